@@ -1,0 +1,271 @@
+#include "search/ODynaSol2.h"
+
+#include <cassert>
+#include <span>
+#include <stdexcept>
+
+namespace torvanel {
+
+namespace {
+
+// The outcome of applying an operation to two numbers of a state under the game's rules.
+struct TCombinaison {
+  bool Acceptee;
+  bool Inversee;  // the expression writes the second operand first
+  std::int64_t Valeur;
+};
+
+constexpr TCombinaison Refusee = {false, false, ValeurSentinelle};
+
+// An exact result that does not fit in 64 bits would make a false equation, so it is refused
+// like an inexact division. The builtins report overflow without invoking it.
+TCombinaison Combinaison(std::int64_t a, TOperation operation, std::int64_t b) {
+  std::int64_t v = 0;
+  switch (operation) {
+    case opAddition:
+      if (a == 0 || b == 0 || __builtin_add_overflow(a, b, &v)) {
+        return Refusee;
+      }
+      return {true, false, v};
+    case opSoustraction:
+      if (a == 0 || b == 0) {
+        return Refusee;
+      }
+      if (a > b) {
+        return __builtin_sub_overflow(a, b, &v) ? Refusee : TCombinaison{true, false, v};
+      }
+      return __builtin_sub_overflow(b, a, &v) ? Refusee : TCombinaison{true, true, v};
+    case opMultiplication:
+      if (a == 0 || a == 1 || b == 0 || b == 1 || __builtin_mul_overflow(a, b, &v)) {
+        return Refusee;
+      }
+      return {true, false, v};
+    case opDivision:
+      // Neither remainder below can be the trapping INT64_MIN % -1: a >= b rules out
+      // a = INT64_MIN with b = -1, and b > a rules out b = INT64_MIN.
+      if (a == 0 || a == 1 || b == 0 || b == 1) {
+        return Refusee;
+      }
+      if (a >= b && a % b == 0) {
+        return {true, false, a / b};
+      }
+      if (b > a && b % a == 0) {
+        return {true, true, b / a};
+      }
+      return Refusee;
+    default:
+      return Refusee;
+  }
+}
+
+// Distances are exact magnitudes: a value far from the target never wraps around to look near.
+std::uint64_t Distance(std::int64_t valeur, std::int64_t cible) {
+  const auto v = static_cast<std::uint64_t>(valeur);
+  const auto c = static_cast<std::uint64_t>(cible);
+  return valeur >= cible ? v - c : c - v;
+}
+
+// Writes the expression of one number out in prefix order, following origins along the path
+// from the current state back to the tiles.
+class TEcriture {
+ public:
+  TEcriture(const TPlaquettes& plaquettes, const TPile& ancetres, const TNoeudInfoParcours& courant)
+      : FPlaquettes(plaquettes), FAncetres(ancetres), FCourant(courant) {
+    assert(ancetres.Taille() == courant.Profondeur);
+  }
+
+  void Ecrire(TOrigine origine) {
+    if (origine < MaxPlaquettes) {
+      Ajouter(opAucune, FPlaquettes[origine]);
+      return;
+    }
+    const TNoeudInfoParcours& auteur = Auteur(origine - MaxPlaquettes + 1);
+    Ajouter(auteur.Operation, auteur.Valeurs[auteur.IndexResultat()]);
+    Ecrire(auteur.Operandes[0]);
+    Ecrire(auteur.Operandes[1]);
+  }
+
+  std::span<const TTermePrefixe> Termes() const { return {FTermes.data(), FNbTermes}; }
+
+ private:
+  const TNoeudInfoParcours& Auteur(int profondeur) const {
+    return profondeur == FCourant.Profondeur ? FCourant : FAncetres[profondeur];
+  }
+
+  void Ajouter(TOperation operation, std::int64_t valeur) {
+    assert(FNbTermes < FTermes.size());
+    FTermes[FNbTermes++] = {operation, valeur};
+  }
+
+  const TPlaquettes& FPlaquettes;
+  const TPile& FAncetres;
+  const TNoeudInfoParcours& FCourant;
+  // Six tiles make at most five operations: eleven nodes.
+  std::array<TTermePrefixe, 2 * MaxPlaquettes - 1> FTermes;
+  std::size_t FNbTermes = 0;
+};
+
+}  // namespace
+
+TNoeudInfoParcours::TNoeudInfoParcours(const TPlaquettes& plaquettes)
+    : NbArbres(static_cast<int>(plaquettes.size())), DejaCombine(true) {
+  assert(plaquettes.size() <= MaxPlaquettes);
+  for (int i = 0; i < NbArbres; ++i) {
+    Valeurs[i] = plaquettes[i];
+    Origines[i] = static_cast<TOrigine>(i);
+  }
+}
+
+TNoeudInfoParcours::TNoeudInfoParcours(const TNoeudInfoParcours& parent, TPaire paire,
+                                       TOperation operation)
+    : Paire(paire),
+      Operation(operation),
+      NbArbres(parent.NbArbres - 1),
+      Profondeur(parent.Profondeur + 1) {
+  Combiner(parent);
+}
+
+TNoeudInfoParcours TNoeudInfoParcours::PremierEnfant(const TNoeudInfoParcours& parent) {
+  return TNoeudInfoParcours(parent, {0, 1}, opAddition);
+}
+
+TNoeudInfoParcours TNoeudInfoParcours::Suivant(const TNoeudInfoParcours& parent) const {
+  assert(ASuivant());
+  if (Operation < opDivision) {
+    return TNoeudInfoParcours(parent, Paire, static_cast<TOperation>(Operation + 1));
+  }
+  return TNoeudInfoParcours(parent, PaireSuivante(Paire, NbArbres), opAddition);
+}
+
+bool TNoeudInfoParcours::ASuivant() const {
+  switch (Operation) {
+    case opAddition:
+    case opSoustraction:
+    case opMultiplication:
+      return true;
+    case opDivision:
+      return PaireSuivante(Paire, NbArbres)[0] != NbArbres;
+    default:
+      return false;
+  }
+}
+
+void TNoeudInfoParcours::Combiner(const TNoeudInfoParcours& parent) {
+  if (DejaCombine) {
+    return;
+  }
+  // Step 1. The parent's numbers without the one at Paire[1]; those behind it move down.
+  const auto [i, j] = Paire;
+  for (int k = 0; k < NbArbres; ++k) {
+    const int source = k < j ? k : k + 1;
+    Valeurs[k] = parent.Valeurs[source];
+    Origines[k] = parent.Origines[source];
+  }
+
+  // Step 2. The operation's result takes the slot of its first operand.
+  const TCombinaison resultat = Combinaison(parent.Valeurs[i], Operation, parent.Valeurs[j]);
+  Valide = resultat.Acceptee;
+  Valeurs[i] = resultat.Valeur;
+  Origines[i] = OrigineDuResultat(Profondeur);
+  Operandes = resultat.Inversee ? std::array{parent.Origines[j], parent.Origines[i]}
+                                : std::array{parent.Origines[i], parent.Origines[j]};
+  DejaCombine = true;
+}
+
+void TPile::Empiler(const TNoeudInfoParcours& noeud) {
+  assert(FTaille < static_cast<int>(FNoeuds.size()));
+  FNoeuds[FTaille++] = noeud;
+}
+
+TNoeudInfoParcours TPile::Depiler() {
+  assert(!EstVide());
+  return FNoeuds[--FTaille];
+}
+
+const TNoeudInfoParcours& TPile::Sommet() const {
+  assert(!EstVide());
+  return FNoeuds[FTaille - 1];
+}
+
+const TNoeudInfoParcours& TPile::operator[](int profondeur) const {
+  assert(profondeur >= 0 && profondeur < FTaille);
+  return FNoeuds[profondeur];
+}
+
+TSolutionDynamique::TSolutionDynamique(TPlaquettes plaquettes, std::int64_t valeurCible)
+    : FPlaquettes(std::move(plaquettes)), FValeurCible(valeurCible) {
+  if (FPlaquettes.size() > MaxPlaquettes) {
+    throw std::length_error("at most 6 tiles");
+  }
+}
+
+void TSolutionDynamique::Resoudre() {
+  // Step 1. Start afresh, with room for one kept tree.
+  FNbNoeuds = 0;
+  FSolutions.clear();
+  FSolutions.reserve(1);
+  FMeilleureValeur = 0;
+
+  // Step 2. The root, and its tiles as the first candidates.
+  TPile ancetres;
+  TNoeudInfoParcours courant(FPlaquettes);
+  FNbNoeuds = 1;
+  for (int i = 0; i < courant.NbArbres; ++i) {
+    Enregistrer(ancetres, courant, i);
+  }
+
+  // Step 3. Depth first: into the first child while the state can grow, otherwise on to the
+  // next sibling of the nearest state that has one; done when that would be the root's.
+  for (;;) {
+    if (courant.Developpable()) {
+      ancetres.Empiler(courant);
+      courant = TNoeudInfoParcours::PremierEnfant(ancetres.Sommet());
+    } else {
+      while (!ancetres.EstVide() && !courant.ASuivant()) {
+        courant = ancetres.Depiler();
+      }
+      if (!courant.ASuivant()) {
+        break;
+      }
+      courant = courant.Suivant(ancetres.Sommet());
+    }
+    ++FNbNoeuds;
+    // A refused operation is counted but has no value to offer.
+    if (courant.Valide) {
+      Enregistrer(ancetres, courant, courant.IndexResultat());
+    }
+  }
+}
+
+const TArbreSolution* TSolutionDynamique::Solution(int i) const {
+  if (i < 0 || i >= NbSolutions()) {
+    return nullptr;
+  }
+  return &FSolutions[i];
+}
+
+bool TSolutionDynamique::EstCandidat(std::int64_t valeur) const {
+  return FSolutions.empty() ||
+         Distance(valeur, FValeurCible) <= Distance(FMeilleureValeur, FValeurCible);
+}
+
+void TSolutionDynamique::Enregistrer(const TPile& ancetres, const TNoeudInfoParcours& noeud,
+                                     int index) {
+  const std::int64_t valeur = noeud.Valeurs[index];
+  if (!EstCandidat(valeur)) {
+    return;
+  }
+  // The first candidate sets the best distance; a strictly closer one starts the list again.
+  if (FSolutions.empty() ||
+      Distance(valeur, FValeurCible) < Distance(FMeilleureValeur, FValeurCible)) {
+    FSolutions.clear();
+    FMeilleureValeur = valeur;
+  } else if (FSolutions.size() == FSolutions.capacity()) {
+    FSolutions.reserve(2 * FSolutions.capacity());
+  }
+  TEcriture ecriture(FPlaquettes, ancetres, noeud);
+  ecriture.Ecrire(noeud.Origines[index]);
+  FSolutions.emplace_back(ecriture.Termes());
+}
+
+}  // namespace torvanel

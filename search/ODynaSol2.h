@@ -1,0 +1,123 @@
+// The exhaustive search: its states, the stack it walks them with, and the solver that keeps
+// the expressions closest to the target.
+//
+// Data flow of one search:
+//   TSolutionDynamique::Resoudre makes the root TNoeudInfoParcours from the tiles and walks
+//   depth first. Each state holds the values of the numbers still available and, for each, its
+//   origin: a tile, or the operation of one of the states on the current path. The ancestors of
+//   the current state wait on a TPile, the root at the bottom, so the state at depth d is found
+//   at index d. A state whose value is at the best distance so far is written out, by following
+//   origins through the path, as an independent TArbreSolution that the solver keeps; nothing
+//   else is allocated during the walk.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "search/UCombinat.h"
+#include "trees/OTorvanel.h"
+
+namespace torvanel {
+
+inline constexpr int MaxPlaquettes = 6;
+// The value held by the result slot of a refused operation.
+inline constexpr std::int64_t ValeurSentinelle = -1000000;
+
+using TPlaquettes = std::vector<std::int64_t>;
+
+// Where a number of a search state comes from: tile i for i < MaxPlaquettes, otherwise the
+// operation of the state at depth i - MaxPlaquettes + 1 on the current path.
+using TOrigine = std::uint8_t;
+
+constexpr TOrigine OrigineDuResultat(int profondeur) {
+  return static_cast<TOrigine>(MaxPlaquettes - 1 + profondeur);
+}
+
+// One state of the search: the numbers still available, and the one combination (a pair of the
+// parent's positions and an operation) that made it from its parent.
+class TNoeudInfoParcours {
+ public:
+  TNoeudInfoParcours() = default;
+  // The root: one number per tile, nothing combined. At most MaxPlaquettes tiles.
+  explicit TNoeudInfoParcours(const TPlaquettes& plaquettes);
+  // The first child of the parent: the addition of its first two numbers.
+  static TNoeudInfoParcours PremierEnfant(const TNoeudInfoParcours& parent);
+  // The next sibling: the next operation on the same pair, or addition on the next pair.
+  // Precondition: ASuivant().
+  TNoeudInfoParcours Suivant(const TNoeudInfoParcours& parent) const;
+
+  // Fills the list from the parent's and applies the operation, once.
+  void Combiner(const TNoeudInfoParcours& parent);
+
+  bool Developpable() const { return NbArbres > 1 && Valide; }
+  bool ASuivant() const;
+
+  // The position of the operation's result in this state's list.
+  int IndexResultat() const { return Paire[0]; }
+
+  TPaire Paire = {0, 0};
+  TOperation Operation = opAucune;
+  int NbArbres = 0;
+  bool DejaCombine = false;
+  bool Valide = true;
+  int Profondeur = 0;
+  std::array<std::int64_t, MaxPlaquettes> Valeurs{};
+  std::array<TOrigine, MaxPlaquettes> Origines{};
+  // The origins of this state's two operands, in the order the expression writes them.
+  std::array<TOrigine, 2> Operandes{};
+
+ private:
+  TNoeudInfoParcours(const TNoeudInfoParcours& parent, TPaire paire, TOperation operation);
+};
+
+// The ancestors of the current search state, root at the bottom.
+class TPile {
+ public:
+  void Empiler(const TNoeudInfoParcours& noeud);
+  // Precondition for both: the stack is not empty.
+  TNoeudInfoParcours Depiler();
+  const TNoeudInfoParcours& Sommet() const;
+
+  bool EstVide() const { return FTaille == 0; }
+  int Taille() const { return FTaille; }
+  // The state at that depth of the current path.
+  const TNoeudInfoParcours& operator[](int profondeur) const;
+
+ private:
+  // A state with one number left has no children, so at most MaxPlaquettes - 1 ancestors wait.
+  std::array<TNoeudInfoParcours, MaxPlaquettes - 1> FNoeuds;
+  int FTaille = 0;
+};
+
+class TSolutionDynamique {
+ public:
+  // At most MaxPlaquettes tiles; more throw std::length_error.
+  TSolutionDynamique(TPlaquettes plaquettes, std::int64_t valeurCible);
+
+  // Walks every admissible combination and keeps every expression at the smallest distance from
+  // the target, in the order found. Runs once per solver.
+  void Resoudre();
+
+  // The kept tree i, or null outside 0 to NbSolutions() - 1. The solver keeps ownership.
+  const TArbreSolution* Solution(int i) const;
+
+  int NbNoeuds() const { return FNbNoeuds; }
+  int NbSolutions() const { return static_cast<int>(FSolutions.size()); }
+  int Capacite() const { return static_cast<int>(FSolutions.capacity()); }
+  std::int64_t MeilleureValeur() const { return FMeilleureValeur; }
+  const TPlaquettes& Plaquettes() const { return FPlaquettes; }
+  std::int64_t ValeurCible() const { return FValeurCible; }
+
+ private:
+  bool EstCandidat(std::int64_t valeur) const;
+  void Enregistrer(const TPile& ancetres, const TNoeudInfoParcours& noeud, int index);
+
+  int FNbNoeuds = 0;
+  TPlaquettes FPlaquettes;
+  std::int64_t FValeurCible;
+  std::vector<TArbreSolution> FSolutions;
+  std::int64_t FMeilleureValeur = 0;
+};
+
+}  // namespace torvanel
