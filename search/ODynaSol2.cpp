@@ -1,6 +1,7 @@
 #include "search/ODynaSol2.h"
 
 #include <cassert>
+#include <limits>
 #include <span>
 #include <stdexcept>
 
@@ -58,13 +59,6 @@ TCombinaison Combinaison(std::int64_t a, TOperation operation, std::int64_t b) {
   }
 }
 
-// Distances are exact magnitudes: a value far from the target never wraps around to look near.
-std::uint64_t Distance(std::int64_t valeur, std::int64_t cible) {
-  const auto v = static_cast<std::uint64_t>(valeur);
-  const auto c = static_cast<std::uint64_t>(cible);
-  return valeur >= cible ? v - c : c - v;
-}
-
 // Writes the expression of one number out in prefix order, following origins along the path
 // from the current state back to the tiles.
 class TEcriture {
@@ -79,10 +73,12 @@ class TEcriture {
       Ajouter(opAucune, FPlaquettes[origine]);
       return;
     }
-    const TNoeudInfoParcours& auteur = Auteur(origine - MaxPlaquettes + 1);
+    const int profondeur = origine - MaxPlaquettes + 1;
+    const TNoeudInfoParcours& auteur = Auteur(profondeur);
     Ajouter(auteur.Operation, auteur.Valeurs[auteur.IndexResultat()]);
-    Ecrire(auteur.Operandes[0]);
-    Ecrire(auteur.Operandes[1]);
+    const auto [gauche, droite] = auteur.Operandes(Auteur(profondeur - 1));
+    Ecrire(gauche);
+    Ecrire(droite);
   }
 
   std::span<const TTermePrefixe> Termes() const { return {FTermes.data(), FNbTermes}; }
@@ -130,11 +126,22 @@ TNoeudInfoParcours TNoeudInfoParcours::PremierEnfant(const TNoeudInfoParcours& p
 }
 
 TNoeudInfoParcours TNoeudInfoParcours::Suivant(const TNoeudInfoParcours& parent) const {
+  TNoeudInfoParcours suivant = *this;
+  suivant.PasserAuSuivant(parent);
+  return suivant;
+}
+
+void TNoeudInfoParcours::PasserAuSuivant(const TNoeudInfoParcours& parent) {
   assert(ASuivant());
+  // On the same pair only the result slot changes, so the list is copied once per pair.
   if (Operation < opDivision) {
-    return TNoeudInfoParcours(parent, Paire, static_cast<TOperation>(Operation + 1));
+    ++Operation;
+  } else {
+    Paire = PaireSuivante(Paire, NbArbres);
+    Operation = opAddition;
+    RecopierParent(parent);
   }
-  return TNoeudInfoParcours(parent, PaireSuivante(Paire, NbArbres), opAddition);
+  Appliquer(parent);
 }
 
 bool TNoeudInfoParcours::ASuivant() const {
@@ -154,42 +161,56 @@ void TNoeudInfoParcours::Combiner(const TNoeudInfoParcours& parent) {
   if (DejaCombine) {
     return;
   }
-  // Step 1. The parent's numbers without the one at Paire[1]; those behind it move down.
-  const auto [i, j] = Paire;
+  RecopierParent(parent);
+  Appliquer(parent);
+}
+
+// The parent's numbers without the one at Paire[1]; those behind it move down one place.
+void TNoeudInfoParcours::RecopierParent(const TNoeudInfoParcours& parent) {
+  const int j = Paire[1];
   for (int k = 0; k < NbArbres; ++k) {
     const int source = k < j ? k : k + 1;
     Valeurs[k] = parent.Valeurs[source];
     Origines[k] = parent.Origines[source];
   }
+  Origines[Paire[0]] = OrigineDuResultat(Profondeur);
+}
 
-  // Step 2. The operation's result takes the slot of its first operand.
+// The operation's result takes the slot of its first operand.
+void TNoeudInfoParcours::Appliquer(const TNoeudInfoParcours& parent) {
+  const auto [i, j] = Paire;
   const TCombinaison resultat = Combinaison(parent.Valeurs[i], Operation, parent.Valeurs[j]);
   Valide = resultat.Acceptee;
   Valeurs[i] = resultat.Valeur;
-  Origines[i] = OrigineDuResultat(Profondeur);
-  Operandes = resultat.Inversee ? std::array{parent.Origines[j], parent.Origines[i]}
-                                : std::array{parent.Origines[i], parent.Origines[j]};
   DejaCombine = true;
 }
 
-void TPile::Empiler(const TNoeudInfoParcours& noeud) {
+// Recomputed rather than stored: only a kept expression needs it, and the walk stays lean.
+std::array<TOrigine, 2> TNoeudInfoParcours::Operandes(const TNoeudInfoParcours& parent) const {
+  const auto [i, j] = Paire;
+  const TCombinaison resultat = Combinaison(parent.Valeurs[i], Operation, parent.Valeurs[j]);
+  return resultat.Inversee ? std::array{parent.Origines[j], parent.Origines[i]}
+                           : std::array{parent.Origines[i], parent.Origines[j]};
+}
+
+void TPile::Empiler(TNoeudInfoParcours* noeud) {
   assert(FTaille < static_cast<int>(FNoeuds.size()));
   FNoeuds[FTaille++] = noeud;
 }
 
-TNoeudInfoParcours TPile::Depiler() {
+TNoeudInfoParcours* TPile::Depiler() {
   assert(!EstVide());
   return FNoeuds[--FTaille];
 }
 
 const TNoeudInfoParcours& TPile::Sommet() const {
   assert(!EstVide());
-  return FNoeuds[FTaille - 1];
+  return *FNoeuds[FTaille - 1];
 }
 
 const TNoeudInfoParcours& TPile::operator[](int profondeur) const {
   assert(profondeur >= 0 && profondeur < FTaille);
-  return FNoeuds[profondeur];
+  return *FNoeuds[profondeur];
 }
 
 TSolutionDynamique::TSolutionDynamique(TPlaquettes plaquettes, std::int64_t valeurCible)
@@ -205,34 +226,42 @@ void TSolutionDynamique::Resoudre() {
   FSolutions.clear();
   FSolutions.reserve(1);
   FMeilleureValeur = 0;
+  FMeilleureDistance = std::numeric_limits<std::uint64_t>::max();
 
-  // Step 2. The root, and its tiles as the first candidates.
+  // Step 2. The root, and its tiles as the first candidates. The state at depth d of the
+  // current path lives in chemin[d], so the walk copies no state onto a stack.
+  std::array<TNoeudInfoParcours, MaxPlaquettes> chemin;
   TPile ancetres;
-  TNoeudInfoParcours courant(FPlaquettes);
+  TNoeudInfoParcours* courant = &chemin[0];
+  *courant = TNoeudInfoParcours(FPlaquettes);
   FNbNoeuds = 1;
-  for (int i = 0; i < courant.NbArbres; ++i) {
-    Enregistrer(ancetres, courant, i);
+  for (int i = 0; i < courant->NbArbres; ++i) {
+    if (EstCandidat(courant->Valeurs[i])) {
+      Enregistrer(ancetres, *courant, i);
+    }
   }
 
   // Step 3. Depth first: into the first child while the state can grow, otherwise on to the
   // next sibling of the nearest state that has one; done when that would be the root's.
   for (;;) {
-    if (courant.Developpable()) {
+    if (courant->Developpable()) {
       ancetres.Empiler(courant);
-      courant = TNoeudInfoParcours::PremierEnfant(ancetres.Sommet());
+      courant = &chemin[courant->Profondeur + 1];
+      *courant = TNoeudInfoParcours::PremierEnfant(ancetres.Sommet());
     } else {
-      while (!ancetres.EstVide() && !courant.ASuivant()) {
+      while (!ancetres.EstVide() && !courant->ASuivant()) {
         courant = ancetres.Depiler();
       }
-      if (!courant.ASuivant()) {
+      if (!courant->ASuivant()) {
         break;
       }
-      courant = courant.Suivant(ancetres.Sommet());
+      courant->PasserAuSuivant(ancetres.Sommet());
     }
     ++FNbNoeuds;
     // A refused operation is counted but has no value to offer.
-    if (courant.Valide) {
-      Enregistrer(ancetres, courant, courant.IndexResultat());
+    const std::int64_t resultat = courant->Valeurs[courant->IndexResultat()];
+    if (courant->Valide && EstCandidat(resultat)) {
+      Enregistrer(ancetres, *courant, courant->IndexResultat());
     }
   }
 }
@@ -244,22 +273,22 @@ const TArbreSolution* TSolutionDynamique::Solution(int i) const {
   return &FSolutions[i];
 }
 
-bool TSolutionDynamique::EstCandidat(std::int64_t valeur) const {
-  return FSolutions.empty() ||
-         Distance(valeur, FValeurCible) <= Distance(FMeilleureValeur, FValeurCible);
+std::uint64_t TSolutionDynamique::Distance(std::int64_t valeur) const {
+  // An exact magnitude: a value far from the target never wraps around to look near.
+  const auto v = static_cast<std::uint64_t>(valeur);
+  const auto c = static_cast<std::uint64_t>(FValeurCible);
+  return valeur >= FValeurCible ? v - c : c - v;
 }
 
+// Precondition: EstCandidat(the value).
 void TSolutionDynamique::Enregistrer(const TPile& ancetres, const TNoeudInfoParcours& noeud,
                                      int index) {
   const std::int64_t valeur = noeud.Valeurs[index];
-  if (!EstCandidat(valeur)) {
-    return;
-  }
   // The first candidate sets the best distance; a strictly closer one starts the list again.
-  if (FSolutions.empty() ||
-      Distance(valeur, FValeurCible) < Distance(FMeilleureValeur, FValeurCible)) {
+  if (FSolutions.empty() || Distance(valeur) < FMeilleureDistance) {
     FSolutions.clear();
     FMeilleureValeur = valeur;
+    FMeilleureDistance = Distance(valeur);
   } else if (FSolutions.size() == FSolutions.capacity()) {
     FSolutions.reserve(2 * FSolutions.capacity());
   }

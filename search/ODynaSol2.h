@@ -3,12 +3,13 @@
 //
 // Data flow of one search:
 //   TSolutionDynamique::Resoudre makes the root TNoeudInfoParcours from the tiles and walks
-//   depth first. Each state holds the values of the numbers still available and, for each, its
-//   origin: a tile, or the operation of one of the states on the current path. The ancestors of
-//   the current state wait on a TPile, the root at the bottom, so the state at depth d is found
-//   at index d. A state whose value is at the best distance so far is written out, by following
-//   origins through the path, as an independent TArbreSolution that the solver keeps; nothing
-//   else is allocated during the walk.
+//   depth first, with one state per depth of the current path in a fixed array. Each state holds
+//   the values of the numbers still available and, for each, its origin: a tile, or the
+//   operation of one of the states on the current path. The ancestors of the current state are
+//   referred to by a TPile, the root at the bottom, so the state at depth d is at index d. A state
+//   whose value is at the best distance so far is written out, by following origins through the
+//   path, as an independent TArbreSolution that the solver keeps; nothing else is allocated during
+//   the walk.
 #pragma once
 
 #include <array>
@@ -47,6 +48,9 @@ class TNoeudInfoParcours {
   // Precondition: ASuivant().
   TNoeudInfoParcours Suivant(const TNoeudInfoParcours& parent) const;
 
+  // Becomes the next sibling in place, what Suivant returns. Precondition: ASuivant().
+  void PasserAuSuivant(const TNoeudInfoParcours& parent);
+
   // Fills the list from the parent's and applies the operation, once.
   void Combiner(const TNoeudInfoParcours& parent);
 
@@ -55,6 +59,8 @@ class TNoeudInfoParcours {
 
   // The position of the operation's result in this state's list.
   int IndexResultat() const { return Paire[0]; }
+  // The origins of the operation's two operands, in the order its expression writes them.
+  std::array<TOrigine, 2> Operandes(const TNoeudInfoParcours& parent) const;
 
   TPaire Paire = {0, 0};
   TOperation Operation = opAucune;
@@ -64,19 +70,20 @@ class TNoeudInfoParcours {
   int Profondeur = 0;
   std::array<std::int64_t, MaxPlaquettes> Valeurs{};
   std::array<TOrigine, MaxPlaquettes> Origines{};
-  // The origins of this state's two operands, in the order the expression writes them.
-  std::array<TOrigine, 2> Operandes{};
 
  private:
   TNoeudInfoParcours(const TNoeudInfoParcours& parent, TPaire paire, TOperation operation);
+  void RecopierParent(const TNoeudInfoParcours& parent);
+  void Appliquer(const TNoeudInfoParcours& parent);
 };
 
 // The ancestors of the current search state, root at the bottom.
+// It refers to the states without owning them.
 class TPile {
  public:
-  void Empiler(const TNoeudInfoParcours& noeud);
+  void Empiler(TNoeudInfoParcours* noeud);
   // Precondition for both: the stack is not empty.
-  TNoeudInfoParcours Depiler();
+  TNoeudInfoParcours* Depiler();
   const TNoeudInfoParcours& Sommet() const;
 
   bool EstVide() const { return FTaille == 0; }
@@ -86,7 +93,7 @@ class TPile {
 
  private:
   // A state with one number left has no children, so at most MaxPlaquettes - 1 ancestors wait.
-  std::array<TNoeudInfoParcours, MaxPlaquettes - 1> FNoeuds;
+  std::array<TNoeudInfoParcours*, MaxPlaquettes - 1> FNoeuds{};
   int FTaille = 0;
 };
 
@@ -110,7 +117,8 @@ class TSolutionDynamique {
   std::int64_t ValeurCible() const { return FValeurCible; }
 
  private:
-  bool EstCandidat(std::int64_t valeur) const;
+  bool EstCandidat(std::int64_t valeur) const { return Distance(valeur) <= FMeilleureDistance; }
+  std::uint64_t Distance(std::int64_t valeur) const;
   void Enregistrer(const TPile& ancetres, const TNoeudInfoParcours& noeud, int index);
 
   int FNbNoeuds = 0;
@@ -118,6 +126,9 @@ class TSolutionDynamique {
   std::int64_t FValeurCible;
   std::vector<TArbreSolution> FSolutions;
   std::int64_t FMeilleureValeur = 0;
+  // The distance of FMeilleureValeur, kept for the walk's one comparison per state; the largest
+  // distance there is until a first candidate is kept.
+  std::uint64_t FMeilleureDistance = 0;
 };
 
 }  // namespace torvanel

@@ -131,7 +131,7 @@ TEST(NoeudInfoParcoursTest, AppliesTheAdmissibilityRulesWithTheLargerOperandFirs
     EXPECT_EQ(noeud.Developpable(), false);  // one number left
     EXPECT_EQ(noeud.Valeurs[0], c.valeur);
     if (c.acceptee) {
-      EXPECT_EQ(noeud.Operandes,
+      EXPECT_EQ(noeud.Operandes(racine),
                 (c.inversee ? std::array<TOrigine, 2>{1, 0} : std::array<TOrigine, 2>{0, 1}));
     }
   }

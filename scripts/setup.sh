@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Torvanel needs to build, run and test, when any is missing.
+set -euo pipefail
+
+paquets=(
+  g++ cmake ninja-build clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  qt6-base-dev fonts-liberation2
+)
+
+manquants=()
+for paquet in "${paquets[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed"; then
+    manquants+=("$paquet")
+  fi
+done
+((${#manquants[@]} == 0)) && exit 0
+
+echo "Installing: ${manquants[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}" </dev/null

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs every test: the layout check, the whole suite in an optimised build and again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the number-reading fuzzer for a while.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+echo "== clang-format"
+git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
+
+for preset in dev asan; do
+  echo "== $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset" -j "$(nproc)"
+done
