@@ -1,0 +1,36 @@
+// What the window's handlers need of a window toolkit, and no more: single-line boxes whose
+// text is read and set, a multi-line box whose lines are cleared and appended, and the modal
+// warning box. The Qt window and the in-memory controls of the tests and of torvanel-cli both
+// provide them. Texts are UTF-8.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace torvanel {
+
+// A single-line text box.
+class TEdit {
+ public:
+  virtual ~TEdit() = default;
+  virtual std::string Texte() const = 0;
+  virtual void DefinirTexte(const std::string& texte) = 0;
+};
+
+// A multi-line text box.
+class TMemo {
+ public:
+  virtual ~TMemo() = default;
+  virtual void Effacer() = 0;
+  virtual void Ajouter(const std::string& ligne) = 0;
+  virtual void AjouterLignes(const std::vector<std::string>& lignes) = 0;
+};
+
+// The modal warning box: returns once the user has closed it.
+class TBoiteAvertissement {
+ public:
+  virtual ~TBoiteAvertissement() = default;
+  virtual void Avertir(const std::string& message) = 0;
+};
+
+}  // namespace torvanel

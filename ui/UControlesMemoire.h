@@ -1,0 +1,45 @@
+// Controls that only hold their texts: the window's behaviour without a window, for the tests
+// and for torvanel-cli.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/UControles.h"
+
+namespace torvanel {
+
+class TEditMemoire : public TEdit {
+ public:
+  explicit TEditMemoire(std::string texte = "") : FTexte(std::move(texte)) {}
+  std::string Texte() const override { return FTexte; }
+  void DefinirTexte(const std::string& texte) override { FTexte = texte; }
+
+ private:
+  std::string FTexte;
+};
+
+class TMemoMemoire : public TMemo {
+ public:
+  void Effacer() override { FLignes.clear(); }
+  void Ajouter(const std::string& ligne) override { FLignes.push_back(ligne); }
+  void AjouterLignes(const std::vector<std::string>& lignes) override {
+    FLignes.insert(FLignes.end(), lignes.begin(), lignes.end());
+  }
+  const std::vector<std::string>& Lignes() const { return FLignes; }
+
+ private:
+  std::vector<std::string> FLignes;
+};
+
+// Records each warning instead of showing it.
+class TAvertissementsMemoire : public TBoiteAvertissement {
+ public:
+  void Avertir(const std::string& message) override { FMessages.push_back(message); }
+  const std::vector<std::string>& Messages() const { return FMessages; }
+
+ private:
+  std::vector<std::string> FMessages;
+};
+
+}  // namespace torvanel
