@@ -1,0 +1,69 @@
+// Torvanel's window in Qt: the controls, their places, fonts and start-up texts, and the events
+// wired to the toolkit-free handlers of TForm1.
+#pragma once
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+#include "ui/FFenetreOTorvanel.h"
+#include "ui/UControlesQt.h"
+
+namespace torvanel {
+
+class TFenetreQt : public QWidget {
+ public:
+  explicit TFenetreQt(TForm1::THorloge horloge = &std::chrono::steady_clock::now);
+
+ protected:
+  void closeEvent(QCloseEvent* evenement) override;
+  void changeEvent(QEvent* evenement) override;
+
+ private:
+  struct TPolice {
+    int hauteur;  // in pixels
+    bool gras;
+  };
+
+  QLineEdit* Boite(const char* nom, QRect place, const QString& texte, TPolice police);
+  QPushButton* Bouton(const char* nom, QRect place, const char* texte, TPolice police,
+                      void (TForm1::*gestionnaire)());
+  QLabel* Etiquette(const char* nom, QRect place, const char* texte, TPolice police);
+  QPlainTextEdit* Memo(const char* nom, QRect place, TPolice police);
+  std::array<QLineEdit*, MaxPlaquettes> Plaquettes();
+  std::array<TEditQt, MaxPlaquettes> Adaptateurs();
+  static QFont Police(TPolice police);
+  void LireSeparateurDecimal();
+  // Runs a handler; a failure that leaves it is reported and the window carries on.
+  void Executer(void (TForm1::*gestionnaire)());
+
+  // The controls, children of the window, in the order of the layout.
+  std::array<QLineEdit*, MaxPlaquettes> plaquette;
+  QLabel* Label1;
+  QLineEdit* Cible;
+  QPushButton* boutonResoudre;
+  QPlainTextEdit* Memo1;
+  QPushButton* boutonPrecedent;
+  QPushButton* boutonSuivant;
+  QLabel* Label3;
+  QLineEdit* NumSolution;
+  QLabel* Label2;
+  QLineEdit* TotalSolutions;
+
+  // What the handlers see of them.
+  std::array<TEditQt, MaxPlaquettes> FPlaquettes;
+  TEditQt FCible;
+  TEditQt FNumSolution;
+  TEditQt FTotalSolutions;
+  TMemoQt FMemo;
+  TAvertissementQt FAvertissement;
+  TForm1 FForm1;
+};
+
+}  // namespace torvanel

@@ -1,0 +1,66 @@
+#include "ui/UControlesQt.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace torvanel {
+
+std::string TEditQt::Texte() const {
+  return FBoite->text().toStdString();
+}
+
+void TEditQt::DefinirTexte(const std::string& texte) {
+  FBoite->setText(QString::fromStdString(texte));
+}
+
+void TMemoQt::Effacer() {
+  FMemo->clear();
+}
+
+void TMemoQt::Ajouter(const std::string& ligne) {
+  FMemo->appendPlainText(QString::fromStdString(ligne));
+}
+
+void TMemoQt::AjouterLignes(const std::vector<std::string>& lignes) {
+  for (const std::string& ligne : lignes) {
+    Ajouter(ligne);
+  }
+}
+
+namespace {
+
+// A message box centred on the screen. It takes its final size only as it shows, so it is
+// placed then, just before it appears.
+class TBoiteCentree : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* evenement) override {
+    QMessageBox::showEvent(evenement);
+    const QRect ecran = screen()->availableGeometry();
+    const QSize taille = frameGeometry().size();
+    move(ecran.center() - QPoint(taille.width() / 2, taille.height() / 2));
+  }
+};
+
+}  // namespace
+
+void MontrerMessage(QMessageBox::Icon icone, const QString& titre, const QString& texte,
+                    const QFont& police) {
+  TBoiteCentree boite(icone, titre, texte, QMessageBox::NoButton);
+  boite.setFont(police);
+  // Built by hand: the static helpers give no escape button to a lone OK.
+  QPushButton* ok = boite.addButton(QMessageBox::Ok);
+  boite.setDefaultButton(ok);
+  boite.setEscapeButton(ok);
+  boite.exec();
+}
+
+void TAvertissementQt::Avertir(const std::string& message) {
+  MontrerMessage(QMessageBox::Warning, "Warning", QString::fromStdString(message),
+                 FFenetre->font());
+}
+
+}  // namespace torvanel

@@ -1,0 +1,51 @@
+// The handlers' controls backed by Qt widgets, and the modal message boxes.
+#pragma once
+
+#include <QFont>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QWidget>
+
+#include "ui/UControles.h"
+
+namespace torvanel {
+
+class TEditQt : public TEdit {
+ public:
+  explicit TEditQt(QLineEdit* boite) : FBoite(boite) {}
+  std::string Texte() const override;
+  void DefinirTexte(const std::string& texte) override;
+
+ private:
+  QLineEdit* FBoite;
+};
+
+class TMemoQt : public TMemo {
+ public:
+  explicit TMemoQt(QPlainTextEdit* memo) : FMemo(memo) {}
+  void Effacer() override;
+  void Ajouter(const std::string& ligne) override;
+  void AjouterLignes(const std::vector<std::string>& lignes) override;
+
+ private:
+  QPlainTextEdit* FMemo;
+};
+
+// A modal box with the icon, caption and text, one "OK" button that Enter and Escape both
+// press, in the given font, centred on the screen. Returns once it is closed.
+void MontrerMessage(QMessageBox::Icon icone, const QString& titre, const QString& texte,
+                    const QFont& police);
+
+// The warning box, in the window's font.
+class TAvertissementQt : public TBoiteAvertissement {
+ public:
+  explicit TAvertissementQt(const QWidget* fenetre) : FFenetre(fenetre) {}
+  void Avertir(const std::string& message) override;
+
+ private:
+  const QWidget* FFenetre;
+};
+
+}  // namespace torvanel
