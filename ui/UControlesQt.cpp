@@ -1,5 +1,6 @@
 #include "ui/UControlesQt.h"
 
+#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -53,6 +54,7 @@ void MontrerMessage(QMessageBox::Icon icone, const QString& titre, const QString
   boite.setFont(police);
   // Built by hand: the static helpers give no escape button to a lone OK.
   QPushButton* ok = boite.addButton(QMessageBox::Ok);
+  ok->setIcon(QIcon());  // a plain classic button
   boite.setDefaultButton(ok);
   boite.setEscapeButton(ok);
   boite.exec();
