@@ -4,6 +4,7 @@
 #include <limits>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
 
 namespace torvanel {
 
@@ -20,40 +21,54 @@ constexpr TCombinaison Refusee = {false, false, ValeurSentinelle};
 
 // An exact result that does not fit in 64 bits would make a false equation, so it is refused
 // like an inexact division. The builtins report overflow without invoking it.
-TCombinaison Combinaison(std::int64_t a, TOperation operation, std::int64_t b) {
+template <TOperation operation>
+TCombinaison Combinaison(std::int64_t a, std::int64_t b) {
   std::int64_t v = 0;
+  if constexpr (operation == opAddition) {
+    if (a == 0 || b == 0 || __builtin_add_overflow(a, b, &v)) {
+      return Refusee;
+    }
+    return {true, false, v};
+  } else if constexpr (operation == opSoustraction) {
+    if (a == 0 || b == 0) {
+      return Refusee;
+    }
+    if (a > b) {
+      return __builtin_sub_overflow(a, b, &v) ? Refusee : TCombinaison{true, false, v};
+    }
+    return __builtin_sub_overflow(b, a, &v) ? Refusee : TCombinaison{true, true, v};
+  } else if constexpr (operation == opMultiplication) {
+    if (a == 0 || a == 1 || b == 0 || b == 1 || __builtin_mul_overflow(a, b, &v)) {
+      return Refusee;
+    }
+    return {true, false, v};
+  } else {
+    static_assert(operation == opDivision);
+    // Neither remainder below can be the trapping INT64_MIN % -1: a >= b rules out
+    // a = INT64_MIN with b = -1, and b > a rules out b = INT64_MIN.
+    if (a == 0 || a == 1 || b == 0 || b == 1) {
+      return Refusee;
+    }
+    if (a >= b && a % b == 0) {
+      return {true, false, a / b};
+    }
+    if (b > a && b % a == 0) {
+      return {true, true, b / a};
+    }
+    return Refusee;
+  }
+}
+
+TCombinaison Combinaison(std::int64_t a, TOperation operation, std::int64_t b) {
   switch (operation) {
     case opAddition:
-      if (a == 0 || b == 0 || __builtin_add_overflow(a, b, &v)) {
-        return Refusee;
-      }
-      return {true, false, v};
+      return Combinaison<opAddition>(a, b);
     case opSoustraction:
-      if (a == 0 || b == 0) {
-        return Refusee;
-      }
-      if (a > b) {
-        return __builtin_sub_overflow(a, b, &v) ? Refusee : TCombinaison{true, false, v};
-      }
-      return __builtin_sub_overflow(b, a, &v) ? Refusee : TCombinaison{true, true, v};
+      return Combinaison<opSoustraction>(a, b);
     case opMultiplication:
-      if (a == 0 || a == 1 || b == 0 || b == 1 || __builtin_mul_overflow(a, b, &v)) {
-        return Refusee;
-      }
-      return {true, false, v};
+      return Combinaison<opMultiplication>(a, b);
     case opDivision:
-      // Neither remainder below can be the trapping INT64_MIN % -1: a >= b rules out
-      // a = INT64_MIN with b = -1, and b > a rules out b = INT64_MIN.
-      if (a == 0 || a == 1 || b == 0 || b == 1) {
-        return Refusee;
-      }
-      if (a >= b && a % b == 0) {
-        return {true, false, a / b};
-      }
-      if (b > a && b % a == 0) {
-        return {true, true, b / a};
-      }
-      return Refusee;
+      return Combinaison<opDivision>(a, b);
     default:
       return Refusee;
   }
@@ -151,7 +166,8 @@ bool TNoeudInfoParcours::ASuivant() const {
     case opMultiplication:
       return true;
     case opDivision:
-      return PaireSuivante(Paire, NbArbres)[0] != NbArbres;
+      // The pair that PaireSuivante follows with the end marker (NbArbres, NbArbres).
+      return Paire != TPaire{{NbArbres - 1, NbArbres}};
     default:
       return false;
   }
@@ -178,7 +194,8 @@ void TNoeudInfoParcours::RecopierParent(const TNoeudInfoParcours& parent) {
 
 // The operation's result takes the slot of its first operand.
 void TNoeudInfoParcours::Appliquer(const TNoeudInfoParcours& parent) {
-  const auto [i, j] = Paire;
+  const int i = Paire[0];
+  const int j = Paire[1];
   const TCombinaison resultat = Combinaison(parent.Valeurs[i], Operation, parent.Valeurs[j]);
   Valide = resultat.Acceptee;
   Valeurs[i] = resultat.Valeur;
@@ -187,7 +204,8 @@ void TNoeudInfoParcours::Appliquer(const TNoeudInfoParcours& parent) {
 
 // Recomputed rather than stored: only a kept expression needs it, and the walk stays lean.
 std::array<TOrigine, 2> TNoeudInfoParcours::Operandes(const TNoeudInfoParcours& parent) const {
-  const auto [i, j] = Paire;
+  const int i = Paire[0];
+  const int j = Paire[1];
   const TCombinaison resultat = Combinaison(parent.Valeurs[i], Operation, parent.Valeurs[j]);
   return resultat.Inversee ? std::array{parent.Origines[j], parent.Origines[i]}
                            : std::array{parent.Origines[i], parent.Origines[j]};
@@ -244,11 +262,14 @@ void TSolutionDynamique::Resoudre() {
   // Step 3. Depth first: into the first child while the state can grow, otherwise on to the
   // next sibling of the nearest state that has one; done when that would be the root's.
   for (;;) {
-    if (courant->Developpable()) {
+    if (courant->Developpable() && courant->NbArbres > 2) {
       ancetres.Empiler(courant);
       courant = &chemin[courant->Profondeur + 1];
       *courant = TNoeudInfoParcours::PremierEnfant(ancetres.Sommet());
     } else {
+      if (courant->Developpable()) {
+        ParcourirDerniersEnfants(ancetres, *courant);
+      }
       while (!ancetres.EstVide() && !courant->ASuivant()) {
         courant = ancetres.Depiler();
       }
@@ -264,6 +285,38 @@ void TSolutionDynamique::Resoudre() {
       Enregistrer(ancetres, *courant, courant->IndexResultat());
     }
   }
+}
+
+// The four children of a state with two numbers have one number each and no children: most
+// of the states of a search. They are counted and their values offered straight from the
+// operands; a child is only made when its value is kept and must be written out.
+void TSolutionDynamique::ParcourirDerniersEnfants(TPile& ancetres, TNoeudInfoParcours& parent) {
+  assert(parent.NbArbres == 2 && parent.Valide);
+  const std::int64_t a = parent.Valeurs[0];
+  const std::int64_t b = parent.Valeurs[1];
+  const auto offrir = [&](auto operation) {
+    ++FNbNoeuds;
+    const TCombinaison resultat = Combinaison<operation()>(a, b);
+    if (resultat.Acceptee && EstCandidat(resultat.Valeur)) {
+      EnregistrerDernierEnfant(ancetres, parent, operation());
+    }
+  };
+  // One call per operation, so that each one's rules compile to straight-line code.
+  offrir(std::integral_constant<TOperation, opAddition>());
+  offrir(std::integral_constant<TOperation, opSoustraction>());
+  offrir(std::integral_constant<TOperation, opMultiplication>());
+  offrir(std::integral_constant<TOperation, opDivision>());
+}
+
+void TSolutionDynamique::EnregistrerDernierEnfant(TPile& ancetres, TNoeudInfoParcours& parent,
+                                                  TOperation operation) {
+  TNoeudInfoParcours enfant = TNoeudInfoParcours::PremierEnfant(parent);
+  while (enfant.Operation != operation) {
+    enfant.PasserAuSuivant(parent);
+  }
+  ancetres.Empiler(&parent);
+  Enregistrer(ancetres, enfant, enfant.IndexResultat());
+  ancetres.Depiler();
 }
 
 const TArbreSolution* TSolutionDynamique::Solution(int i) const {

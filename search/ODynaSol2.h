@@ -119,6 +119,8 @@ class TSolutionDynamique {
  private:
   bool EstCandidat(std::int64_t valeur) const { return Distance(valeur) <= FMeilleureDistance; }
   std::uint64_t Distance(std::int64_t valeur) const;
+  void ParcourirDerniersEnfants(TPile& ancetres, TNoeudInfoParcours& parent);
+  void EnregistrerDernierEnfant(TPile& ancetres, TNoeudInfoParcours& parent, TOperation operation);
   void Enregistrer(const TPile& ancetres, const TNoeudInfoParcours& noeud, int index);
 
   int FNbNoeuds = 0;

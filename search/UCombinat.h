@@ -1,12 +1,18 @@
 // The enumeration of index pairs that the search walks through.
 #pragma once
 
-#include <array>
-
 namespace torvanel {
 
 // Two indices into a search state's list of numbers, [0] < [1] within a search node.
-using TPaire = std::array<int, 2>;
+// A plain struct rather than std::array, whose comparison GCC leaves to a memcmp call in the
+// search's inner loop.
+struct TPaire {
+  int Indices[2];
+
+  constexpr int& operator[](int i) { return Indices[i]; }
+  constexpr int operator[](int i) const { return Indices[i]; }
+  friend constexpr bool operator==(const TPaire&, const TPaire&) = default;
+};
 
 inline constexpr TPaire PaireAucune = {-1, -1};
 
