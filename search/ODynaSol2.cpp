@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <limits>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <type_traits>
@@ -18,6 +19,18 @@ struct TCombinaison {
 };
 
 constexpr TCombinaison Refusee = {false, false, ValeurSentinelle};
+
+// n / d when d divides n exactly (d neither 0 nor -1 with n the smallest value). Most operands
+// are small and non-negative, and a 32-bit division costs a fraction of a 64-bit one.
+std::optional<std::int64_t> QuotientExact(std::int64_t n, std::int64_t d) {
+  constexpr std::uint64_t Max32 = std::numeric_limits<std::uint32_t>::max();
+  if (static_cast<std::uint64_t>(n) <= Max32 && static_cast<std::uint64_t>(d) <= Max32) {
+    const auto n32 = static_cast<std::uint32_t>(n);
+    const auto d32 = static_cast<std::uint32_t>(d);
+    return n32 % d32 == 0 ? std::optional<std::int64_t>(n32 / d32) : std::nullopt;
+  }
+  return n % d == 0 ? std::optional(n / d) : std::nullopt;
+}
 
 // An exact result that does not fit in 64 bits would make a false equation, so it is refused
 // like an inexact division. The builtins report overflow without invoking it.
@@ -44,18 +57,14 @@ TCombinaison Combinaison(std::int64_t a, std::int64_t b) {
     return {true, false, v};
   } else {
     static_assert(operation == opDivision);
-    // Neither remainder below can be the trapping INT64_MIN % -1: a >= b rules out
-    // a = INT64_MIN with b = -1, and b > a rules out b = INT64_MIN.
+    // The larger operand is divided by the smaller, so never INT64_MIN by -1, which traps.
     if (a == 0 || a == 1 || b == 0 || b == 1) {
       return Refusee;
     }
-    if (a >= b && a % b == 0) {
-      return {true, false, a / b};
-    }
-    if (b > a && b % a == 0) {
-      return {true, true, b / a};
-    }
-    return Refusee;
+    const bool inversee = b > a;
+    const std::optional<std::int64_t> quotient =
+        inversee ? QuotientExact(b, a) : QuotientExact(a, b);
+    return quotient ? TCombinaison{true, inversee, *quotient} : Refusee;
   }
 }
 
