@@ -6,10 +6,11 @@
 //   depth first, with one state per depth of the current path in a fixed array. Each state holds
 //   the values of the numbers still available and, for each, its origin: a tile, or the
 //   operation of one of the states on the current path. The ancestors of the current state are
-//   referred to by a TPile, the root at the bottom, so the state at depth d is at index d. A state
-//   whose value is at the best distance so far is written out, by following origins through the
-//   path, as an independent TArbreSolution that the solver keeps; nothing else is allocated during
-//   the walk.
+//   referred to by a TPile, the root at the bottom, so the state at depth d is at index d. The
+//   four children of a state with two numbers, which cannot grow further, are counted and offered
+//   straight from its two values. A value at the best distance so far is written out, by
+//   following origins through the path, as an independent TArbreSolution that the solver keeps;
+//   nothing else is allocated during the walk.
 #pragma once
 
 #include <array>
