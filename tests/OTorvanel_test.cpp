@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,14 @@ TEST(ArbreSolutionTest, PrefixFormBuildsTheSameTreeAsCombinations) {
   const TArbreSolution arbre{std::span<const TTermePrefixe>(prefixe)};
   EXPECT_EQ(arbre,
             Op(F(7), opMultiplication, Op(Op(F(2), opAddition, F(3)), opMultiplication, F(5))));
+}
+
+TEST(ArbreSolutionTest, PrefixFormRejectsAnythingButOneExpression) {
+  const TTermePrefixe tronque[] = {{opAddition, 5}, {opAucune, 2}};
+  const TTermePrefixe deuxFeuilles[] = {{opAucune, 2}, {opAucune, 3}};
+  EXPECT_THROW(TArbreSolution{std::span<const TTermePrefixe>(tronque)}, std::invalid_argument);
+  EXPECT_THROW(TArbreSolution{std::span<const TTermePrefixe>(deuxFeuilles)}, std::invalid_argument);
+  EXPECT_THROW(TArbreSolution{std::span<const TTermePrefixe>()}, std::invalid_argument);
 }
 
 struct CasEtapes {

@@ -1,7 +1,7 @@
 #include "trees/OTorvanel.h"
 
-#include <cassert>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace torvanel {
@@ -91,8 +91,9 @@ TArbreSolution::TArbreSolution(const TArbreSolution& a, TOperation operation,
 
 TArbreSolution::TArbreSolution(std::span<const TTermePrefixe> prefixe)
     : TArbreSolution(TPlace{static_cast<std::uint32_t>(prefixe.size())}) {
-  [[maybe_unused]] const std::uint32_t fin = LirePrefixe(prefixe, 0);
-  assert(fin == FNbNoeuds);
+  if (prefixe.empty() || LirePrefixe(prefixe, 0) != FNbNoeuds) {
+    throw std::invalid_argument("not one expression in prefix order");
+  }
 }
 
 TArbreSolution::TArbreSolution(const TArbreSolution& source)
@@ -125,7 +126,9 @@ void TArbreSolution::CopierSousArbre(const TNoeud& source, std::uint32_t positio
 // Reads the subtree starting at the position; returns the position after it.
 std::uint32_t TArbreSolution::LirePrefixe(std::span<const TTermePrefixe> prefixe,
                                           std::uint32_t position) {
-  assert(position < prefixe.size());
+  if (position >= prefixe.size()) {
+    throw std::invalid_argument("not one expression in prefix order");
+  }
   TNoeud& noeud = FNoeuds[position];
   noeud.Operation = prefixe[position].Operation;
   noeud.Valeur = prefixe[position].Valeur;

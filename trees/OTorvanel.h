@@ -57,7 +57,8 @@ class TArbreSolution {
   // A new root applying the operation to deep copies of A and B. The arithmetic wraps around on
   // overflow and no legality rule is applied; a zero divisor, or an unknown operation, gives 0.
   TArbreSolution(const TArbreSolution& a, TOperation operation, const TArbreSolution& b);
-  // A well-formed expression written in prefix order, with every node's value already known.
+  // One expression written in prefix order, with every node's value already known; anything
+  // else throws std::invalid_argument.
   explicit TArbreSolution(std::span<const TTermePrefixe> prefixe);
 
   TArbreSolution(const TArbreSolution& source);
