@@ -26,21 +26,21 @@ void TForm1::boutonResoudreClick() {
   std::array<TEdit*, MaxPlaquettes + 1> boites;
   std::copy(FControles.plaquette.begin(), FControles.plaquette.end(), boites.begin());
   boites.back() = FControles.Cible;
-  TPlaquettes plaquettes;
+  TPlaquettes valeurs;
   for (TEdit* boite : boites) {
     const std::optional<std::int64_t> valeur = LireEntier(boite->Texte());
     if (!valeur) {
       FControles.Avertissement->Avertir(MessageErreurSaisie);
       return;
     }
-    plaquettes.push_back(*valeur);
+    valeurs.push_back(*valeur);
   }
-  const std::int64_t cible = plaquettes.back();
-  plaquettes.pop_back();
+  const std::int64_t cible = valeurs.back();
+  valeurs.pop_back();  // what remains are the tiles
 
   // Step 3. The search, timed alone. The solver is kept only once it is complete, so a failure
   // on the way leaves no half-made solver for the arrows to page through.
-  auto solveur = std::make_unique<TSolutionDynamique>(std::move(plaquettes), cible);
+  auto solveur = std::make_unique<TSolutionDynamique>(std::move(valeurs), cible);
   const auto debut = FHorloge();
   solveur->Resoudre();
   const auto fin = FHorloge();
