@@ -1,11 +1,13 @@
 // Torvanel: starts the application and its window.
 #include <QApplication>
+#include <QIcon>
 
 #include "ui/FFenetreQt.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setDesktopFileName("torvanel");
+  QApplication::setWindowIcon(QIcon(":/torvanel.png"));  // the message boxes' too
   torvanel::TFenetreQt fenetre;
   fenetre.show();
   return QApplication::exec();
