@@ -114,8 +114,6 @@ class TSolutionDynamique {
   int NbSolutions() const { return static_cast<int>(FSolutions.size()); }
   int Capacite() const { return static_cast<int>(FSolutions.capacity()); }
   std::int64_t MeilleureValeur() const { return FMeilleureValeur; }
-  const TPlaquettes& Plaquettes() const { return FPlaquettes; }
-  std::int64_t ValeurCible() const { return FValeurCible; }
 
  private:
   bool EstCandidat(std::int64_t valeur) const { return Distance(valeur) <= FMeilleureDistance; }

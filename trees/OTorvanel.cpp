@@ -45,9 +45,8 @@ void AjouterEtapes(const TNoeud& noeud, std::vector<std::string>& lignes) {
                    std::to_string(droite.Valeur) + " = " + std::to_string(noeud.Valeur));
 }
 
-}  // namespace
-
-std::int64_t Appliquer(std::int64_t a, TOperation operation, std::int64_t b) {
+// The result of applying the operation to a and b, wrapping around on overflow.
+std::int64_t Calculer(std::int64_t a, TOperation operation, std::int64_t b) {
   switch (operation) {
     case opAddition:
       return Enveloppe(Brut(a) + Brut(b));
@@ -70,6 +69,8 @@ std::int64_t Appliquer(std::int64_t a, TOperation operation, std::int64_t b) {
   }
 }
 
+}  // namespace
+
 TArbreSolution::TArbreSolution(TPlace place)
     : FNbNoeuds(place.NbNoeuds), FNoeuds(new TNoeud[place.NbNoeuds]) {}
 
@@ -82,7 +83,7 @@ TArbreSolution::TArbreSolution(const TArbreSolution& a, TOperation operation,
     : TArbreSolution(TPlace{1 + a.FNbNoeuds + b.FNbNoeuds}) {
   TNoeud& racine = FNoeuds[0];
   racine.Operation = operation;
-  racine.Valeur = Appliquer(a.Valeur(), operation, b.Valeur());
+  racine.Valeur = Calculer(a.Valeur(), operation, b.Valeur());
   racine.FDecalageDroite = 1 + a.FNbNoeuds;
   // A may be B itself: each side is copied from its source without touching it.
   CopierSousArbre(a.Racine(), 1);

@@ -88,9 +88,6 @@ class TArbreSolution {
   std::unique_ptr<TNoeud[]> FNoeuds;
 };
 
-// The result of applying the operation to a and b, wrapping around on overflow.
-std::int64_t Appliquer(std::int64_t a, TOperation operation, std::int64_t b);
-
 // The tree as calculation steps, one line per operation, every operand that is itself a result
 // computed on an earlier line ("2 + 3 = 5", "5 * 4 = 20"); a lone leaf lists as its value.
 std::vector<std::string> Etapes(const TArbreSolution& arbre);
