@@ -66,6 +66,8 @@ TFenetreQt::TFenetreQt(TForm1::THorloge horloge)
               &FMemo,
               &FAvertissement},
              std::move(horloge)) {
+  // Fonts resolve their family only when drawn, so the controls made above find it too.
+  QFont::insertSubstitution(FamilleDessinee, FamilleDeSubstitution);
   setWindowTitle("Torvanel !");
   setWindowIcon(QIcon(":/torvanel.png"));
   setFont(Police({16, true}));
@@ -106,7 +108,6 @@ std::array<TEditQt, MaxPlaquettes> TFenetreQt::Adaptateurs() {
 }
 
 QFont TFenetreQt::Police(TPolice police) {
-  QFont::insertSubstitution(FamilleDessinee, FamilleDeSubstitution);
   QFont resultat(FamilleDessinee);
   resultat.setPixelSize(police.hauteur);
   resultat.setBold(police.gras);

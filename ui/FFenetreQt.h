@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 #include "ui/FFenetreOTorvanel.h"
 #include "ui/UControlesQt.h"
