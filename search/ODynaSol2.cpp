@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 
 namespace torvanel {
@@ -333,6 +334,14 @@ const TArbreSolution* TSolutionDynamique::Solution(int i) const {
     return nullptr;
   }
   return &FSolutions[i];
+}
+
+TArbreSolution TSolutionDynamique::ArbreSolution(int i) const {
+  const TArbreSolution* solution = Solution(i);
+  if (solution == nullptr) {
+    throw std::out_of_range("no kept solution " + std::to_string(i));
+  }
+  return *solution;
 }
 
 std::uint64_t TSolutionDynamique::Distance(std::int64_t valeur) const {

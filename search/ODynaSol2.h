@@ -109,6 +109,9 @@ class TSolutionDynamique {
 
   // The kept tree i, or null outside 0 to NbSolutions() - 1. The solver keeps ownership.
   const TArbreSolution* Solution(int i) const;
+  // The kept tree i made afresh for the caller, who owns it: for reading every solution in turn
+  // without the solver holding them all. Throws std::out_of_range outside 0 to NbSolutions() - 1.
+  TArbreSolution ArbreSolution(int i) const;
 
   int NbNoeuds() const { return FNbNoeuds; }
   int NbSolutions() const { return static_cast<int>(FSolutions.size()); }
