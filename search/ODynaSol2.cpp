@@ -2,87 +2,16 @@
 
 #include <cassert>
 #include <limits>
-#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 
+#include "search/UOperations.h"
+
 namespace torvanel {
 
 namespace {
-
-// The outcome of applying an operation to two numbers of a state under the game's rules.
-struct TCombinaison {
-  bool Acceptee;
-  bool Inversee;  // the expression writes the second operand first
-  std::int64_t Valeur;
-};
-
-constexpr TCombinaison Refusee = {false, false, ValeurSentinelle};
-
-// n / d when d divides n exactly (d neither 0 nor -1 with n the smallest value). Most operands
-// are small and non-negative, and a 32-bit division costs a fraction of a 64-bit one.
-std::optional<std::int64_t> QuotientExact(std::int64_t n, std::int64_t d) {
-  constexpr std::uint64_t Max32 = std::numeric_limits<std::uint32_t>::max();
-  if (static_cast<std::uint64_t>(n) <= Max32 && static_cast<std::uint64_t>(d) <= Max32) {
-    const auto n32 = static_cast<std::uint32_t>(n);
-    const auto d32 = static_cast<std::uint32_t>(d);
-    return n32 % d32 == 0 ? std::optional<std::int64_t>(n32 / d32) : std::nullopt;
-  }
-  return n % d == 0 ? std::optional(n / d) : std::nullopt;
-}
-
-// An exact result that does not fit in 64 bits would make a false equation, so it is refused
-// like an inexact division. The builtins report overflow without invoking it.
-template <TOperation operation>
-TCombinaison Combinaison(std::int64_t a, std::int64_t b) {
-  std::int64_t v = 0;
-  if constexpr (operation == opAddition) {
-    if (a == 0 || b == 0 || __builtin_add_overflow(a, b, &v)) {
-      return Refusee;
-    }
-    return {true, false, v};
-  } else if constexpr (operation == opSoustraction) {
-    if (a == 0 || b == 0) {
-      return Refusee;
-    }
-    if (a > b) {
-      return __builtin_sub_overflow(a, b, &v) ? Refusee : TCombinaison{true, false, v};
-    }
-    return __builtin_sub_overflow(b, a, &v) ? Refusee : TCombinaison{true, true, v};
-  } else if constexpr (operation == opMultiplication) {
-    if (a == 0 || a == 1 || b == 0 || b == 1 || __builtin_mul_overflow(a, b, &v)) {
-      return Refusee;
-    }
-    return {true, false, v};
-  } else {
-    static_assert(operation == opDivision);
-    // The larger operand is divided by the smaller, so never INT64_MIN by -1, which traps.
-    if (a == 0 || a == 1 || b == 0 || b == 1) {
-      return Refusee;
-    }
-    const bool inversee = b > a;
-    const std::optional<std::int64_t> quotient =
-        inversee ? QuotientExact(b, a) : QuotientExact(a, b);
-    return quotient ? TCombinaison{true, inversee, *quotient} : Refusee;
-  }
-}
-
-TCombinaison Combinaison(std::int64_t a, TOperation operation, std::int64_t b) {
-  switch (operation) {
-    case opAddition:
-      return Combinaison<opAddition>(a, b);
-    case opSoustraction:
-      return Combinaison<opSoustraction>(a, b);
-    case opMultiplication:
-      return Combinaison<opMultiplication>(a, b);
-    case opDivision:
-      return Combinaison<opDivision>(a, b);
-    default:
-      return Refusee;
-  }
-}
 
 // Writes the expression of one number out in prefix order, following origins along the path
 // from the current state back to the tiles.
@@ -126,6 +55,12 @@ class TEcriture {
   std::size_t FNbTermes = 0;
 };
 
+void VerifierNombreDePlaquettes(const TPlaquettes& plaquettes) {
+  if (plaquettes.size() > MaxPlaquettes) {
+    throw std::length_error("at most 6 tiles");
+  }
+}
+
 }  // namespace
 
 TNoeudInfoParcours::TNoeudInfoParcours(const TPlaquettes& plaquettes)
@@ -137,17 +72,19 @@ TNoeudInfoParcours::TNoeudInfoParcours(const TPlaquettes& plaquettes)
   }
 }
 
-TNoeudInfoParcours::TNoeudInfoParcours(const TNoeudInfoParcours& parent, TPaire paire,
-                                       TOperation operation)
-    : Paire(paire),
-      Operation(operation),
-      NbArbres(parent.NbArbres - 1),
-      Profondeur(parent.Profondeur + 1) {
-  Combiner(parent);
+TNoeudInfoParcours TNoeudInfoParcours::Enfant(const TNoeudInfoParcours& parent, TPaire paire,
+                                              TOperation operation) {
+  TNoeudInfoParcours enfant;
+  enfant.Paire = paire;
+  enfant.Operation = operation;
+  enfant.NbArbres = parent.NbArbres - 1;
+  enfant.Profondeur = parent.Profondeur + 1;
+  enfant.Combiner(parent);
+  return enfant;
 }
 
 TNoeudInfoParcours TNoeudInfoParcours::PremierEnfant(const TNoeudInfoParcours& parent) {
-  return TNoeudInfoParcours(parent, {0, 1}, opAddition);
+  return Enfant(parent, {0, 1}, opAddition);
 }
 
 TNoeudInfoParcours TNoeudInfoParcours::Suivant(const TNoeudInfoParcours& parent) const {
@@ -241,14 +178,37 @@ const TNoeudInfoParcours& TPile::operator[](int profondeur) const {
   return *FNoeuds[profondeur];
 }
 
-TSolutionDynamique::TSolutionDynamique(TPlaquettes plaquettes, std::int64_t valeurCible)
-    : FPlaquettes(std::move(plaquettes)), FValeurCible(valeurCible) {
-  if (FPlaquettes.size() > MaxPlaquettes) {
-    throw std::length_error("at most 6 tiles");
-  }
+TArbreSolution EcrireArbre(const TPlaquettes& plaquettes, const TPile& ancetres,
+                           const TNoeudInfoParcours& noeud, int index) {
+  TEcriture ecriture(plaquettes, ancetres, noeud);
+  ecriture.Ecrire(noeud.Origines[index]);
+  return TArbreSolution(ecriture.Termes());
 }
 
-void TSolutionDynamique::Resoudre() {
+TArbreSolution ArbreALaPosition(const TPlaquettes& plaquettes, TPosition position) {
+  if (EstUnePlaquette(position)) {
+    return TArbreSolution(plaquettes.at(position));
+  }
+  const TChemin chemin = CheminDeLaPosition(position, static_cast<int>(plaquettes.size()));
+  std::array<TNoeudInfoParcours, MaxPlaquettes> etats;
+  TPile ancetres;
+  etats[0] = TNoeudInfoParcours(plaquettes);
+  for (int k = 0; k < chemin.NbPas; ++k) {
+    const TPas& pas = chemin.Pas[k];
+    ancetres.Empiler(&etats[k]);
+    etats[k + 1] = TNoeudInfoParcours::Enfant(etats[k], pas.Paire, pas.Operation);
+  }
+  const TNoeudInfoParcours& dernier = etats[chemin.NbPas];
+  assert(dernier.Valide);
+  return EcrireArbre(plaquettes, ancetres, dernier, dernier.IndexResultat());
+}
+
+TParcours::TParcours(TPlaquettes plaquettes, std::int64_t valeurCible)
+    : FPlaquettes(std::move(plaquettes)), FValeurCible(valeurCible) {
+  VerifierNombreDePlaquettes(FPlaquettes);
+}
+
+void TParcours::Resoudre() {
   // Step 1. Start afresh, with room for one kept tree.
   FNbNoeuds = 0;
   FSolutions.clear();
@@ -300,7 +260,7 @@ void TSolutionDynamique::Resoudre() {
 // The four children of a state with two numbers have one number each and no children: most
 // of the states of a search. They are counted and their values offered straight from the
 // operands; a child is only made when its value is kept and must be written out.
-void TSolutionDynamique::ParcourirDerniersEnfants(TPile& ancetres, TNoeudInfoParcours& parent) {
+void TParcours::ParcourirDerniersEnfants(TPile& ancetres, TNoeudInfoParcours& parent) {
   assert(parent.NbArbres == 2 && parent.Valide);
   const std::int64_t a = parent.Valeurs[0];
   const std::int64_t b = parent.Valeurs[1];
@@ -318,8 +278,8 @@ void TSolutionDynamique::ParcourirDerniersEnfants(TPile& ancetres, TNoeudInfoPar
   offrir(std::integral_constant<TOperation, opDivision>());
 }
 
-void TSolutionDynamique::EnregistrerDernierEnfant(TPile& ancetres, TNoeudInfoParcours& parent,
-                                                  TOperation operation) {
+void TParcours::EnregistrerDernierEnfant(TPile& ancetres, TNoeudInfoParcours& parent,
+                                         TOperation operation) {
   TNoeudInfoParcours enfant = TNoeudInfoParcours::PremierEnfant(parent);
   while (enfant.Operation != operation) {
     enfant.PasserAuSuivant(parent);
@@ -329,43 +289,53 @@ void TSolutionDynamique::EnregistrerDernierEnfant(TPile& ancetres, TNoeudInfoPar
   ancetres.Depiler();
 }
 
-const TArbreSolution* TSolutionDynamique::Solution(int i) const {
+const TArbreSolution* TParcours::Solution(int i) const {
   if (i < 0 || i >= NbSolutions()) {
     return nullptr;
   }
   return &FSolutions[i];
 }
 
-TArbreSolution TSolutionDynamique::ArbreSolution(int i) const {
-  const TArbreSolution* solution = Solution(i);
-  if (solution == nullptr) {
-    throw std::out_of_range("no kept solution " + std::to_string(i));
-  }
-  return *solution;
-}
-
-std::uint64_t TSolutionDynamique::Distance(std::int64_t valeur) const {
-  // An exact magnitude: a value far from the target never wraps around to look near.
-  const auto v = static_cast<std::uint64_t>(valeur);
-  const auto c = static_cast<std::uint64_t>(FValeurCible);
-  return valeur >= FValeurCible ? v - c : c - v;
-}
-
 // Precondition: EstCandidat(the value).
-void TSolutionDynamique::Enregistrer(const TPile& ancetres, const TNoeudInfoParcours& noeud,
-                                     int index) {
+void TParcours::Enregistrer(const TPile& ancetres, const TNoeudInfoParcours& noeud, int index) {
   const std::int64_t valeur = noeud.Valeurs[index];
   // The first candidate sets the best distance; a strictly closer one starts the list again.
-  if (FSolutions.empty() || Distance(valeur) < FMeilleureDistance) {
+  if (FSolutions.empty() || Distance(valeur, FValeurCible) < FMeilleureDistance) {
     FSolutions.clear();
     FMeilleureValeur = valeur;
-    FMeilleureDistance = Distance(valeur);
+    FMeilleureDistance = Distance(valeur, FValeurCible);
   } else if (FSolutions.size() == FSolutions.capacity()) {
     FSolutions.reserve(2 * FSolutions.capacity());
   }
-  TEcriture ecriture(FPlaquettes, ancetres, noeud);
-  ecriture.Ecrire(noeud.Origines[index]);
-  FSolutions.emplace_back(ecriture.Termes());
+  FSolutions.push_back(EcrireArbre(FPlaquettes, ancetres, noeud, index));
+}
+
+TSolutionDynamique::TSolutionDynamique(TPlaquettes plaquettes, std::int64_t valeurCible)
+    : FPlaquettes(std::move(plaquettes)), FValeurCible(valeurCible) {
+  VerifierNombreDePlaquettes(FPlaquettes);
+}
+
+void TSolutionDynamique::Resoudre() {
+  FArbres.clear();
+  FRecensement = Recenser(FPlaquettes, FValeurCible);
+}
+
+const TArbreSolution* TSolutionDynamique::Solution(int i) const {
+  if (i < 0 || i >= NbSolutions()) {
+    return nullptr;
+  }
+  auto trouve = FArbres.find(i);
+  if (trouve == FArbres.end()) {
+    trouve = FArbres.emplace(i, ArbreALaPosition(FPlaquettes, FRecensement.Positions[i])).first;
+  }
+  return &trouve->second;
+}
+
+TArbreSolution TSolutionDynamique::ArbreSolution(int i) const {
+  if (i < 0 || i >= NbSolutions()) {
+    throw std::out_of_range("no kept solution " + std::to_string(i));
+  }
+  return ArbreALaPosition(FPlaquettes, FRecensement.Positions[i]);
 }
 
 }  // namespace torvanel

@@ -1,30 +1,36 @@
-// The exhaustive search: its states, the stack it walks them with, and the solver that keeps
-// the expressions closest to the target.
+// The search: its states, the stack it walks them with, the walk itself, and the solver that
+// keeps the expressions closest to the target.
 //
 // Data flow of one search:
-//   TSolutionDynamique::Resoudre makes the root TNoeudInfoParcours from the tiles and walks
-//   depth first, with one state per depth of the current path in a fixed array. Each state holds
-//   the values of the numbers still available and, for each, its origin: a tile, or the
-//   operation of one of the states on the current path. The ancestors of the current state are
-//   referred to by a TPile, the root at the bottom, so the state at depth d is at index d. The
-//   four children of a state with two numbers, which cannot grow further, are counted and offered
-//   straight from its two values. A value at the best distance so far is written out, by
-//   following origins through the path, as an independent TArbreSolution that the solver keeps;
-//   nothing else is allocated during the walk.
+//   TSolutionDynamique::Resoudre hands the tiles and the target to Recenser (ORecensement),
+//   which computes what the walk below would produce without visiting its states one by one:
+//   the number of states, the best value, and the place in the walk's order (a TPosition) of
+//   every state whose result is kept. The solver stores those positions; a kept tree is made
+//   only when asked for, by replaying the path to its position (ArbreALaPosition).
+//
+//   TParcours::Resoudre is that walk, kept as the reference the solver is checked against. It
+//   makes the root TNoeudInfoParcours from the tiles and walks depth first, with one state per
+//   depth of the current path in a fixed array. Each state holds the values of the numbers still
+//   available and, for each, its origin: a tile, or the operation of one of the states on the
+//   current path. The ancestors of the current state are referred to by a TPile, the root at the
+//   bottom, so the state at depth d is at index d. The four children of a state with two
+//   numbers, which cannot grow further, are counted and offered straight from its two values. A
+//   value at the best distance so far is written out, by following origins through the path, as
+//   an independent TArbreSolution (EcrireArbre); nothing else is allocated during the walk.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
+#include "search/ORecensement.h"
 #include "search/UCombinat.h"
+#include "search/UOperations.h"
+#include "search/UPosition.h"
 #include "trees/OTorvanel.h"
 
 namespace torvanel {
-
-inline constexpr int MaxPlaquettes = 6;
-// The value held by the result slot of a refused operation.
-inline constexpr std::int64_t ValeurSentinelle = -1000000;
 
 using TPlaquettes = std::vector<std::int64_t>;
 
@@ -45,6 +51,9 @@ class TNoeudInfoParcours {
   explicit TNoeudInfoParcours(const TPlaquettes& plaquettes);
   // The first child of the parent: the addition of its first two numbers.
   static TNoeudInfoParcours PremierEnfant(const TNoeudInfoParcours& parent);
+  // The child of the parent that combines the pair with the operation.
+  static TNoeudInfoParcours Enfant(const TNoeudInfoParcours& parent, TPaire paire,
+                                   TOperation operation);
   // The next sibling: the next operation on the same pair, or addition on the next pair.
   // Precondition: ASuivant().
   TNoeudInfoParcours Suivant(const TNoeudInfoParcours& parent) const;
@@ -73,7 +82,6 @@ class TNoeudInfoParcours {
   std::array<TOrigine, MaxPlaquettes> Origines{};
 
  private:
-  TNoeudInfoParcours(const TNoeudInfoParcours& parent, TPaire paire, TOperation operation);
   void RecopierParent(const TNoeudInfoParcours& parent);
   void Appliquer(const TNoeudInfoParcours& parent);
 };
@@ -98,20 +106,27 @@ class TPile {
   int FTaille = 0;
 };
 
-class TSolutionDynamique {
+// The expression of the number at that index of the state, written out by following origins
+// back through its ancestors (root first) to the tiles.
+TArbreSolution EcrireArbre(const TPlaquettes& plaquettes, const TPile& ancetres,
+                           const TNoeudInfoParcours& noeud, int index);
+
+// The kept tree of the state at that place of the walk: a tile, or the result of the last step.
+TArbreSolution ArbreALaPosition(const TPlaquettes& plaquettes, TPosition position);
+
+// The walk: every state visited one by one, depth first. The reference that the solver must
+// agree with, expression for expression.
+class TParcours {
  public:
   // At most MaxPlaquettes tiles; more throw std::length_error.
-  TSolutionDynamique(TPlaquettes plaquettes, std::int64_t valeurCible);
+  TParcours(TPlaquettes plaquettes, std::int64_t valeurCible);
 
   // Walks every admissible combination and keeps every expression at the smallest distance from
-  // the target, in the order found. Runs once per solver.
+  // the target, in the order found. Runs once per walk.
   void Resoudre();
 
-  // The kept tree i, or null outside 0 to NbSolutions() - 1. The solver keeps ownership.
+  // The kept tree i, or null outside 0 to NbSolutions() - 1.
   const TArbreSolution* Solution(int i) const;
-  // The kept tree i made afresh for the caller, who owns it: for reading every solution in turn
-  // without the solver holding them all. Throws std::out_of_range outside 0 to NbSolutions() - 1.
-  TArbreSolution ArbreSolution(int i) const;
 
   int NbNoeuds() const { return FNbNoeuds; }
   int NbSolutions() const { return static_cast<int>(FSolutions.size()); }
@@ -119,8 +134,9 @@ class TSolutionDynamique {
   std::int64_t MeilleureValeur() const { return FMeilleureValeur; }
 
  private:
-  bool EstCandidat(std::int64_t valeur) const { return Distance(valeur) <= FMeilleureDistance; }
-  std::uint64_t Distance(std::int64_t valeur) const;
+  bool EstCandidat(std::int64_t valeur) const {
+    return Distance(valeur, FValeurCible) <= FMeilleureDistance;
+  }
   void ParcourirDerniersEnfants(TPile& ancetres, TNoeudInfoParcours& parent);
   void EnregistrerDernierEnfant(TPile& ancetres, TNoeudInfoParcours& parent, TOperation operation);
   void Enregistrer(const TPile& ancetres, const TNoeudInfoParcours& noeud, int index);
@@ -133,6 +149,35 @@ class TSolutionDynamique {
   // The distance of FMeilleureValeur, kept for the walk's one comparison per state; the largest
   // distance there is until a first candidate is kept.
   std::uint64_t FMeilleureDistance = 0;
+};
+
+// The solver: what the walk produces, computed without visiting the states one by one.
+class TSolutionDynamique {
+ public:
+  // At most MaxPlaquettes tiles; more throw std::length_error.
+  TSolutionDynamique(TPlaquettes plaquettes, std::int64_t valeurCible);
+
+  // Finds every expression at the smallest distance from the target, in the order the walk
+  // would keep them, and the number of states the walk would visit. Runs once per solver.
+  void Resoudre();
+
+  // The kept tree i, made on first request and kept by the solver until it is destroyed; null
+  // outside 0 to NbSolutions() - 1.
+  const TArbreSolution* Solution(int i) const;
+  // The kept tree i made afresh for the caller, who owns it: for reading every solution in turn
+  // without the solver holding them all. Throws std::out_of_range outside 0 to NbSolutions() - 1.
+  TArbreSolution ArbreSolution(int i) const;
+
+  int NbNoeuds() const { return FRecensement.NbNoeuds; }
+  int NbSolutions() const { return static_cast<int>(FRecensement.Positions.size()); }
+  std::int64_t MeilleureValeur() const { return FRecensement.MeilleureValeur; }
+
+ private:
+  TPlaquettes FPlaquettes;
+  std::int64_t FValeurCible;
+  TRecensement FRecensement;
+  // The trees handed out by Solution, by index; a map, so that they never move.
+  mutable std::map<int, TArbreSolution> FArbres;
 };
 
 }  // namespace torvanel

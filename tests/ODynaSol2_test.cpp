@@ -233,11 +233,13 @@ TEST(SolutionDynamiqueTest, SignaturesOfKnownDraws) {
 }
 
 TEST(SolutionDynamiqueTest, CapacityDoublesAndANewBestNeverShrinksIt) {
-  const TSolutionDynamique sept = Resolu({1, 1, 1, 1, 1, 1}, 7);
+  TParcours sept({1, 1, 1, 1, 1, 1}, 7);
+  sept.Resoudre();
   EXPECT_EQ(sept.Capacite(), 1024);
 
   // Four zeros fill four slots before the closer 2, then 3, start the list again.
-  const TSolutionDynamique quatre = Resolu({0, 0, 0, 0, 2, 3}, 4);
+  TParcours quatre({0, 0, 0, 0, 2, 3}, 4);
+  quatre.Resoudre();
   EXPECT_EQ(quatre.NbSolutions(), 2);
   EXPECT_EQ(quatre.Capacite(), 4);
 }

@@ -1,0 +1,84 @@
+// Groups of tiles and what they can be made into.
+//
+// Whatever the walk does, the numbers of a state stay in the order of the lowest tile each one
+// contains, and an operation's acceptance and value do not depend on its operands' order. So a
+// state is a partition of the tiles into groups, each made into one number, and what the walk
+// does with a group depends only on the group. TValeursDesGroupes holds, for every group of up
+// to four tiles, the values it can be made into and the number of ways each is made: a way is
+// one expression together with one order of its steps, as the walk meets them.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <span>
+
+#include "search/UEnsembleValeurs.h"
+#include "search/UPosition.h"
+
+namespace torvanel {
+
+// A group of tiles: bit i for tile i.
+using TGroupe = std::uint8_t;
+
+constexpr int Taille(TGroupe groupe) {
+  return std::popcount(groupe);
+}
+// The group's lowest tile, which decides where its number stands in a state.
+constexpr int PlusBas(TGroupe groupe) {
+  return std::countr_zero(groupe);
+}
+constexpr TGroupe Tous(int nbPlaquettes) {
+  return static_cast<TGroupe>((1u << nbPlaquettes) - 1);
+}
+
+// Calls f(premier, second) for every way of splitting the group (two tiles at least) into two
+// non-empty parts, once each; premier holds the group's lowest tile, so its number stands first.
+template <typename F>
+void PourChaqueCoupure(TGroupe groupe, F&& f) {
+  const TGroupe bas = groupe & static_cast<TGroupe>(-groupe);
+  const TGroupe reste = groupe ^ bas;
+  for (TGroupe partie = (reste - 1) & reste;; partie = (partie - 1) & reste) {
+    f(static_cast<TGroupe>(bas | partie), static_cast<TGroupe>(reste ^ partie));
+    if (partie == 0) {
+      return;
+    }
+  }
+}
+
+// The number of orders in which the steps of two groups of a and b tiles interleave.
+std::uint64_t Entrelacements(int a, int b);
+
+class TValeursDesGroupes {
+ public:
+  // The largest groups whose values are always listed; larger ones are found by inversion.
+  static constexpr int MaxListe = 4;
+
+  explicit TValeursDesGroupes(std::span<const std::int64_t> plaquettes);
+
+  int NbPlaquettes() const { return FNbPlaquettes; }
+  std::int64_t Plaquette(int i) const { return FPlaquettes[i]; }
+
+  bool EstListe(TGroupe groupe) const { return FListe[groupe]; }
+  // Precondition: EstListe(groupe).
+  const TEnsembleValeurs& Valeurs(TGroupe groupe) const { return FValeurs[groupe]; }
+  // The ways of making the group into one number, whatever its value: the number of sequences
+  // of accepted steps that do it. Known for groups of up to MaxListe + 1 tiles.
+  std::uint64_t Facons(TGroupe groupe) const { return FFacons[groupe]; }
+
+  // Lists the values of a group of MaxListe + 1 tiles, without their ways; for the rare
+  // searches that must look at all of them.
+  void Lister(TGroupe groupe);
+
+ private:
+  void Composer(TGroupe groupe);
+  void CompterFacons(TGroupe groupe);
+
+  int FNbPlaquettes;
+  std::array<std::int64_t, MaxPlaquettes> FPlaquettes{};
+  std::array<TEnsembleValeurs, 1 << MaxPlaquettes> FValeurs;
+  std::array<bool, 1 << MaxPlaquettes> FListe{};
+  std::array<std::uint64_t, 1 << MaxPlaquettes> FFacons{};
+};
+
+}  // namespace torvanel

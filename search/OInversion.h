@@ -1,0 +1,53 @@
+// How a group of tiles is made into a given value, found backwards: for each split of the group
+// into two parts, each value of the part with the fewest listed values, and each operation, the
+// rules are inverted to give the one or two values the other part would need, which is then
+// looked up (or, for a group of five tiles whose values are not listed, inverted in turn).
+// Values are never listed for groups of five or six tiles unless a search needs them all.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "search/OGroupes.h"
+
+namespace torvanel {
+
+// The last step that makes a group into a value: its two parts, the first holding the group's
+// lowest tile, the operation, and the values the parts are made into.
+struct TDecomposition {
+  TGroupe Premier;
+  TGroupe Second;
+  TOperation Operation;
+  std::int64_t ValeurPremier;
+  std::int64_t ValeurSecond;
+};
+
+class TInversion {
+ public:
+  explicit TInversion(const TValeursDesGroupes& groupes) : FGroupes(groupes) {}
+
+  bool Contient(TGroupe groupe, std::int64_t valeur);
+  // Every last step that makes the group (two tiles at least) into the value; remembered.
+  const std::vector<TDecomposition>& Decompositions(TGroupe groupe, std::int64_t valeur);
+
+ private:
+  struct TCle {
+    TGroupe Groupe;
+    std::int64_t Valeur;
+    friend bool operator==(const TCle&, const TCle&) = default;
+  };
+  struct THachage {
+    std::size_t operator()(const TCle& cle) const {
+      return std::hash<std::int64_t>()(cle.Valeur) * 64 + cle.Groupe;
+    }
+  };
+
+  std::vector<TDecomposition> Chercher(TGroupe groupe, std::int64_t valeur);
+
+  const TValeursDesGroupes& FGroupes;
+  // Node-based, so that a reference handed out stays valid while more are found.
+  std::unordered_map<TCle, std::vector<TDecomposition>, THachage> FConnues;
+};
+
+}  // namespace torvanel

@@ -1,0 +1,32 @@
+// What the walk of every admissible combination produces, computed without visiting its states
+// one by one.
+//
+//   1. TValeursDesGroupes lists what every group of up to four tiles can be made into, with the
+//      number of ways, and counts the ways of every group of five.
+//   2. NbNoeudsDuParcours turns those ways into the number of states the walk visits.
+//   3. The best distance: from the listed groups first; then the values at each smaller distance
+//      are tried on the groups of five and six tiles by inversion (TInversion), nearest first,
+//      and only if that does not settle it soon are the groups of five listed in full.
+//   4. TPositionsGardees lists the place in the walk of every state whose result is at the best
+//      distance; sorted, they are the kept expressions in the walk's order.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "search/UPosition.h"
+
+namespace torvanel {
+
+struct TRecensement {
+  int NbNoeuds = 0;
+  std::int64_t MeilleureValeur = 0;
+  // The kept states, in the order the walk keeps them.
+  std::vector<TPosition> Positions;
+};
+
+// Precondition: at most MaxPlaquettes tiles.
+TRecensement Recenser(std::span<const std::int64_t> plaquettes, std::int64_t cible);
+
+}  // namespace torvanel

@@ -1,0 +1,95 @@
+// The game's rules for combining two numbers: which operations are accepted, their value, and
+// which operand the expression writes first. The walk and the fast solver share them, so the two
+// can never disagree on a single step.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "trees/OTorvanel.h"
+
+namespace torvanel {
+
+// The value held by the result slot of a refused operation.
+inline constexpr std::int64_t ValeurSentinelle = -1000000;
+
+// The outcome of applying an operation to two numbers under the game's rules.
+struct TCombinaison {
+  bool Acceptee;
+  bool Inversee;  // the expression writes the second operand first
+  std::int64_t Valeur;
+};
+
+inline constexpr TCombinaison Refusee = {false, false, ValeurSentinelle};
+
+// n / d when d divides n exactly (d neither 0 nor -1 with n the smallest value). Most operands
+// are small and non-negative, and a 32-bit division costs a fraction of a 64-bit one.
+inline std::optional<std::int64_t> QuotientExact(std::int64_t n, std::int64_t d) {
+  constexpr std::uint64_t Max32 = std::numeric_limits<std::uint32_t>::max();
+  if (static_cast<std::uint64_t>(n) <= Max32 && static_cast<std::uint64_t>(d) <= Max32) {
+    const auto n32 = static_cast<std::uint32_t>(n);
+    const auto d32 = static_cast<std::uint32_t>(d);
+    return n32 % d32 == 0 ? std::optional<std::int64_t>(n32 / d32) : std::nullopt;
+  }
+  return n % d == 0 ? std::optional(n / d) : std::nullopt;
+}
+
+// Zero takes part in nothing and one is never multiplied or divided. An exact result that does
+// not fit in 64 bits would make a false equation, so it is refused like an inexact division;
+// the builtins report overflow without invoking it. Subtraction and division put the larger
+// operand first, so acceptance and value never depend on the operands' order.
+template <TOperation operation>
+TCombinaison Combinaison(std::int64_t a, std::int64_t b) {
+  std::int64_t v = 0;
+  if constexpr (operation == opAddition) {
+    if (a == 0 || b == 0 || __builtin_add_overflow(a, b, &v)) {
+      return Refusee;
+    }
+    return {true, false, v};
+  } else if constexpr (operation == opSoustraction) {
+    if (a == 0 || b == 0) {
+      return Refusee;
+    }
+    if (a > b) {
+      return __builtin_sub_overflow(a, b, &v) ? Refusee : TCombinaison{true, false, v};
+    }
+    return __builtin_sub_overflow(b, a, &v) ? Refusee : TCombinaison{true, true, v};
+  } else if constexpr (operation == opMultiplication) {
+    if (a == 0 || a == 1 || b == 0 || b == 1 || __builtin_mul_overflow(a, b, &v)) {
+      return Refusee;
+    }
+    return {true, false, v};
+  } else {
+    static_assert(operation == opDivision);
+    // The larger operand is divided by the smaller, so never INT64_MIN by -1, which traps.
+    if (a == 0 || a == 1 || b == 0 || b == 1) {
+      return Refusee;
+    }
+    const bool inversee = b > a;
+    const std::optional<std::int64_t> quotient =
+        inversee ? QuotientExact(b, a) : QuotientExact(a, b);
+    return quotient ? TCombinaison{true, inversee, *quotient} : Refusee;
+  }
+}
+
+TCombinaison Combinaison(std::int64_t a, TOperation operation, std::int64_t b);
+
+// How far the value is from the target: an exact magnitude, so that a value far from the target
+// never wraps around to look near.
+constexpr std::uint64_t Distance(std::int64_t valeur, std::int64_t cible) {
+  const auto v = static_cast<std::uint64_t>(valeur);
+  const auto c = static_cast<std::uint64_t>(cible);
+  return valeur >= cible ? v - c : c - v;
+}
+
+// The values b that may give the result when combined with a by the operation, whichever of the
+// two the expression writes first: at most two, to be confirmed with Combinaison.
+struct TAntecedents {
+  std::array<std::int64_t, 2> Valeurs;
+  int Nombre = 0;
+};
+TAntecedents Antecedents(std::int64_t a, TOperation operation, std::int64_t resultat);
+
+}  // namespace torvanel

@@ -1,0 +1,51 @@
+// A place in the walk's order as one number, so that a kept expression is stored in four bytes
+// and one sort puts the kept expressions in the order the walk finds them.
+//
+// A state is reached from the root by at most MaxPlaquettes - 1 steps. Each step is written as
+// one digit: the rank of the child it makes among its siblings (pairs in lexicographic order,
+// then the four operations), plus one. A state with six numbers has 60 children, so the digits
+// are in base 61, padded with zeros to five digits: a state comes before its descendants, and
+// siblings come in their order. The root's tiles, offered before any step, take the numbers 0
+// to 5, below every state's.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "search/UCombinat.h"
+#include "trees/OTorvanel.h"
+
+namespace torvanel {
+
+inline constexpr int MaxPlaquettes = 6;
+inline constexpr int MaxPas = MaxPlaquettes - 1;
+
+using TPosition = std::uint32_t;
+
+// One step of the walk: the two positions combined, [0] < [1], and the operation.
+struct TPas {
+  TPaire Paire;
+  TOperation Operation;
+};
+
+// A path from the root.
+struct TChemin {
+  std::array<TPas, MaxPas> Pas;
+  int NbPas = 0;
+};
+
+constexpr TPosition PositionDePlaquette(int index) {
+  return static_cast<TPosition>(index);
+}
+constexpr bool EstUnePlaquette(TPosition position) {
+  return position < MaxPlaquettes;
+}
+
+// The position of the state at the end of the path; nbPlaquettes is the root's count.
+// Precondition: 1 to MaxPas steps, each valid in the state it applies to.
+TPosition PositionDuChemin(std::span<const TPas> chemin, int nbPlaquettes);
+// The path back from a state's position. Precondition: !EstUnePlaquette(position).
+TChemin CheminDeLaPosition(TPosition position, int nbPlaquettes);
+
+}  // namespace torvanel
