@@ -8,9 +8,11 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "RechercheReference.h"
+#include "Tirages.h"
 
 namespace torvanel {
 namespace {
@@ -21,7 +23,8 @@ constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
 
 // The kept trees as step listings, in the order kept.
-std::vector<Lignes> Listings(const TSolutionDynamique& solveur) {
+template <typename Solveur>
+std::vector<Lignes> Listings(const Solveur& solveur) {
   std::vector<Lignes> listings;
   for (int i = 0; i < solveur.NbSolutions(); ++i) {
     listings.push_back(Etapes(*solveur.Solution(i)));
@@ -29,11 +32,25 @@ std::vector<Lignes> Listings(const TSolutionDynamique& solveur) {
   return listings;
 }
 
-TSolutionDynamique Resolu(const TPlaquettes& plaquettes, std::int64_t cible) {
-  TSolutionDynamique solveur(plaquettes, cible);
+template <typename Solveur>
+Solveur Resolu(const TPlaquettes& plaquettes, std::int64_t cible) {
+  Solveur solveur(plaquettes, cible);
   solveur.Resoudre();
   return solveur;
 }
+
+// What a whole search must produce holds for the walk and for the solver alike.
+template <typename Solveur>
+class RechercheTest : public testing::Test {};
+using Solveurs = testing::Types<TParcours, TSolutionDynamique>;
+class NomsDesSolveurs {
+ public:
+  template <typename T>
+  static std::string GetName(int) {
+    return std::is_same_v<T, TParcours> ? "Walk" : "Solver";
+  }
+};
+TYPED_TEST_SUITE(RechercheTest, Solveurs, NomsDesSolveurs);
 
 TEST(NoeudInfoParcoursTest, RootHoldsTheTilesUncombined) {
   const TNoeudInfoParcours racine(TPlaquettes{7, 0, -3});
@@ -145,7 +162,7 @@ struct CasRecherche {
   std::vector<Lignes> gardes;
 };
 
-TEST(SolutionDynamiqueTest, WholeSearchesVisitAndKeepTheExpectedTrees) {
+TYPED_TEST(RechercheTest, WholeSearchesVisitAndKeepTheExpectedTrees) {
   const Lignes zero = {"0"};
   const CasRecherche cas[] = {
       {"nothing combines", {0, 0, 0, 0, 0, 0}, 5, 61, {zero, zero, zero, zero, zero, zero}},
@@ -173,7 +190,7 @@ TEST(SolutionDynamiqueTest, WholeSearchesVisitAndKeepTheExpectedTrees) {
   };
   for (const CasRecherche& c : cas) {
     SCOPED_TRACE(c.nom);
-    const TSolutionDynamique solveur = Resolu(c.plaquettes, c.cible);
+    const auto solveur = Resolu<TypeParam>(c.plaquettes, c.cible);
     if (c.nbNoeuds != 0) {
       EXPECT_EQ(solveur.NbNoeuds(), c.nbNoeuds);
     }
@@ -181,8 +198,8 @@ TEST(SolutionDynamiqueTest, WholeSearchesVisitAndKeepTheExpectedTrees) {
   }
 }
 
-TEST(SolutionDynamiqueTest, DefaultDrawKeepsFourExpressionsOf101) {
-  const TSolutionDynamique solveur = Resolu({0, 1, 2, 3, 4, 5}, 101);
+TYPED_TEST(RechercheTest, DefaultDrawKeepsFourExpressionsOf101) {
+  const auto solveur = Resolu<TypeParam>({0, 1, 2, 3, 4, 5}, 101);
   EXPECT_EQ(solveur.NbNoeuds(), 99865);
   ASSERT_EQ(solveur.NbSolutions(), 4);
   for (int i = 0; i < 4; ++i) {
@@ -195,8 +212,8 @@ TEST(SolutionDynamiqueTest, DefaultDrawKeepsFourExpressionsOf101) {
   EXPECT_EQ(solveur.MeilleureValeur(), 101);
 }
 
-TEST(SolutionDynamiqueTest, TileEqualToTheTargetIsKeptFirstAndOnce) {
-  const TSolutionDynamique solveur = Resolu({3, 7, 4, 0, 0, 0}, 7);
+TYPED_TEST(RechercheTest, TileEqualToTheTargetIsKeptFirstAndOnce) {
+  const auto solveur = Resolu<TypeParam>({3, 7, 4, 0, 0, 0}, 7);
   ASSERT_GE(solveur.NbSolutions(), 2);
   EXPECT_EQ(Etapes(*solveur.Solution(0)), Lignes{"7"});
   EXPECT_EQ(Etapes(*solveur.Solution(1)), (Lignes{"3 + 4 = 7"}));
@@ -214,7 +231,7 @@ struct Signature {
   std::int64_t meilleure;
 };
 
-TEST(SolutionDynamiqueTest, SignaturesOfKnownDraws) {
+TYPED_TEST(RechercheTest, SignaturesOfKnownDraws) {
   const Signature signatures[] = {
       {{25, 50, 75, 100, 3, 6}, 952, 1804941, 11, 952},
       {{1, 1, 1, 1, 1, 1}, 7, 127261, 540, 7},
@@ -222,7 +239,7 @@ TEST(SolutionDynamiqueTest, SignaturesOfKnownDraws) {
   };
   for (const Signature& s : signatures) {
     SCOPED_TRACE(s.cible);
-    const TSolutionDynamique solveur = Resolu(s.plaquettes, s.cible);
+    const auto solveur = Resolu<TypeParam>(s.plaquettes, s.cible);
     EXPECT_EQ(solveur.NbNoeuds(), s.nbNoeuds);
     EXPECT_EQ(solveur.NbSolutions(), s.nbSolutions);
     EXPECT_EQ(solveur.MeilleureValeur(), s.meilleure);
@@ -232,7 +249,21 @@ TEST(SolutionDynamiqueTest, SignaturesOfKnownDraws) {
   }
 }
 
-TEST(SolutionDynamiqueTest, CapacityDoublesAndANewBestNeverShrinksIt) {
+TEST(SolutionDynamiqueTest, MakesEachKeptTreeOnceAndHandsOutIndependentCopies) {
+  const auto solveur = Resolu<TSolutionDynamique>({0, 1, 2, 3, 4, 5}, 101);
+  const TArbreSolution* premier = solveur.Solution(0);
+  ASSERT_NE(premier, nullptr);
+  EXPECT_EQ(solveur.Solution(0), premier);
+  for (int i = 0; i < solveur.NbSolutions(); ++i) {
+    EXPECT_EQ(solveur.ArbreSolution(i), *solveur.Solution(i));
+  }
+  EXPECT_EQ(solveur.Solution(0), premier);  // still the same tree after more were made
+  for (int i : {-1, 4}) {
+    EXPECT_THROW(solveur.ArbreSolution(i), std::out_of_range) << i;
+  }
+}
+
+TEST(ParcoursTest, CapacityDoublesAndANewBestNeverShrinksIt) {
   TParcours sept({1, 1, 1, 1, 1, 1}, 7);
   sept.Resoudre();
   EXPECT_EQ(sept.Capacite(), 1024);
@@ -244,8 +275,8 @@ TEST(SolutionDynamiqueTest, CapacityDoublesAndANewBestNeverShrinksIt) {
   EXPECT_EQ(quatre.Capacite(), 4);
 }
 
-TEST(SolutionDynamiqueTest, SolutionOutsideTheKeptRangeIsNone) {
-  TSolutionDynamique solveur({0, 0, 0, 0, 2, 3}, 4);
+TYPED_TEST(RechercheTest, SolutionOutsideTheKeptRangeIsNone) {
+  TypeParam solveur({0, 0, 0, 0, 2, 3}, 4);
   EXPECT_EQ(solveur.Solution(0), nullptr);
   solveur.Resoudre();
   ASSERT_EQ(solveur.NbSolutions(), 2);
@@ -255,48 +286,33 @@ TEST(SolutionDynamiqueTest, SolutionOutsideTheKeptRangeIsNone) {
   }
 }
 
-TEST(SolutionDynamiqueTest, KeptTreesOutliveFurtherSearchesOfOtherSolvers) {
-  TSolutionDynamique solveur({25, 50, 75, 100, 3, 6}, 952);
+TYPED_TEST(RechercheTest, KeptTreesOutliveFurtherSearchesOfOtherSolvers) {
+  TypeParam solveur({25, 50, 75, 100, 3, 6}, 952);
   solveur.Resoudre();
   const TArbreSolution premier = *solveur.Solution(0);
-  { const TSolutionDynamique autre = Resolu({1, 2, 3, 4, 5, 6}, 700); }
+  { const auto autre = Resolu<TypeParam>({1, 2, 3, 4, 5, 6}, 700); }
   EXPECT_EQ(*solveur.Solution(0), premier);
   EXPECT_EQ(solveur.Solution(0)->Valeur(), 952);
 }
 
-TEST(SolutionDynamiqueTest, RefusesMoreThanSixTiles) {
-  EXPECT_THROW(TSolutionDynamique(TPlaquettes(7, 1), 5), std::length_error);
+TYPED_TEST(RechercheTest, RefusesMoreThanSixTiles) {
+  EXPECT_THROW(TypeParam(TPlaquettes(7, 1), 5), std::length_error);
 }
 
-// Draws the solver must agree on with the reference: small numbers, zeros, ones, negatives
-// and values near the 64-bit limits.
-std::int64_t Tirer(std::mt19937_64& alea) {
-  static const std::int64_t extremes[] = {Max,       Max - 1,    Min,        Min + 1,
-                                          Max / 2,   Min / 2,    1LL << 62,  -(1LL << 62),
-                                          1LL << 32, 3037000499, 3037000500, -3037000500};
-  switch (alea() % 4) {
-    case 0:
-      return extremes[alea() % std::size(extremes)];
-    case 1:
-      return static_cast<std::int64_t>(alea() % 3);  // 0, 1, 2
-    default:
-      return static_cast<std::int64_t>(alea() % 25) - 8;
-  }
-}
-
-TEST(SolutionDynamiqueTest, AgreesWithTheReferenceSearchOnRandomDraws) {
+// Small numbers, zeros, ones, negatives and values near the 64-bit limits.
+TEST(ParcoursTest, AgreesWithTheReferenceSearchOnRandomDraws) {
   std::mt19937_64 alea(20261214);
   for (int tirage = 0; tirage < 300; ++tirage) {
     // Mostly smaller draws, which are quick; every tenth uses all six tiles.
     const int nb = tirage % 10 == 0 ? 6 : 1 + static_cast<int>(alea() % 5);
     TPlaquettes plaquettes;
     for (int i = 0; i < nb; ++i) {
-      plaquettes.push_back(Tirer(alea));
+      plaquettes.push_back(ValeurInsolite(alea));
     }
-    const std::int64_t cible = Tirer(alea);
+    const std::int64_t cible = ValeurInsolite(alea);
     SCOPED_TRACE(testing::Message() << "draw " << tirage << ", target " << cible);
 
-    const TSolutionDynamique solveur = Resolu(plaquettes, cible);
+    const auto solveur = Resolu<TParcours>(plaquettes, cible);
     const TResultatReference reference = RechercheReference(plaquettes, cible);
     ASSERT_EQ(solveur.NbNoeuds(), reference.NbNoeuds);
     ASSERT_EQ(solveur.NbSolutions(), static_cast<int>(reference.Solutions.size()));
