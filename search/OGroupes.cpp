@@ -8,10 +8,96 @@ namespace torvanel {
 
 namespace {
 
-// The number of operations the rules accept on the two values.
-int NbAcceptees(std::int64_t a, std::int64_t b) {
-  return Combinaison<opAddition>(a, b).Acceptee + Combinaison<opSoustraction>(a, b).Acceptee +
-         Combinaison<opMultiplication>(a, b).Acceptee + Combinaison<opDivision>(a, b).Acceptee;
+// Values at most this large in magnitude never overflow when added, subtracted or multiplied.
+constexpr std::uint64_t PetiteValeur = std::uint64_t{1} << 31;
+
+std::uint64_t Magnitude(std::int64_t v) {
+  return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+}
+
+// Tests many numbers for divisibility by one divisor below 2^32 with a multiplication each
+// instead of a division: n is a multiple of d exactly when n * ceil(2^64 / d) wraps to below
+// ceil(2^64 / d) (Lemire, Kaser and Kurz, "Faster remainder by direct computation", 2019).
+class TDiviseur {
+ public:
+  explicit TDiviseur(std::uint32_t d) : FM(~std::uint64_t{0} / d + 1) {}
+  bool Divise(std::uint32_t n) const { return n * FM <= FM - 1; }
+
+ private:
+  std::uint64_t FM;
+};
+
+// The ways of the values that are neither 0 nor 1 (or 0 alone, with sansUn false).
+std::uint64_t FaconsSauf(const TEnsembleValeurs& valeurs, bool sansUn) {
+  std::uint64_t facons = 0;
+  for (int i = 0; i < valeurs.Taille(); ++i) {
+    const std::int64_t v = valeurs.Valeurs()[i];
+    if (v != 0 && (!sansUn || v != 1)) {
+      facons += valeurs.NbFacons()[i];
+    }
+  }
+  return facons;
+}
+
+bool SontPetites(const TEnsembleValeurs& valeurs) {
+  for (std::int64_t v : valeurs.Valeurs()) {
+    if (Magnitude(v) > PetiteValeur) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The pairs of small values, neither 0 nor 1, whose division is exact: the larger operand is a
+// multiple of the smaller, in magnitude. a runs through the first set; with a fixed, a b above
+// it must be a multiple of a, and a b at or below it a divisor of a, so at most |a|.
+std::uint64_t FaconsDeDivisionsExactes(const TEnsembleValeurs& petit,
+                                       const TEnsembleValeurs& grand) {
+  std::uint64_t facons = 0;
+  for (int i = 0; i < petit.Taille(); ++i) {
+    const std::int64_t a = petit.Valeurs()[i];
+    if (a == 0 || a == 1) {
+      continue;
+    }
+    const auto ma = static_cast<std::uint32_t>(Magnitude(a));
+    const TDiviseur diviseurDeA(ma);
+    std::uint64_t exactes = 0;
+    for (int j = 0; j < grand.Taille(); ++j) {
+      const std::int64_t b = grand.Valeurs()[j];
+      if (b == 0 || b == 1) {
+        continue;
+      }
+      const auto mb = static_cast<std::uint32_t>(Magnitude(b));
+      if (b > a ? diviseurDeA.Divise(mb) : mb <= ma && ma % mb == 0) {
+        exactes += grand.NbFacons()[j];
+      }
+    }
+    facons += petit.NbFacons()[i] * exactes;
+  }
+  return facons;
+}
+
+// The sum over the pairs of values of the two sets of their ways times the number of operations
+// the rules accept on them.
+std::uint64_t FaconsDesPaires(const TEnsembleValeurs& a, const TEnsembleValeurs& b) {
+  if (SontPetites(a) && SontPetites(b)) {
+    // Without overflow, + and - accept the pairs without a zero and * those without a zero or a
+    // one; only / depends on each pair.
+    const TEnsembleValeurs& petit = a.Taille() <= b.Taille() ? a : b;
+    const TEnsembleValeurs& grand = a.Taille() <= b.Taille() ? b : a;
+    return 2 * FaconsSauf(a, false) * FaconsSauf(b, false) +
+           FaconsSauf(a, true) * FaconsSauf(b, true) + FaconsDeDivisionsExactes(petit, grand);
+  }
+  std::uint64_t facons = 0;
+  for (int i = 0; i < a.Taille(); ++i) {
+    for (int j = 0; j < b.Taille(); ++j) {
+      std::uint64_t acceptees = 0;
+      PourChaqueOperation(a.Valeurs()[i], b.Valeurs()[j],
+                          [&](TOperation, TCombinaison c) { acceptees += c.Acceptee; });
+      facons += a.NbFacons()[i] * b.NbFacons()[j] * acceptees;
+    }
+  }
+  return facons;
 }
 
 }  // namespace
@@ -64,12 +150,11 @@ void TValeursDesGroupes::Composer(TGroupe groupe) {
     for (int i = 0; i < a.Taille(); ++i) {
       for (int j = 0; j < b.Taille(); ++j) {
         const std::uint64_t facons = a.NbFacons()[i] * b.NbFacons()[j] * ordres;
-        for (TOperation operation = opAddition; operation <= opDivision; ++operation) {
-          const TCombinaison c = Combinaison(a.Valeurs()[i], operation, b.Valeurs()[j]);
+        PourChaqueOperation(a.Valeurs()[i], b.Valeurs()[j], [&](TOperation, TCombinaison c) {
           if (c.Acceptee) {
             valeurs.Ajouter(c.Valeur, facons);
           }
-        }
+        });
       }
     }
   });
@@ -81,16 +166,8 @@ void TValeursDesGroupes::Composer(TGroupe groupe) {
 // The ways alone, without the values: summed over the pairs of the parts' values.
 void TValeursDesGroupes::CompterFacons(TGroupe groupe) {
   PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
-    const TEnsembleValeurs& a = FValeurs[premier];
-    const TEnsembleValeurs& b = FValeurs[second];
-    std::uint64_t facons = 0;
-    for (int i = 0; i < a.Taille(); ++i) {
-      for (int j = 0; j < b.Taille(); ++j) {
-        facons += a.NbFacons()[i] * b.NbFacons()[j] *
-                  static_cast<std::uint64_t>(NbAcceptees(a.Valeurs()[i], b.Valeurs()[j]));
-      }
-    }
-    FFacons[groupe] += facons * Entrelacements(Taille(premier) - 1, Taille(second) - 1);
+    FFacons[groupe] += FaconsDesPaires(FValeurs[premier], FValeurs[second]) *
+                       Entrelacements(Taille(premier) - 1, Taille(second) - 1);
   });
 }
 

@@ -76,6 +76,15 @@ TCombinaison Combinaison(std::int64_t a, std::int64_t b) {
 
 TCombinaison Combinaison(std::int64_t a, TOperation operation, std::int64_t b);
 
+// Calls f(operation, combinaison) for the four operations in order, each inlined on its own.
+template <typename F>
+void PourChaqueOperation(std::int64_t a, std::int64_t b, F&& f) {
+  f(opAddition, Combinaison<opAddition>(a, b));
+  f(opSoustraction, Combinaison<opSoustraction>(a, b));
+  f(opMultiplication, Combinaison<opMultiplication>(a, b));
+  f(opDivision, Combinaison<opDivision>(a, b));
+}
+
 // How far the value is from the target: an exact magnitude, so that a value far from the target
 // never wraps around to look near.
 constexpr std::uint64_t Distance(std::int64_t valeur, std::int64_t cible) {
