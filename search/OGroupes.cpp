@@ -27,27 +27,6 @@ class TDiviseur {
   std::uint64_t FM;
 };
 
-// The ways of the values that are neither 0 nor 1 (or 0 alone, with sansUn false).
-std::uint64_t FaconsSauf(const TEnsembleValeurs& valeurs, bool sansUn) {
-  std::uint64_t facons = 0;
-  for (int i = 0; i < valeurs.Taille(); ++i) {
-    const std::int64_t v = valeurs.Valeurs()[i];
-    if (v != 0 && (!sansUn || v != 1)) {
-      facons += valeurs.NbFacons()[i];
-    }
-  }
-  return facons;
-}
-
-bool SontPetites(const TEnsembleValeurs& valeurs) {
-  for (std::int64_t v : valeurs.Valeurs()) {
-    if (Magnitude(v) > PetiteValeur) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // The pairs of small values, neither 0 nor 1, whose division is exact: the larger operand is a
 // multiple of the smaller, in magnitude. a runs through the first set; with a fixed, a b above
 // it must be a multiple of a, and a b at or below it a divisor of a, so at most |a|.
@@ -77,16 +56,33 @@ std::uint64_t FaconsDeDivisionsExactes(const TEnsembleValeurs& petit,
   return facons;
 }
 
-// The sum over the pairs of values of the two sets of their ways times the number of operations
-// the rules accept on them.
-std::uint64_t FaconsDesPaires(const TEnsembleValeurs& a, const TEnsembleValeurs& b) {
-  if (SontPetites(a) && SontPetites(b)) {
+}  // namespace
+
+TValeursDesGroupes::TResume TValeursDesGroupes::Resumer(const TEnsembleValeurs& valeurs) {
+  TResume resume;
+  for (int i = 0; i < valeurs.Taille(); ++i) {
+    const std::int64_t v = valeurs.Valeurs()[i];
+    const std::uint64_t facons = valeurs.NbFacons()[i];
+    resume.NonNulles += v != 0 ? facons : 0;
+    resume.NiZeroNiUn += v != 0 && v != 1 ? facons : 0;
+    resume.Petites = resume.Petites && Magnitude(v) <= PetiteValeur;
+  }
+  return resume;
+}
+
+// The sum over the pairs of values of the two groups of their ways times the number of
+// operations the rules accept on them.
+std::uint64_t TValeursDesGroupes::FaconsDesPaires(TGroupe premier, TGroupe second) const {
+  const TEnsembleValeurs& a = FValeurs[premier];
+  const TEnsembleValeurs& b = FValeurs[second];
+  const TResume& ra = FResumes[premier];
+  const TResume& rb = FResumes[second];
+  if (ra.Petites && rb.Petites) {
     // Without overflow, + and - accept the pairs without a zero and * those without a zero or a
     // one; only / depends on each pair.
-    const TEnsembleValeurs& petit = a.Taille() <= b.Taille() ? a : b;
-    const TEnsembleValeurs& grand = a.Taille() <= b.Taille() ? b : a;
-    return 2 * FaconsSauf(a, false) * FaconsSauf(b, false) +
-           FaconsSauf(a, true) * FaconsSauf(b, true) + FaconsDeDivisionsExactes(petit, grand);
+    const bool aPetit = a.Taille() <= b.Taille();
+    return 2 * ra.NonNulles * rb.NonNulles + ra.NiZeroNiUn * rb.NiZeroNiUn +
+           FaconsDeDivisionsExactes(aPetit ? a : b, aPetit ? b : a);
   }
   std::uint64_t facons = 0;
   for (int i = 0; i < a.Taille(); ++i) {
@@ -99,8 +95,6 @@ std::uint64_t FaconsDesPaires(const TEnsembleValeurs& a, const TEnsembleValeurs&
   }
   return facons;
 }
-
-}  // namespace
 
 std::uint64_t Entrelacements(int a, int b) {
   std::uint64_t n = 1;
@@ -141,8 +135,14 @@ void TValeursDesGroupes::Composer(TGroupe groupe) {
   if (Taille(groupe) == 1) {
     valeurs.Ajouter(FPlaquettes[PlusBas(groupe)], 1);
     FFacons[groupe] = 1;
+    FResumes[groupe] = Resumer(valeurs);
     return;
   }
+  std::size_t resultats = 0;
+  PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
+    resultats += static_cast<std::size_t>(FValeurs[premier].Taille() * FValeurs[second].Taille());
+  });
+  valeurs.Reserver(resultats * 2);  // a guess: most pairs give two or three values, many shared
   PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
     const TEnsembleValeurs& a = FValeurs[premier];
     const TEnsembleValeurs& b = FValeurs[second];
@@ -161,13 +161,14 @@ void TValeursDesGroupes::Composer(TGroupe groupe) {
   for (std::uint64_t facons : valeurs.NbFacons()) {
     FFacons[groupe] += facons;
   }
+  FResumes[groupe] = Resumer(valeurs);
 }
 
 // The ways alone, without the values: summed over the pairs of the parts' values.
 void TValeursDesGroupes::CompterFacons(TGroupe groupe) {
   PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
-    FFacons[groupe] += FaconsDesPaires(FValeurs[premier], FValeurs[second]) *
-                       Entrelacements(Taille(premier) - 1, Taille(second) - 1);
+    FFacons[groupe] +=
+        FaconsDesPaires(premier, second) * Entrelacements(Taille(premier) - 1, Taille(second) - 1);
   });
 }
 

@@ -21,8 +21,18 @@ namespace torvanel {
 // A group of tiles: bit i for tile i.
 using TGroupe = std::uint8_t;
 
+// The tiles in each group. A table, because std::popcount is a library call on the baseline
+// x86-64, which has no instruction for it, and it is counted in the solver's inner loops.
+inline constexpr std::array<std::uint8_t, 1 << MaxPlaquettes> TaillesDesGroupes = [] {
+  std::array<std::uint8_t, 1 << MaxPlaquettes> tailles{};
+  for (std::size_t g = 1; g < tailles.size(); ++g) {
+    tailles[g] = static_cast<std::uint8_t>(tailles[g / 2] + g % 2);
+  }
+  return tailles;
+}();
+
 constexpr int Taille(TGroupe groupe) {
-  return std::popcount(groupe);
+  return TaillesDesGroupes[groupe];
 }
 // The group's lowest tile, which decides where its number stands in a state.
 constexpr int PlusBas(TGroupe groupe) {
@@ -71,14 +81,24 @@ class TValeursDesGroupes {
   void Lister(TGroupe groupe);
 
  private:
+  // What counting the ways needs to know of a group's values.
+  struct TResume {
+    std::uint64_t NonNulles = 0;   // the ways of the values other than 0
+    std::uint64_t NiZeroNiUn = 0;  // the ways of the values other than 0 and 1
+    bool Petites = true;           // every value small enough that no +, - or * overflows
+  };
+
+  static TResume Resumer(const TEnsembleValeurs& valeurs);
   void Composer(TGroupe groupe);
   void CompterFacons(TGroupe groupe);
+  std::uint64_t FaconsDesPaires(TGroupe premier, TGroupe second) const;
 
   int FNbPlaquettes;
   std::array<std::int64_t, MaxPlaquettes> FPlaquettes{};
   std::array<TEnsembleValeurs, 1 << MaxPlaquettes> FValeurs;
   std::array<bool, 1 << MaxPlaquettes> FListe{};
   std::array<std::uint64_t, 1 << MaxPlaquettes> FFacons{};
+  std::array<TResume, 1 << MaxPlaquettes> FResumes{};
 };
 
 }  // namespace torvanel

@@ -1,8 +1,10 @@
 // The places in the walk of the states whose result is kept, listed without walking.
 //
-// A state whose last step makes a group of tiles into a kept value is: one sequence of steps
-// that makes the group into that value (its last step last), interleaved in any order with any
-// sequence of accepted steps on the other tiles. Each such state is written as its TPosition.
+// A state whose last step makes a group of tiles into a kept value is made of: a plan that makes
+// the group into that value (the tree of its steps), a forest of plans on some of the other
+// tiles (the steps taken on them before), and an order of all those steps in which every step
+// comes after the steps it combines and the group's last step comes last. Each such state is
+// written as its TPosition.
 #pragma once
 
 #include <array>
@@ -25,23 +27,24 @@ class TPositionsGardees {
   void Ajouter(TGroupe groupe, std::int64_t valeur, std::vector<TPosition>& positions);
 
  private:
-  // A step as seen from the tiles: the lowest tiles of the two groups it combines, the first's
-  // lower, and the operation.
+  // A step as seen from the tiles: the lowest tiles of the two groups it combines (the first's
+  // lower), the operation, and the steps of its plan that make those two groups (bit k for step
+  // k), which must come before it.
   struct TEtape {
     std::uint8_t Premier;
     std::uint8_t Second;
     TOperation Operation;
+    std::uint8_t Avant;
   };
-  struct TSuite {
+  // Steps that make groups of tiles into one number each; a step comes after those it needs.
+  struct TPlan {
     std::array<TEtape, MaxPas> Etapes;
     int NbEtapes = 0;
 
-    void Ajouter(TEtape etape) { Etapes[NbEtapes++] = etape; }
-  };
-  // The numbers of a state of the other tiles: the lowest tile of each group, and its value.
-  struct TNombre {
-    std::uint8_t Bas;
-    std::int64_t Valeur;
+    // Appends the other plan's steps after this one's.
+    void Joindre(const TPlan& autre);
+    // The bit of the last step, which makes the plan's last group; none for an empty plan.
+    std::uint8_t Dernier() const { return NbEtapes == 0 ? 0 : 1u << (NbEtapes - 1); }
   };
   struct TCle {
     TGroupe Groupe;
@@ -54,20 +57,21 @@ class TPositionsGardees {
     }
   };
 
-  // Every sequence of steps that makes the group into the value; remembered.
-  const std::vector<TSuite>& Suites(TGroupe groupe, std::int64_t valeur);
-  // Every sequence of accepted steps on the group's tiles, the empty one included; remembered.
-  const std::vector<TSuite>& SuitesLibres(TGroupe groupe);
-  void Prolonger(std::vector<TNombre> nombres, const TSuite& suite, std::vector<TSuite>& suites);
-  // Calls f with every interleaving of the two sequences.
-  template <typename F>
-  static void Entrelacer(const TSuite& a, const TSuite& b, F&& f);
-  TPosition Position(const TSuite& suite) const;
+  // Every plan that makes the group into the value; remembered.
+  const std::vector<TPlan>& Plans(TGroupe groupe, std::int64_t valeur);
+  // Every forest of plans on the group's tiles, the empty one included; remembered.
+  const std::vector<TPlan>& Forets(TGroupe groupe);
+  void AjouterForets(TGroupe restant, const TPlan& foret, std::vector<TPlan>& forets);
+  // Appends the position of every order of the steps that keeps each step after those it needs
+  // and the last step last, the first profondeur steps being taken (faites) and placed.
+  void Ordonner(const TPlan& etapes, unsigned faites, TGroupe bas, int profondeur,
+                TPosition position, std::vector<TPosition>& positions) const;
+  TPosition Chiffre(const TEtape& etape, TGroupe bas, int profondeur) const;
 
   const TValeursDesGroupes& FGroupes;
   TInversion& FInversion;
-  std::unordered_map<TCle, std::vector<TSuite>, THachage> FSuites;
-  std::unordered_map<TGroupe, std::vector<TSuite>> FSuitesLibres;
+  std::unordered_map<TCle, std::vector<TPlan>, THachage> FPlans;
+  std::unordered_map<TGroupe, std::vector<TPlan>> FForets;
 };
 
 }  // namespace torvanel

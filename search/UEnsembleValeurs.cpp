@@ -37,7 +37,7 @@ std::uint64_t TEnsembleValeurs::Facons(std::int64_t valeur) const {
 
 void TEnsembleValeurs::Ajouter(std::int64_t valeur, std::uint64_t facons) {
   if (2 * (FValeurs.size() + 1) > FIndex.size()) {
-    Agrandir();
+    Agrandir(FIndex.empty() ? TailleInitiale : 2 * FIndex.size());
   }
   const std::size_t masque = FIndex.size() - 1;
   std::size_t c = Case(valeur);
@@ -52,8 +52,16 @@ void TEnsembleValeurs::Ajouter(std::int64_t valeur, std::uint64_t facons) {
   FFacons.push_back(facons);
 }
 
-void TEnsembleValeurs::Agrandir() {
-  const std::size_t taille = FIndex.empty() ? TailleInitiale : 2 * FIndex.size();
+void TEnsembleValeurs::Reserver(std::size_t taille) {
+  FValeurs.reserve(taille);
+  FFacons.reserve(taille);
+  if (2 * taille > FIndex.size()) {
+    Agrandir(std::bit_ceil(2 * taille));
+  }
+}
+
+// Rebuilds the index over a table of that many slots, a power of two.
+void TEnsembleValeurs::Agrandir(std::size_t taille) {
   FIndex.assign(taille, -1);
   FDecalage = 64 - std::countr_zero(taille);
   const std::size_t masque = taille - 1;

@@ -11,6 +11,8 @@ namespace torvanel {
 
 class TEnsembleValeurs {
  public:
+  // Makes room for that many values at least.
+  void Reserver(std::size_t taille);
   // Adds ways of making the value, which joins the set if new.
   void Ajouter(std::int64_t valeur, std::uint64_t facons);
 
@@ -27,7 +29,7 @@ class TEnsembleValeurs {
   // The index of the value in the dense arrays, or -1.
   int Chercher(std::int64_t valeur) const;
   std::size_t Case(std::int64_t valeur) const;
-  void Agrandir();
+  void Agrandir(std::size_t taille);
 
   std::vector<std::int64_t> FValeurs;
   std::vector<std::uint64_t> FFacons;

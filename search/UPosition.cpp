@@ -6,20 +6,6 @@ namespace torvanel {
 
 namespace {
 
-constexpr TPosition Base = 61;
-constexpr int NbOperations = opDivision;
-
-// 61^(MaxPas - 1): the weight of the first step's digit.
-constexpr TPosition PoidsDuPremierPas = Base * Base * Base * Base;
-
-// The rank of the pair among the pairs of nbNombres numbers in lexicographic order.
-int RangDeLaPaire(TPaire paire, int nbNombres) {
-  const int i = paire[0];
-  const int j = paire[1];
-  assert(0 <= i && i < j && j < nbNombres);
-  return i * (nbNombres - 1) - i * (i - 1) / 2 + (j - i - 1);
-}
-
 TPaire PaireDeRang(int rang, int nbNombres) {
   int i = 0;
   while (rang >= nbNombres - 1 - i) {
@@ -34,13 +20,10 @@ TPaire PaireDeRang(int rang, int nbNombres) {
 TPosition PositionDuChemin(std::span<const TPas> chemin, int nbPlaquettes) {
   assert(!chemin.empty() && chemin.size() <= MaxPas);
   TPosition position = 0;
-  TPosition poids = PoidsDuPremierPas;
-  int nbNombres = nbPlaquettes;
-  for (const TPas& pas : chemin) {
-    const int rang = RangDeLaPaire(pas.Paire, nbNombres) * NbOperations + (pas.Operation - 1);
-    position += static_cast<TPosition>(rang + 1) * poids;
-    poids /= Base;
-    --nbNombres;
+  for (std::size_t k = 0; k < chemin.size(); ++k) {
+    const int nbNombres = nbPlaquettes - static_cast<int>(k);
+    assert(chemin[k].Paire[1] < nbNombres);
+    position += static_cast<TPosition>(ChiffreDuPas(chemin[k], nbNombres)) * PoidsDesPas[k];
   }
   return position;
 }
@@ -49,8 +32,8 @@ TChemin CheminDeLaPosition(TPosition position, int nbPlaquettes) {
   assert(!EstUnePlaquette(position));
   TChemin chemin;
   int nbNombres = nbPlaquettes;
-  for (TPosition poids = PoidsDuPremierPas; poids > 0; poids /= Base) {
-    const int chiffre = static_cast<int>(position / poids % Base);
+  for (int k = 0; k < MaxPas; ++k) {
+    const int chiffre = static_cast<int>(position / PoidsDesPas[k] % BaseDesPositions);
     if (chiffre == 0) {
       break;  // the padding after the last step
     }

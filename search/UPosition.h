@@ -35,6 +35,30 @@ struct TChemin {
   int NbPas = 0;
 };
 
+inline constexpr TPosition BaseDesPositions = 61;
+inline constexpr int NbOperations = opDivision;
+
+// The weight of the digit of the step at each depth (0 for the first step): 61^(MaxPas - 1 - k).
+inline constexpr std::array<TPosition, MaxPas> PoidsDesPas = [] {
+  std::array<TPosition, MaxPas> poids{};
+  TPosition p = 1;
+  for (int k = MaxPas - 1; k >= 0; --k) {
+    poids[k] = p;
+    p *= BaseDesPositions;
+  }
+  return poids;
+}();
+
+// The digit of a step taken in a state with nbNombres numbers: the rank of the child it makes
+// among its siblings, plus one. Precondition: the pair is valid in that state.
+constexpr int ChiffreDuPas(TPas pas, int nbNombres) {
+  const int i = pas.Paire[0];
+  const int j = pas.Paire[1];
+  // The rank of the pair among the pairs of nbNombres numbers in lexicographic order.
+  const int rangDeLaPaire = i * (nbNombres - 1) - i * (i - 1) / 2 + (j - i - 1);
+  return rangDeLaPaire * NbOperations + pas.Operation;
+}
+
 constexpr TPosition PositionDePlaquette(int index) {
   return static_cast<TPosition>(index);
 }
