@@ -172,25 +172,4 @@ void TValeursDesGroupes::CompterFacons(TGroupe groupe) {
   });
 }
 
-void TValeursDesGroupes::Lister(TGroupe groupe) {
-  assert(Taille(groupe) == MaxListe + 1);
-  if (FListe[groupe]) {
-    return;
-  }
-  TEnsembleValeurs& valeurs = FValeurs[groupe];
-  PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
-    for (std::int64_t a : FValeurs[premier].Valeurs()) {
-      for (std::int64_t b : FValeurs[second].Valeurs()) {
-        for (TOperation operation = opAddition; operation <= opDivision; ++operation) {
-          const TCombinaison c = Combinaison(a, operation, b);
-          if (c.Acceptee) {
-            valeurs.Ajouter(c.Valeur, 0);
-          }
-        }
-      }
-    }
-  });
-  FListe[groupe] = true;
-}
-
 }  // namespace torvanel

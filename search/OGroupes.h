@@ -76,10 +76,6 @@ class TValeursDesGroupes {
   // of accepted steps that do it. Known for groups of up to MaxListe + 1 tiles.
   std::uint64_t Facons(TGroupe groupe) const { return FFacons[groupe]; }
 
-  // Lists the values of a group of MaxListe + 1 tiles, without their ways; for the rare
-  // searches that must look at all of them.
-  void Lister(TGroupe groupe);
-
  private:
   // What counting the ways needs to know of a group's values.
   struct TResume {

@@ -6,6 +6,7 @@
 
 #include "search/OGroupes.h"
 #include "search/OInversion.h"
+#include "search/OPlusProche.h"
 #include "search/OPositionsGardees.h"
 #include "search/UDenombrement.h"
 #include "search/UOperations.h"
@@ -13,10 +14,6 @@
 namespace torvanel {
 
 namespace {
-
-// The distances tried one by one on the unlisted groups before they are listed: each try costs
-// a few thousand look-ups, listing them a few hundred thousand.
-constexpr std::uint64_t DistancesEssayees = 8;
 
 // The value at that distance below (or above) the target, when there is one.
 std::optional<std::int64_t> ValeurA(std::int64_t cible, std::uint64_t distance, bool dessus) {
@@ -51,88 +48,36 @@ std::uint64_t PlusPetiteDistance(const TEnsembleValeurs& valeurs, std::int64_t c
   return meilleure;
 }
 
-// The smallest distance of a value of the group, every split of it having listed parts.
-std::uint64_t PlusPetiteDistanceParCoupures(const TValeursDesGroupes& groupes, TGroupe groupe,
-                                            std::int64_t cible) {
+// The smallest distance to the target of any value of any group of tiles: found among the
+// listed groups' values; then, unless that is exact, the target itself is looked for in the
+// larger groups by inversion, and if it is not there, the nearest value by TPlusProche.
+std::uint64_t MeilleureDistance(const TValeursDesGroupes& groupes, TInversion& inversion,
+                                std::int64_t cible) {
   std::uint64_t meilleure = std::numeric_limits<std::uint64_t>::max();
-  PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
-    for (std::int64_t a : groupes.Valeurs(premier).Valeurs()) {
-      for (std::int64_t b : groupes.Valeurs(second).Valeurs()) {
-        for (TOperation operation = opAddition; operation <= opDivision; ++operation) {
-          const TCombinaison c = Combinaison(a, operation, b);
-          if (c.Acceptee) {
-            meilleure = std::min(meilleure, Distance(c.Valeur, cible));
-          }
-        }
-      }
+  std::vector<TGroupe> grands;
+  for (unsigned g = 1; g <= Tous(groupes.NbPlaquettes()); ++g) {
+    const auto groupe = static_cast<TGroupe>(g);
+    if (groupes.EstListe(groupe)) {
+      meilleure = std::min(meilleure, PlusPetiteDistance(groupes.Valeurs(groupe), cible));
+    } else {
+      grands.push_back(groupe);
     }
-  });
-  return meilleure;
+  }
+  if (meilleure == 0 || grands.empty()) {
+    return meilleure;
+  }
+  for (TGroupe groupe : grands) {
+    if (inversion.Contient(groupe, cible)) {
+      return 0;
+    }
+  }
+  return TPlusProche(groupes, cible).Distance(grands, meilleure);
 }
-
-class TMeilleureDistance {
- public:
-  TMeilleureDistance(TValeursDesGroupes& groupes, TInversion& inversion, std::int64_t cible)
-      : FGroupes(groupes), FInversion(inversion), FCible(cible) {}
-
-  std::uint64_t Calculer() {
-    std::uint64_t meilleure = std::numeric_limits<std::uint64_t>::max();
-    std::vector<TGroupe> grands;
-    for (unsigned g = 1; g <= Tous(FGroupes.NbPlaquettes()); ++g) {
-      const auto groupe = static_cast<TGroupe>(g);
-      if (FGroupes.EstListe(groupe)) {
-        meilleure = std::min(meilleure, PlusPetiteDistance(FGroupes.Valeurs(groupe), FCible));
-      } else {
-        grands.push_back(groupe);
-      }
-    }
-    // Nearer values on the large groups, one distance at a time.
-    for (std::uint64_t d = 0; d < meilleure; ++d) {
-      if (d == DistancesEssayees) {
-        return std::min(meilleure, ListerGrands(grands));
-      }
-      if (UnGrandAtteint(grands, d)) {
-        return d;
-      }
-    }
-    return meilleure;
-  }
-
- private:
-  bool UnGrandAtteint(const std::vector<TGroupe>& grands, std::uint64_t distance) {
-    for (std::int64_t v : ValeursA(FCible, distance)) {
-      for (TGroupe groupe : grands) {
-        if (FInversion.Contient(groupe, v)) {
-          return true;
-        }
-      }
-    }
-    return false;
-  }
-
-  // Lists the groups of five tiles; the group of six, if any, is then run through split by split.
-  std::uint64_t ListerGrands(const std::vector<TGroupe>& grands) {
-    std::uint64_t meilleure = std::numeric_limits<std::uint64_t>::max();
-    for (TGroupe groupe : grands) {
-      if (Taille(groupe) == TValeursDesGroupes::MaxListe + 1) {
-        FGroupes.Lister(groupe);
-        meilleure = std::min(meilleure, PlusPetiteDistance(FGroupes.Valeurs(groupe), FCible));
-      } else {
-        meilleure = std::min(meilleure, PlusPetiteDistanceParCoupures(FGroupes, groupe, FCible));
-      }
-    }
-    return meilleure;
-  }
-
-  TValeursDesGroupes& FGroupes;
-  TInversion& FInversion;
-  std::int64_t FCible;
-};
 
 }  // namespace
 
 TRecensement Recenser(std::span<const std::int64_t> plaquettes, std::int64_t cible) {
-  TValeursDesGroupes groupes(plaquettes);
+  const TValeursDesGroupes groupes(plaquettes);
   TRecensement recensement;
   recensement.NbNoeuds = NbNoeudsDuParcours(groupes);
   if (plaquettes.empty()) {
@@ -140,7 +85,7 @@ TRecensement Recenser(std::span<const std::int64_t> plaquettes, std::int64_t cib
   }
 
   TInversion inversion(groupes);
-  const std::uint64_t distance = TMeilleureDistance(groupes, inversion, cible).Calculer();
+  const std::uint64_t distance = MeilleureDistance(groupes, inversion, cible);
 
   // Every state whose result is at the best distance, on either side of the target; the tiles
   // themselves are offered first, at the root. The best value is the first one kept.

@@ -4,9 +4,9 @@
 //   1. TValeursDesGroupes lists what every group of up to four tiles can be made into, with the
 //      number of ways, and counts the ways of every group of five.
 //   2. NbNoeudsDuParcours turns those ways into the number of states the walk visits.
-//   3. The best distance: from the listed groups first; then the values at each smaller distance
-//      are tried on the groups of five and six tiles by inversion (TInversion), nearest first,
-//      and only if that does not settle it soon are the groups of five listed in full.
+//   3. The best distance: from the listed groups first; unless that is exact, the target itself is
+//      looked for in the groups of five and six tiles by inversion (TInversion), and failing
+//      that the nearest value is searched for in sorted windows (TPlusProche).
 //   4. TPositionsGardees lists the place in the walk of every state whose result is at the best
 //      distance; sorted, they are the kept expressions in the walk's order.
 #pragma once

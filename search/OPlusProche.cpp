@@ -1,0 +1,219 @@
+#include "search/OPlusProche.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "search/UOperations.h"
+
+namespace torvanel {
+
+namespace {
+
+__extension__ typedef __int128 TEntier;
+
+constexpr TEntier Min64 = std::numeric_limits<std::int64_t>::min();
+constexpr TEntier Max64 = std::numeric_limits<std::int64_t>::max();
+
+TEntier Abs(TEntier v) {
+  return v < 0 ? -v : v;
+}
+
+bool Tient(TEntier v) {
+  return v >= Min64 && v <= Max64;
+}
+
+// Floor and ceiling of n / d for d > 0. A 128-bit division is a library call, so the 64-bit
+// one serves whenever both fit.
+TEntier Plancher(TEntier n, TEntier d) {
+  if (Tient(n) && Tient(d)) {
+    const auto n64 = static_cast<std::int64_t>(n);
+    const auto d64 = static_cast<std::int64_t>(d);
+    return n64 / d64 - (n64 % d64 < 0 ? 1 : 0);
+  }
+  return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+TEntier Plafond(TEntier n, TEntier d) {
+  return -Plancher(-n, d);
+}
+
+}  // namespace
+
+std::uint64_t TPlusProche::Distance(std::span<const TGroupe> groupes, std::uint64_t borne) {
+  FMeilleure = borne;
+  for (bool large : {false, true}) {
+    FLarge = large;
+    for (TGroupe groupe : groupes) {
+      Parcourir(groupe, Fenetre(), [&](std::int64_t v) { Voir(v); });
+    }
+  }
+  return FMeilleure;
+}
+
+// Only the target itself in the first pass; every value nearer than the best so far after.
+TPlusProche::TIntervalle TPlusProche::Fenetre() const {
+  if (!FLarge) {
+    return {FCible, FCible};
+  }
+  const TEntier rayon = FMeilleure;
+  return {std::max<TEntier>(FCible - rayon, Min64), std::min<TEntier>(FCible + rayon, Max64)};
+}
+
+void TPlusProche::Voir(std::int64_t valeur) {
+  FMeilleure = std::min(FMeilleure, torvanel::Distance(valeur, FCible));
+}
+
+template <typename F>
+void TPlusProche::Parcourir(TGroupe groupe, TIntervalle fenetre, F&& voir) {
+  PourChaqueAntecedent(groupe, fenetre, voir, [&](TGroupe autre, TIntervalle i, auto& combiner) {
+    if (FGroupes.EstListe(autre)) {
+      ParcourirListe(autre, i, combiner);
+      return;
+    }
+    const TIntervalle bornes = Bornes(autre);
+    const TIntervalle utile = {std::max(i.Bas, bornes.Bas), std::min(i.Haut, bornes.Haut)};
+    if (utile.Bas <= utile.Haut) {
+      ParcourirCinq(autre, utile, combiner);
+    }
+  });
+}
+
+template <typename F>
+void TPlusProche::ParcourirCinq(TGroupe groupe, TIntervalle fenetre, F&& voir) {
+  PourChaqueAntecedent(groupe, fenetre, voir, [&](TGroupe autre, TIntervalle i, auto& combiner) {
+    ParcourirListe(autre, i, combiner);
+  });
+}
+
+template <typename F, typename S>
+void TPlusProche::PourChaqueAntecedent(TGroupe groupe, TIntervalle fenetre, F&& voir, S&& suite) {
+  PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
+    const bool parPremier = !FGroupes.EstListe(second) ||
+                            (FGroupes.EstListe(premier) && FGroupes.Valeurs(premier).Taille() <=
+                                                               FGroupes.Valeurs(second).Taille());
+    const TGroupe parcouru = parPremier ? premier : second;
+    const TGroupe autre = parPremier ? second : premier;
+    for (std::int64_t a : FGroupes.Valeurs(parcouru).Valeurs()) {
+      for (TOperation operation = opAddition; operation <= opDivision; ++operation) {
+        auto combiner = [&](std::int64_t b) {
+          const TCombinaison c = Combinaison(a, operation, b);
+          if (c.Acceptee) {
+            voir(c.Valeur);
+          }
+        };
+        const TIntervalles intervalles = Antecedents(a, operation, fenetre);
+        for (int k = 0; k < intervalles.Nombre; ++k) {
+          suite(autre, intervalles.Liste[k], combiner);
+        }
+      }
+    }
+  });
+}
+
+template <typename F>
+void TPlusProche::ParcourirListe(TGroupe groupe, TIntervalle intervalle, F&& voir) {
+  const std::vector<std::int64_t>& valeurs = Triees(groupe);
+  if (valeurs.empty() || intervalle.Bas > intervalle.Haut) {
+    return;
+  }
+  // The first value at or above the interval, clamped to 64 bits, then one step back.
+  const auto bas = static_cast<std::int64_t>(std::clamp<TEntier>(intervalle.Bas, Min64, Max64));
+  auto i = std::lower_bound(valeurs.begin(), valeurs.end(), bas);
+  if (i != valeurs.begin()) {
+    --i;
+  }
+  for (; i != valeurs.end(); ++i) {
+    voir(*i);
+    if (*i > intervalle.Haut) {
+      break;  // the value beyond the interval has been seen
+    }
+  }
+}
+
+const std::vector<std::int64_t>& TPlusProche::Triees(TGroupe groupe) {
+  std::vector<std::int64_t>& triees = FTriees[groupe];
+  if (triees.empty()) {
+    const auto valeurs = FGroupes.Valeurs(groupe).Valeurs();
+    triees.assign(valeurs.begin(), valeurs.end());
+    std::sort(triees.begin(), triees.end());
+  }
+  return triees;
+}
+
+// Every value of a split is an operation on its parts' values: between the extreme sums and
+// products of those, or between 0 and the largest difference, or for a quotient within the
+// largest magnitude (and positive when every value is).
+TPlusProche::TIntervalle TPlusProche::Bornes(TGroupe groupe) {
+  if (!FBornes[groupe]) {
+    TIntervalle bornes = {Max64, Min64};
+    const auto inclure = [&](TEntier bas, TEntier haut) {
+      bornes = {std::min(bornes.Bas, bas), std::max(bornes.Haut, haut)};
+    };
+    PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
+      if (Triees(premier).empty() || Triees(second).empty()) {
+        return;  // parts that make nothing: neither does the split
+      }
+      const TEntier a1 = Triees(premier).front();
+      const TEntier a2 = Triees(premier).back();
+      const TEntier b1 = Triees(second).front();
+      const TEntier b2 = Triees(second).back();
+      inclure(a1 + b1, a2 + b2);
+      inclure(std::min({a1 * b1, a1 * b2, a2 * b1, a2 * b2}),
+              std::max({a1 * b1, a1 * b2, a2 * b1, a2 * b2}));
+      inclure(0, std::max(Abs(a2 - b1), Abs(b2 - a1)));
+      const TEntier m = std::max({Abs(a1), Abs(a2), Abs(b1), Abs(b2)});
+      inclure(a1 > 0 && b1 > 0 ? 1 : -m, m);
+    });
+    FBornes[groupe] = bornes;
+  }
+  return *FBornes[groupe];
+}
+
+// Each interval is a little wider than the exact one where rounding could cut it short: the
+// values in it are combined and checked one by one, so too wide only costs a look.
+TPlusProche::TIntervalles TPlusProche::Antecedents(std::int64_t a, TOperation operation,
+                                                   TIntervalle fenetre) {
+  const TEntier bas = fenetre.Bas;
+  const TEntier haut = fenetre.Haut;
+  TIntervalles intervalles;
+  const auto ajouter = [&](TEntier b1, TEntier b2) {
+    intervalles.Liste[intervalles.Nombre++] = {std::min(b1, b2), std::max(b1, b2)};
+  };
+  switch (operation) {
+    case opAddition:
+      ajouter(bas - a, haut - a);
+      break;
+    case opSoustraction: {  // |a - b| in the window
+      if (haut < 0) {
+        break;
+      }
+      const TEntier basPositif = std::max<TEntier>(bas, 0);
+      ajouter(a - haut, a - basPositif);
+      ajouter(a + basPositif, a + haut);
+      break;
+    }
+    case opMultiplication:
+      if (a != 0) {
+        const TEntier d = Abs(a);
+        const TEntier b1 = a > 0 ? Plafond(bas, d) : Plafond(-haut, d);
+        const TEntier b2 = a > 0 ? Plancher(haut, d) : Plancher(-bas, d);
+        if (b1 <= b2) {
+          ajouter(b1, b2);
+        }
+      }
+      break;
+    case opDivision: {
+      // b a multiple of a: b = a * q with q in the window; or b a divisor of a: |b| is at most
+      // |a| divided by the smallest |q| the window allows.
+      ajouter(a * bas, a * haut);
+      const TEntier plusPetitQuotient = bas <= 0 && haut >= 0 ? 1 : std::min(Abs(bas), Abs(haut));
+      const TEntier borne = Plancher(Abs(a), plusPetitQuotient);
+      ajouter(-borne, borne);
+      break;
+    }
+    default:
+      break;
+  }
+  return intervalles;
+}
+
+}  // namespace torvanel
