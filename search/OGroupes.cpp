@@ -1,6 +1,9 @@
 #include "search/OGroupes.h"
 
+#include <algorithm>
 #include <cassert>
+#include <iterator>
+#include <limits>
 
 #include "search/UOperations.h"
 
@@ -112,7 +115,7 @@ TValeursDesGroupes::TValeursDesGroupes(std::span<const std::int64_t> plaquettes)
   }
   // Smaller groups first: a group is made from two smaller ones.
   const TGroupe tous = Tous(FNbPlaquettes);
-  for (int taille = 1; taille <= MaxListe + 1; ++taille) {
+  for (int taille = 1; taille <= FNbPlaquettes; ++taille) {
     for (unsigned g = 1; g <= tous; ++g) {
       const auto groupe = static_cast<TGroupe>(g);
       if (Taille(groupe) != taille) {
@@ -120,9 +123,10 @@ TValeursDesGroupes::TValeursDesGroupes(std::span<const std::int64_t> plaquettes)
       }
       if (taille <= MaxListe) {
         Composer(groupe);
-      } else {
+      } else if (taille == MaxListe + 1) {
         CompterFacons(groupe);
       }
+      Borner(groupe);
     }
   }
 }
@@ -170,6 +174,46 @@ void TValeursDesGroupes::CompterFacons(TGroupe groupe) {
     FFacons[groupe] +=
         FaconsDesPaires(premier, second) * Entrelacements(Taille(premier) - 1, Taille(second) - 1);
   });
+}
+
+// A listed group's bounds are its extreme values. Any other group's value is an operation on
+// its parts' values: between the extreme sums and products of those, or between 0 and the
+// largest difference, or, for a quotient, within the largest magnitude (and positive when every
+// value is).
+void TValeursDesGroupes::Borner(TGroupe groupe) {
+  __extension__ typedef __int128 TEntier;  // no sum or product of bounds overflows it
+  TEntier bas = std::numeric_limits<std::int64_t>::max();
+  TEntier haut = std::numeric_limits<std::int64_t>::min();
+  const auto inclure = [&](TEntier b, TEntier h) {
+    bas = std::min(bas, b);
+    haut = std::max(haut, h);
+  };
+  if (FListe[groupe]) {
+    for (std::int64_t v : FValeurs[groupe].Valeurs()) {
+      inclure(v, v);
+    }
+  } else {
+    PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
+      const TBornes& a = FBornes[premier];
+      const TBornes& b = FBornes[second];
+      if (a.Min > a.Max || b.Min > b.Max) {
+        return;  // a part that makes nothing: neither does the split
+      }
+      const TEntier produits[] = {TEntier{a.Min} * b.Min, TEntier{a.Min} * b.Max,
+                                  TEntier{a.Max} * b.Min, TEntier{a.Max} * b.Max};
+      inclure(TEntier{a.Min} + b.Min, TEntier{a.Max} + b.Max);
+      inclure(*std::min_element(std::begin(produits), std::end(produits)),
+              *std::max_element(std::begin(produits), std::end(produits)));
+      inclure(0, std::max(TEntier{a.Max} - b.Min, TEntier{b.Max} - a.Min));
+      const TEntier m =
+          std::max({TEntier{a.Max}, TEntier{b.Max}, -TEntier{a.Min}, -TEntier{b.Min}});
+      inclure(a.Min > 0 && b.Min > 0 ? 1 : -m, m);
+    });
+  }
+  constexpr TEntier Min64 = std::numeric_limits<std::int64_t>::min();
+  constexpr TEntier Max64 = std::numeric_limits<std::int64_t>::max();
+  FBornes[groupe] = {static_cast<std::int64_t>(std::clamp(bas, Min64, Max64)),
+                     static_cast<std::int64_t>(std::clamp(haut, Min64, Max64))};
 }
 
 }  // namespace torvanel

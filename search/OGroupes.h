@@ -59,6 +59,14 @@ void PourChaqueCoupure(TGroupe groupe, F&& f) {
 // The number of orders in which the steps of two groups of a and b tiles interleave.
 std::uint64_t Entrelacements(int a, int b);
 
+// Bounds of the values of a group: every value lies within them; empty when Min > Max.
+struct TBornes {
+  std::int64_t Min;
+  std::int64_t Max;
+
+  bool Contiennent(std::int64_t v) const { return Min <= v && v <= Max; }
+};
+
 class TValeursDesGroupes {
  public:
   // The largest groups whose values are always listed; larger ones are found by inversion.
@@ -75,6 +83,8 @@ class TValeursDesGroupes {
   // The ways of making the group into one number, whatever its value: the number of sequences
   // of accepted steps that do it. Known for groups of up to MaxListe + 1 tiles.
   std::uint64_t Facons(TGroupe groupe) const { return FFacons[groupe]; }
+  // Exact for a listed group, wider for the others.
+  const TBornes& Bornes(TGroupe groupe) const { return FBornes[groupe]; }
 
  private:
   // What counting the ways needs to know of a group's values.
@@ -87,6 +97,7 @@ class TValeursDesGroupes {
   static TResume Resumer(const TEnsembleValeurs& valeurs);
   void Composer(TGroupe groupe);
   void CompterFacons(TGroupe groupe);
+  void Borner(TGroupe groupe);
   std::uint64_t FaconsDesPaires(TGroupe premier, TGroupe second) const;
 
   int FNbPlaquettes;
@@ -95,6 +106,7 @@ class TValeursDesGroupes {
   std::array<bool, 1 << MaxPlaquettes> FListe{};
   std::array<std::uint64_t, 1 << MaxPlaquettes> FFacons{};
   std::array<TResume, 1 << MaxPlaquettes> FResumes{};
+  std::array<TBornes, 1 << MaxPlaquettes> FBornes{};
 };
 
 }  // namespace torvanel

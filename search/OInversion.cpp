@@ -8,7 +8,7 @@ bool TInversion::Contient(TGroupe groupe, std::int64_t valeur) {
   if (FGroupes.EstListe(groupe)) {
     return FGroupes.Valeurs(groupe).Contient(valeur);
   }
-  return !Decompositions(groupe, valeur).empty();
+  return FGroupes.Bornes(groupe).Contiennent(valeur) && !Decompositions(groupe, valeur).empty();
 }
 
 const std::vector<TDecomposition>& TInversion::Decompositions(TGroupe groupe, std::int64_t valeur) {

@@ -43,6 +43,10 @@ std::uint64_t TPlusProche::Distance(std::span<const TGroupe> groupes, std::uint6
   for (bool large : {false, true}) {
     FLarge = large;
     for (TGroupe groupe : groupes) {
+      // The target itself is not there: a best distance of 1 is the best there is.
+      if (FMeilleure <= 1) {
+        return FMeilleure;
+      }
       Parcourir(groupe, Fenetre(), [&](std::int64_t v) { Voir(v); });
     }
   }
@@ -54,7 +58,7 @@ TPlusProche::TIntervalle TPlusProche::Fenetre() const {
   if (!FLarge) {
     return {FCible, FCible};
   }
-  const TEntier rayon = FMeilleure;
+  const TEntier rayon = FMeilleure - 1;
   return {std::max<TEntier>(FCible - rayon, Min64), std::min<TEntier>(FCible + rayon, Max64)};
 }
 
@@ -69,9 +73,12 @@ void TPlusProche::Parcourir(TGroupe groupe, TIntervalle fenetre, F&& voir) {
       ParcourirListe(autre, i, combiner);
       return;
     }
-    const TIntervalle bornes = Bornes(autre);
-    const TIntervalle utile = {std::max(i.Bas, bornes.Bas), std::min(i.Haut, bornes.Haut)};
-    if (utile.Bas <= utile.Haut) {
+    // A group of five inside a group of six: only in the second pass, where the window is
+    // narrow; the first pass is cheaper without it and is only there to narrow the window.
+    const TBornes& bornes = FGroupes.Bornes(autre);
+    const TIntervalle utile = {std::max<TEntier>(i.Bas, bornes.Min),
+                               std::min<TEntier>(i.Haut, bornes.Max)};
+    if (FLarge && utile.Bas <= utile.Haut) {
       ParcourirCinq(autre, utile, combiner);
     }
   });
@@ -112,20 +119,21 @@ void TPlusProche::PourChaqueAntecedent(TGroupe groupe, TIntervalle fenetre, F&& 
 template <typename F>
 void TPlusProche::ParcourirListe(TGroupe groupe, TIntervalle intervalle, F&& voir) {
   const std::vector<std::int64_t>& valeurs = Triees(groupe);
-  if (valeurs.empty() || intervalle.Bas > intervalle.Haut) {
+  if (FLarge &&
+      (valeurs.empty() || intervalle.Haut < valeurs.front() || intervalle.Bas > valeurs.back())) {
     return;
   }
-  // The first value at or above the interval, clamped to 64 bits, then one step back.
   const auto bas = static_cast<std::int64_t>(std::clamp<TEntier>(intervalle.Bas, Min64, Max64));
   auto i = std::lower_bound(valeurs.begin(), valeurs.end(), bas);
-  if (i != valeurs.begin()) {
+  // In the first pass, the value on either side of the interval too: the nearest ones.
+  if (!FLarge && i != valeurs.begin()) {
     --i;
   }
-  for (; i != valeurs.end(); ++i) {
+  for (; i != valeurs.end() && *i <= intervalle.Haut; ++i) {
     voir(*i);
-    if (*i > intervalle.Haut) {
-      break;  // the value beyond the interval has been seen
-    }
+  }
+  if (!FLarge && i != valeurs.end()) {
+    voir(*i);
   }
 }
 
@@ -137,35 +145,6 @@ const std::vector<std::int64_t>& TPlusProche::Triees(TGroupe groupe) {
     std::sort(triees.begin(), triees.end());
   }
   return triees;
-}
-
-// Every value of a split is an operation on its parts' values: between the extreme sums and
-// products of those, or between 0 and the largest difference, or for a quotient within the
-// largest magnitude (and positive when every value is).
-TPlusProche::TIntervalle TPlusProche::Bornes(TGroupe groupe) {
-  if (!FBornes[groupe]) {
-    TIntervalle bornes = {Max64, Min64};
-    const auto inclure = [&](TEntier bas, TEntier haut) {
-      bornes = {std::min(bornes.Bas, bas), std::max(bornes.Haut, haut)};
-    };
-    PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
-      if (Triees(premier).empty() || Triees(second).empty()) {
-        return;  // parts that make nothing: neither does the split
-      }
-      const TEntier a1 = Triees(premier).front();
-      const TEntier a2 = Triees(premier).back();
-      const TEntier b1 = Triees(second).front();
-      const TEntier b2 = Triees(second).back();
-      inclure(a1 + b1, a2 + b2);
-      inclure(std::min({a1 * b1, a1 * b2, a2 * b1, a2 * b2}),
-              std::max({a1 * b1, a1 * b2, a2 * b1, a2 * b2}));
-      inclure(0, std::max(Abs(a2 - b1), Abs(b2 - a1)));
-      const TEntier m = std::max({Abs(a1), Abs(a2), Abs(b1), Abs(b2)});
-      inclure(a1 > 0 && b1 > 0 ? 1 : -m, m);
-    });
-    FBornes[groupe] = bornes;
-  }
-  return *FBornes[groupe];
 }
 
 // Each interval is a little wider than the exact one where rounding could cut it short: the
@@ -207,7 +186,9 @@ TPlusProche::TIntervalles TPlusProche::Antecedents(std::int64_t a, TOperation op
       ajouter(a * bas, a * haut);
       const TEntier plusPetitQuotient = bas <= 0 && haut >= 0 ? 1 : std::min(Abs(bas), Abs(haut));
       const TEntier borne = Plancher(Abs(a), plusPetitQuotient);
-      ajouter(-borne, borne);
+      if (borne > 0) {  // a divisor is never 0
+        ajouter(-borne, borne);
+      }
       break;
     }
     default:

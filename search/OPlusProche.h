@@ -15,7 +15,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,7 +28,7 @@ class TPlusProche {
       : FGroupes(groupes), FCible(cible) {}
 
   // The smallest distance to the target of a value of any of the groups, none of them listed,
-  // or the bound if none is nearer.
+  // or the bound if none is nearer. Precondition: the target is not a value of the groups.
   std::uint64_t Distance(std::span<const TGroupe> groupes, std::uint64_t borne);
 
  private:
@@ -68,15 +67,12 @@ class TPlusProche {
   template <typename F>
   void ParcourirListe(TGroupe groupe, TIntervalle intervalle, F&& voir);
   const std::vector<std::int64_t>& Triees(TGroupe groupe);
-  // Bounds of the values of a group of five, from its splits' extreme values.
-  TIntervalle Bornes(TGroupe groupe);
 
   const TValeursDesGroupes& FGroupes;
   std::int64_t FCible;
   std::uint64_t FMeilleure = 0;
   bool FLarge = false;  // the second pass: the window around the target, not just the target
   std::array<std::vector<std::int64_t>, 1 << MaxPlaquettes> FTriees;
-  std::array<std::optional<TIntervalle>, 1 << MaxPlaquettes> FBornes;
 };
 
 }  // namespace torvanel
