@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 
@@ -19,6 +21,7 @@ class FenetreQtTest : public QObject {
 
  private:
   std::unique_ptr<TFenetreQt> fenetre;
+  int fenetresFaites = 0;
 
   template <typename T>
   T* Controle(const char* nom) {
@@ -42,6 +45,15 @@ class FenetreQtTest : public QObject {
     QTest::keyClicks(boite, texte);
   }
 
+  // Whether the box shows all of its text: with the cursor at the end, where a new text leaves
+  // it, it draws the same as with the cursor at the start, so nothing has scrolled out.
+  static bool MontreToutSonTexte(QLineEdit* boite) {
+    boite->end(false);
+    const QImage finVisible = boite->grab().toImage();
+    boite->home(false);
+    return boite->grab().toImage() == finVisible;
+  }
+
   // Runs the check on the modal box as soon as the event loop has shown it, then presses the key.
   static void QuandLaBoiteParait(std::function<void(QMessageBox*)> verifier, Qt::Key touche) {
     QTimer::singleShot(0, [verifier, touche] {
@@ -54,12 +66,45 @@ class FenetreQtTest : public QObject {
 
  private slots:
   void init() {
+    ++fenetresFaites;
     fenetre = std::make_unique<TFenetreQt>();
     fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
   }
 
   void cleanup() { fenetre.reset(); }
+
+  // Declared first so that its window is the first one the process makes: a font that resolved
+  // before its family was known would show only here.
+  void firstWindowAsAUserSeesIt() {
+    QCOMPARE(fenetresFaites, 1);
+    for (QWidget* controle : fenetre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      QVERIFY2(QFontInfo(controle->font()).family() == "Liberation Sans",
+               qPrintable(controle->objectName() + ": " + QFontInfo(controle->font()).family()));
+    }
+
+    auto* memo = Controle<QPlainTextEdit>("Memo1");
+    QCOMPARE(memo->verticalScrollBar()->value(), 0);
+    for (QTextBlock ligne = memo->document()->begin(); ligne.isValid(); ligne = ligne.next()) {
+      QVERIFY2(ligne.layout()->lineCount() == 1, qPrintable("wraps: " + ligne.text()));
+    }
+
+    const std::pair<const char*, const char*> voisins[] = {
+        {"Label1", "Cible"}, {"Label3", "NumSolution"}, {"Label2", "TotalSolutions"}};
+    for (const auto& [etiquette, boite] : voisins) {
+      QVERIFY2(Controle<QLabel>(etiquette)->geometry().right() < Boite(boite)->x(), etiquette);
+    }
+
+    for (int i = 0; i < 6; ++i) {
+      Saisir(qPrintable(QString("plaquette_%1").arg(i)), "2");
+    }
+    Saisir("Cible", "4");
+    Cliquer("boutonResoudre");
+    Cliquer("boutonSuivant");
+    QCOMPARE(Boite("TotalSolutions")->text(), QString("181650"));
+    QVERIFY(MontreToutSonTexte(Boite("TotalSolutions")));
+    QVERIFY(MontreToutSonTexte(Boite("NumSolution")));
+  }
 
   void startupState() {
     QCOMPARE(fenetre->windowTitle(), QString("Torvanel !"));
