@@ -2,6 +2,7 @@
 #include "ui/FFenetreQt.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -209,6 +210,49 @@ class FenetreQtTest : public QObject {
     QCOMPARE(Boite("NumSolution")->text(), QString(""));
     QCOMPARE(LignesDuMemo().size(), 2);
     QVERIFY(LignesDuMemo()[1].endsWith(" Noeuds visités"));
+  }
+
+  void aLongPasteIsReadWhole() {
+    const auto totalPour = [this](const char* cible) {
+      Saisir("Cible", cible);
+      Cliquer("boutonResoudre");
+      return Boite("TotalSolutions")->text();
+    };
+    const QString totalPourCinq = totalPour("5");
+    QVERIFY(totalPour("0") != totalPourCinq);
+
+    // 5 behind 39,999 zeros: cut to the line edit's default 32,767 characters, it would read 0.
+    const QString colle = QString(39999, '0') + "5";
+    QApplication::clipboard()->setText(colle);
+    Boite("Cible")->selectAll();
+    QTest::keyClick(Boite("Cible"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Boite("Cible")->text(), colle);
+    Cliquer("boutonResoudre");
+    QCOMPARE(Boite("TotalSolutions")->text(), totalPourCinq);
+  }
+
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<int>("touche");
+    QTest::newRow("search, Return") << "boutonResoudre" << int(Qt::Key_Return);
+    QTest::newRow("search, keypad Enter") << "boutonResoudre" << int(Qt::Key_Enter);
+    QTest::newRow("next, Return") << "boutonSuivant" << int(Qt::Key_Return);
+    QTest::newRow("previous, keypad Enter") << "boutonPrecedent" << int(Qt::Key_Enter);
+  }
+
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, bouton);
+    QFETCH(int, touche);
+    Cliquer("boutonResoudre");
+    Cliquer("boutonSuivant");
+    Cliquer("boutonSuivant");
+    // After the search and two clicks on ">", each button's own press leaves its own trace.
+    const QMap<QString, QString> numeroApres = {
+        {"boutonResoudre", ""}, {"boutonSuivant", "3"}, {"boutonPrecedent", "1"}};
+    auto* focalise = Controle<QPushButton>(qPrintable(bouton));
+    focalise->setFocus();
+    QTest::keyClick(focalise, static_cast<Qt::Key>(touche));
+    QCOMPARE(Boite("NumSolution")->text(), numeroApres[bouton]);
   }
 
   void badValueShowsTheWarningBox_data() {

@@ -8,6 +8,7 @@
 #include <QPalette>
 
 #include <exception>
+#include <limits>
 
 namespace torvanel {
 
@@ -122,6 +123,7 @@ QFont TFenetreQt::Police(TPolice police) {
 QLineEdit* TFenetreQt::Boite(const char* nom, QRect place, const QString& texte, TPolice police) {
   auto* boite = new QLineEdit(texte, this);
   boite->setObjectName(nom);
+  boite->setMaxLength(std::numeric_limits<int>::max());  // a long paste is read whole, not cut
   boite->setGeometry(place);
   boite->setFont(Police(police));
   return boite;
@@ -133,6 +135,7 @@ QPushButton* TFenetreQt::Bouton(const char* nom, QRect place, const char* texte,
   bouton->setObjectName(nom);
   bouton->setGeometry(place);
   bouton->setFont(Police(police));
+  bouton->setAutoDefault(true);  // Enter presses the focused button, as Space does
   connect(bouton, &QPushButton::clicked, this, [this, gestionnaire] { Executer(gestionnaire); });
   return bouton;
 }
