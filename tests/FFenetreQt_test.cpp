@@ -15,6 +15,8 @@
 #include <memory>
 #include <new>
 
+#include "tests/EnvironnementRegional.h"
+
 namespace torvanel {
 
 class FenetreQtTest : public QObject {
@@ -313,13 +315,36 @@ class FenetreQtTest : public QObject {
     QCOMPARE(Boite("TotalSolutions")->text(), QString("4"));
   }
 
-  void timeLineFollowsTheLocale() {
-    fenetre->setLocale(QLocale(QLocale::French, QLocale::France));
-    Cliquer("boutonResoudre");
-    QVERIFY2(LignesDuMemo()[0].contains(','), qPrintable(LignesDuMemo()[0]));
-    fenetre->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    Cliquer("boutonResoudre");
-    QVERIFY2(LignesDuMemo()[0].contains('.'), qPrintable(LignesDuMemo()[0]));
+  void timeLineFollowsTheRegionalSettings() {
+    struct Cas {
+      const char* nom;
+      TReglages reglages;
+      QString separateur;
+    };
+    const Cas cas[] = {
+        {"French numbers, unusable messages",
+         {.langue = "fr_FR.UTF-8", .messages = "xx_YY.UTF-8"},
+         ","},
+        {"Pashto, U+066B", {.tout = "ps_AF.UTF-8"}, QString(QChar(0x066B))},
+        {"none set", {}, "."},
+    };
+    const auto verifierTemps = [this](const Cas& c) {
+      Cliquer("boutonResoudre");
+      const QRegularExpression attendu("^\\d+" + QRegularExpression::escape(c.separateur) +
+                                       "\\d\\d secondes$");
+      QVERIFY2(attendu.match(LignesDuMemo()[0]).hasMatch(),
+               qPrintable(QString(c.nom) + ": " + LignesDuMemo()[0]));
+    };
+    for (const Cas& c : cas) {
+      const TEnvironnementRegional environnement(c.reglages);
+      // The running window reads them again when the system announces a change...
+      QEvent annonce(QEvent::LocaleChange);
+      QApplication::sendEvent(fenetre.get(), &annonce);
+      verifierTemps(c);
+      // ... and a new one reads them as it starts.
+      init();
+      verifierTemps(c);
+    }
   }
 
   void closingWithAndWithoutASearch() {

@@ -10,6 +10,8 @@
 #include <exception>
 #include <limits>
 
+#include "ui/UReglagesRegionaux.h"
+
 namespace torvanel {
 
 namespace {
@@ -174,7 +176,7 @@ void TFenetreQt::Executer(void (TForm1::*gestionnaire)()) {
 }
 
 void TFenetreQt::LireSeparateurDecimal() {
-  FForm1.DefinirSeparateurDecimal(locale().decimalPoint().toStdString());
+  FForm1.DefinirSeparateurDecimal(SeparateurDecimalRegional());
 }
 
 void TFenetreQt::closeEvent(QCloseEvent* evenement) {
@@ -183,6 +185,7 @@ void TFenetreQt::closeEvent(QCloseEvent* evenement) {
 }
 
 void TFenetreQt::changeEvent(QEvent* evenement) {
+  // The system announces a change of the regional settings.
   if (evenement->type() == QEvent::LocaleChange) {
     LireSeparateurDecimal();
   }
