@@ -1,14 +1,20 @@
-// torvanel-cli: starts the command line with the user's decimal separator.
+// torvanel-cli: starts the command line with the user's decimal separator, under the guards
+// against write errors and exhausted memory.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/LigneDeCommande.h"
+#include "cli/UGardes.h"
 #include "ui/UReglagesRegionaux.h"
 
 int main(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return torvanel::ExecuterLigneDeCommande(arguments, std::cout, std::cerr,
-                                           torvanel::SeparateurDecimalRegional());
+  return torvanel::ExecuterSousGardes(
+      [argc, argv] {
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        return torvanel::ExecuterLigneDeCommande(arguments, std::cout, std::cerr,
+                                                 torvanel::SeparateurDecimalRegional());
+      },
+      std::cout, std::cerr);
 }
