@@ -22,12 +22,21 @@ constexpr const char* Aide =
     "\n"
     "  --max N   show at most the first N solutions\n"
     "  --help    show this help\n"
-    "  --        end of options: what follows are values\n";
+    "  --version show the version\n"
+    "  --        end of options: what follows are values\n"
+    "\n"
+    "Exit status:\n"
+    "  0  success\n"
+    "  1  --batch: some lines could not be read\n"
+    "  2  a bad option, a wrong count of values, or a value that is not a number\n"
+    "  3  the output could not be written\n"
+    "  4  out of memory\n";
 
 struct TRequete {
   std::vector<std::string> valeurs;
   std::optional<long long> max;  // no limit when absent
   bool aide = false;
+  bool version = false;
 };
 
 std::optional<long long> LireMax(const std::string& texte) {
@@ -53,6 +62,10 @@ std::optional<TRequete> LireRequete(const std::vector<std::string>& arguments,
     }
     if (option == "--help") {
       requete.aide = true;
+      return requete;
+    }
+    if (option == "--version") {
+      requete.version = true;
       return requete;
     }
     if (option == "--max" && i + 1 < arguments.size() && LireMax(arguments[i + 1])) {
@@ -87,6 +100,10 @@ int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, std::ostr
   }
   if (requete->aide) {
     sortie << Usage << "\n\n" << Aide;
+    return 0;
+  }
+  if (requete->version) {
+    sortie << "torvanel-cli " TORVANEL_VERSION "\n";
     return 0;
   }
 

@@ -1,27 +1,20 @@
-// torvanel-cli: starts the command line with the user's decimal separator.
+// torvanel-cli: starts the command line with the user's decimal separator, under the guards
+// against write errors and exhausted memory.
 #include <iostream>
-#include <locale>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cli/LigneDeCommande.h"
-
-namespace {
-
-std::string SeparateurDecimalDuSysteme() {
-  try {
-    return std::string(1, std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point());
-  } catch (const std::runtime_error&) {
-    return ".";  // the environment names a locale this system does not have
-  }
-}
-
-}  // namespace
+#include "cli/UGardes.h"
+#include "ui/UReglagesRegionaux.h"
 
 int main(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return torvanel::ExecuterLigneDeCommande(arguments, std::cout, std::cerr,
-                                           SeparateurDecimalDuSysteme());
+  return torvanel::ExecuterSousGardes(
+      [argc, argv] {
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        return torvanel::ExecuterLigneDeCommande(arguments, std::cout, std::cerr,
+                                                 torvanel::SeparateurDecimalRegional());
+      },
+      std::cout, std::cerr);
 }

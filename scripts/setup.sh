@@ -7,6 +7,8 @@ paquets=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   qt6-base-dev fonts-liberation2
+  xvfb openbox locales
+  groff-base desktop-file-utils appstream dpkg-dev file
 )
 
 manquants=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every test: the layout check, the number-reading fuzzer for a while, then the whole suite
-# in an optimised build and again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Runs every test: the layout check, the number-reading fuzzer for a while, the whole suite in an
+# optimised build and again under AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# Debian package of a release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,3 +18,10 @@ for preset in dev asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j "$(nproc)"
 done
+
+echo "== package"
+cmake --preset release >/dev/null
+cmake --build --preset release
+rm -f build/release/*.deb
+cpack --preset release
+tests/paquet.sh build/release/*.deb

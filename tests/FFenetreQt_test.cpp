@@ -2,15 +2,20 @@
 #include "ui/FFenetreQt.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
 #include <new>
+
+#include "tests/EnvironnementRegional.h"
 
 namespace torvanel {
 
@@ -19,6 +24,7 @@ class FenetreQtTest : public QObject {
 
  private:
   std::unique_ptr<TFenetreQt> fenetre;
+  int fenetresFaites = 0;
 
   template <typename T>
   T* Controle(const char* nom) {
@@ -42,6 +48,15 @@ class FenetreQtTest : public QObject {
     QTest::keyClicks(boite, texte);
   }
 
+  // Whether the box shows all of its text: with the cursor at the end, where a new text leaves
+  // it, it draws the same as with the cursor at the start, so nothing has scrolled out.
+  static bool MontreToutSonTexte(QLineEdit* boite) {
+    boite->end(false);
+    const QImage finVisible = boite->grab().toImage();
+    boite->home(false);
+    return boite->grab().toImage() == finVisible;
+  }
+
   // Runs the check on the modal box as soon as the event loop has shown it, then presses the key.
   static void QuandLaBoiteParait(std::function<void(QMessageBox*)> verifier, Qt::Key touche) {
     QTimer::singleShot(0, [verifier, touche] {
@@ -54,12 +69,45 @@ class FenetreQtTest : public QObject {
 
  private slots:
   void init() {
+    ++fenetresFaites;
     fenetre = std::make_unique<TFenetreQt>();
     fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
   }
 
   void cleanup() { fenetre.reset(); }
+
+  // Declared first so that its window is the first one the process makes: a font that resolved
+  // before its family was known would show only here.
+  void firstWindowAsAUserSeesIt() {
+    QCOMPARE(fenetresFaites, 1);
+    for (QWidget* controle : fenetre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      QVERIFY2(QFontInfo(controle->font()).family() == "Liberation Sans",
+               qPrintable(controle->objectName() + ": " + QFontInfo(controle->font()).family()));
+    }
+
+    auto* memo = Controle<QPlainTextEdit>("Memo1");
+    QCOMPARE(memo->verticalScrollBar()->value(), 0);
+    for (QTextBlock ligne = memo->document()->begin(); ligne.isValid(); ligne = ligne.next()) {
+      QVERIFY2(ligne.layout()->lineCount() == 1, qPrintable("wraps: " + ligne.text()));
+    }
+
+    const std::pair<const char*, const char*> voisins[] = {
+        {"Label1", "Cible"}, {"Label3", "NumSolution"}, {"Label2", "TotalSolutions"}};
+    for (const auto& [etiquette, boite] : voisins) {
+      QVERIFY2(Controle<QLabel>(etiquette)->geometry().right() < Boite(boite)->x(), etiquette);
+    }
+
+    for (int i = 0; i < 6; ++i) {
+      Saisir(qPrintable(QString("plaquette_%1").arg(i)), "2");
+    }
+    Saisir("Cible", "4");
+    Cliquer("boutonResoudre");
+    Cliquer("boutonSuivant");
+    QCOMPARE(Boite("TotalSolutions")->text(), QString("181650"));
+    QVERIFY(MontreToutSonTexte(Boite("TotalSolutions")));
+    QVERIFY(MontreToutSonTexte(Boite("NumSolution")));
+  }
 
   void startupState() {
     QCOMPARE(fenetre->windowTitle(), QString("Torvanel !"));
@@ -166,6 +214,49 @@ class FenetreQtTest : public QObject {
     QVERIFY(LignesDuMemo()[1].endsWith(" Noeuds visités"));
   }
 
+  void aLongPasteIsReadWhole() {
+    const auto totalPour = [this](const char* cible) {
+      Saisir("Cible", cible);
+      Cliquer("boutonResoudre");
+      return Boite("TotalSolutions")->text();
+    };
+    const QString totalPourCinq = totalPour("5");
+    QVERIFY(totalPour("0") != totalPourCinq);
+
+    // 5 behind 39,999 zeros: cut to the line edit's default 32,767 characters, it would read 0.
+    const QString colle = QString(39999, '0') + "5";
+    QApplication::clipboard()->setText(colle);
+    Boite("Cible")->selectAll();
+    QTest::keyClick(Boite("Cible"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Boite("Cible")->text(), colle);
+    Cliquer("boutonResoudre");
+    QCOMPARE(Boite("TotalSolutions")->text(), totalPourCinq);
+  }
+
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<int>("touche");
+    QTest::newRow("search, Return") << "boutonResoudre" << int(Qt::Key_Return);
+    QTest::newRow("search, keypad Enter") << "boutonResoudre" << int(Qt::Key_Enter);
+    QTest::newRow("next, Return") << "boutonSuivant" << int(Qt::Key_Return);
+    QTest::newRow("previous, keypad Enter") << "boutonPrecedent" << int(Qt::Key_Enter);
+  }
+
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, bouton);
+    QFETCH(int, touche);
+    Cliquer("boutonResoudre");
+    Cliquer("boutonSuivant");
+    Cliquer("boutonSuivant");
+    // After the search and two clicks on ">", each button's own press leaves its own trace.
+    const QMap<QString, QString> numeroApres = {
+        {"boutonResoudre", ""}, {"boutonSuivant", "3"}, {"boutonPrecedent", "1"}};
+    auto* focalise = Controle<QPushButton>(qPrintable(bouton));
+    focalise->setFocus();
+    QTest::keyClick(focalise, static_cast<Qt::Key>(touche));
+    QCOMPARE(Boite("NumSolution")->text(), numeroApres[bouton]);
+  }
+
   void badValueShowsTheWarningBox_data() {
     QTest::addColumn<int>("touche");
     QTest::newRow("closed with Escape") << int(Qt::Key_Escape);
@@ -224,13 +315,36 @@ class FenetreQtTest : public QObject {
     QCOMPARE(Boite("TotalSolutions")->text(), QString("4"));
   }
 
-  void timeLineFollowsTheLocale() {
-    fenetre->setLocale(QLocale(QLocale::French, QLocale::France));
-    Cliquer("boutonResoudre");
-    QVERIFY2(LignesDuMemo()[0].contains(','), qPrintable(LignesDuMemo()[0]));
-    fenetre->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    Cliquer("boutonResoudre");
-    QVERIFY2(LignesDuMemo()[0].contains('.'), qPrintable(LignesDuMemo()[0]));
+  void timeLineFollowsTheRegionalSettings() {
+    struct Cas {
+      const char* nom;
+      TReglages reglages;
+      QString separateur;
+    };
+    const Cas cas[] = {
+        {"French numbers, unusable messages",
+         {.langue = "fr_FR.UTF-8", .messages = "xx_YY.UTF-8"},
+         ","},
+        {"Pashto, U+066B", {.tout = "ps_AF.UTF-8"}, QString(QChar(0x066B))},
+        {"none set", {}, "."},
+    };
+    const auto verifierTemps = [this](const Cas& c) {
+      Cliquer("boutonResoudre");
+      const QRegularExpression attendu("^\\d+" + QRegularExpression::escape(c.separateur) +
+                                       "\\d\\d secondes$");
+      QVERIFY2(attendu.match(LignesDuMemo()[0]).hasMatch(),
+               qPrintable(QString(c.nom) + ": " + LignesDuMemo()[0]));
+    };
+    for (const Cas& c : cas) {
+      const TEnvironnementRegional environnement(c.reglages);
+      // The running window reads them again when the system announces a change...
+      QEvent annonce(QEvent::LocaleChange);
+      QApplication::sendEvent(fenetre.get(), &annonce);
+      verifierTemps(c);
+      // ... and a new one reads them as it starts.
+      init();
+      verifierTemps(c);
+    }
   }
 
   void closingWithAndWithoutASearch() {

@@ -73,10 +73,22 @@ TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndNothingOnStandardOutput
   }
 }
 
-TEST(LigneDeCommandeTest, HelpPrintsTheUsage) {
+TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
   const Resultat r = Executer({"--help"});
   EXPECT_EQ(r.statut, 0);
   EXPECT_TRUE(r.sortie.starts_with("usage: torvanel-cli [--max N] TILE1")) << r.sortie;
+  for (const char* ligne : {"  --version show the version\n", "Exit status:\n", "  0  success\n",
+                            "  1  --batch: some lines could not be read\n",
+                            "  3  the output could not be written\n", "  4  out of memory\n"}) {
+    EXPECT_NE(r.sortie.find(ligne), std::string::npos) << ligne;
+  }
+}
+
+TEST(LigneDeCommandeTest, VersionPrintsTheVersionAlone) {
+  const Resultat r = Executer({"--version", "1", "2"});
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_EQ(r.sortie, "torvanel-cli " TORVANEL_VERSION "\n");
+  EXPECT_EQ(r.erreurs, "");
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <QPalette>
 
 #include <exception>
+#include <limits>
+
+#include "ui/UReglagesRegionaux.h"
 
 namespace torvanel {
 
@@ -18,12 +21,17 @@ namespace {
 constexpr QSize TailleInterieure(365 - 2 * 8, 470 - 31 - 8);
 constexpr QPoint PositionFenetre(321, 151);
 
-// "MS Sans Serif" is a Windows font; Liberation Sans stands in for it, at the same metrics as
-// the Arial family that Windows itself substitutes.
-constexpr const char* FamilleDessinee = "MS Sans Serif";
-constexpr const char* FamilleDeSubstitution = "Liberation Sans";
+// "MS Sans Serif" is a Windows font; where it is missing, Liberation Sans stands in for it, at the
+// same metrics as the Arial family that Windows itself substitutes. Each font names both, so
+// that it never depends on when it first resolves its family.
+const QStringList Familles = {"MS Sans Serif", "Liberation Sans"};
 
 const QColor Sarcelle(0, 128, 128);
+
+// Qt keeps 2 pixels of its own inside each side of a box's frame, which leaves the 41-pixel
+// counters room for five digits of their font. Three of those pixels given back make room for
+// six (181650 solutions for 2 2 2 2 2 2 -> 4), the text still a pixel clear of the frame.
+constexpr QMargins MargesCompteur(-1, 0, -2, 0);
 
 const char* const Accueil[] = {
     "Torvanel !",
@@ -66,8 +74,6 @@ TFenetreQt::TFenetreQt(TForm1::THorloge horloge)
               &FMemo,
               &FAvertissement},
              std::move(horloge)) {
-  // Fonts resolve their family only when drawn, so the controls made above find it too.
-  QFont::insertSubstitution(FamilleDessinee, FamilleDeSubstitution);
   setWindowTitle("Torvanel !");
   setWindowIcon(QIcon(":/torvanel.png"));
   setFont(Police({16, true}));
@@ -80,6 +86,7 @@ TFenetreQt::TFenetreQt(TForm1::THorloge horloge)
   for (QLineEdit* boite : {NumSolution, TotalSolutions}) {
     boite->setReadOnly(true);
     boite->setFocusPolicy(Qt::ClickFocus);
+    boite->setTextMargins(MargesCompteur);
   }
 
   // Tab order: the tiles, the target, the search button, then "<" and ">".
@@ -108,7 +115,8 @@ std::array<TEditQt, MaxPlaquettes> TFenetreQt::Adaptateurs() {
 }
 
 QFont TFenetreQt::Police(TPolice police) {
-  QFont resultat(FamilleDessinee);
+  QFont resultat;
+  resultat.setFamilies(Familles);
   resultat.setPixelSize(police.hauteur);
   resultat.setBold(police.gras);
   return resultat;
@@ -117,6 +125,7 @@ QFont TFenetreQt::Police(TPolice police) {
 QLineEdit* TFenetreQt::Boite(const char* nom, QRect place, const QString& texte, TPolice police) {
   auto* boite = new QLineEdit(texte, this);
   boite->setObjectName(nom);
+  boite->setMaxLength(std::numeric_limits<int>::max());  // a long paste is read whole, not cut
   boite->setGeometry(place);
   boite->setFont(Police(police));
   return boite;
@@ -128,6 +137,7 @@ QPushButton* TFenetreQt::Bouton(const char* nom, QRect place, const char* texte,
   bouton->setObjectName(nom);
   bouton->setGeometry(place);
   bouton->setFont(Police(police));
+  bouton->setAutoDefault(true);  // Enter presses the focused button, as Space does
   connect(bouton, &QPushButton::clicked, this, [this, gestionnaire] { Executer(gestionnaire); });
   return bouton;
 }
@@ -166,7 +176,7 @@ void TFenetreQt::Executer(void (TForm1::*gestionnaire)()) {
 }
 
 void TFenetreQt::LireSeparateurDecimal() {
-  FForm1.DefinirSeparateurDecimal(locale().decimalPoint().toStdString());
+  FForm1.DefinirSeparateurDecimal(SeparateurDecimalRegional());
 }
 
 void TFenetreQt::closeEvent(QCloseEvent* evenement) {
@@ -175,6 +185,7 @@ void TFenetreQt::closeEvent(QCloseEvent* evenement) {
 }
 
 void TFenetreQt::changeEvent(QEvent* evenement) {
+  // The system announces a change of the regional settings.
   if (evenement->type() == QEvent::LocaleChange) {
     LireSeparateurDecimal();
   }

@@ -6,8 +6,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setDesktopFileName("torvanel");
-  QApplication::setWindowIcon(QIcon(":/torvanel.png"));  // the message boxes' too
+  QApplication::setDesktopFileName("io.github.torvanel.torvanel");  // its menu entry
+  QApplication::setWindowIcon(QIcon(":/torvanel.png"));             // the message boxes' too
   torvanel::TFenetreQt fenetre;
   fenetre.show();
   return QApplication::exec();

@@ -1,0 +1,17 @@
+// What may end torvanel-cli beside its own statuses: output that cannot be written (a full disk,
+// a closed descriptor) and memory that runs out. Each ends the command with a one-line message
+// on standard error and a status of its own, never with a silent success or a signal.
+#pragma once
+
+#include <functional>
+#include <ostream>
+
+namespace torvanel {
+
+// Runs the command, which writes to sortie (good on entry) and returns an exit status. The first
+// write to sortie that fails ends it with SortieErreurEcriture; running out of memory ends it with
+// SortieMemoireEpuisee. Otherwise, once sortie is flushed, returns the command's status.
+int ExecuterSousGardes(const std::function<int()>& commande, std::ostream& sortie,
+                       std::ostream& erreurs);
+
+}  // namespace torvanel

@@ -1,0 +1,37 @@
+#include "ui/UReglagesRegionaux.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/EnvironnementRegional.h"
+
+namespace torvanel {
+namespace {
+
+TEST(ReglagesRegionauxTest, TheSeparatorComesWholeFromTheNumericSettingsAlone) {
+  struct Cas {
+    const char* nom;
+    TReglages reglages;
+    std::string separateur;
+  };
+  const Cas cas[] = {
+      {"none set", {}, "."},
+      {"French", {.langue = "fr_FR.UTF-8"}, ","},
+      {"French, messages unusable", {.langue = "fr_FR.UTF-8", .messages = "xx_YY.UTF-8"}, ","},
+      {"Pashto, two bytes", {.tout = "ps_AF.UTF-8"}, "\u066B"},
+      {"numbers in C, the rest French", {.nombres = "C.UTF-8", .langue = "fr_FR.UTF-8"}, "."},
+      {"numbers French, the rest C", {.nombres = "fr_FR.UTF-8", .langue = "C.UTF-8"}, ","},
+      {"LC_ALL over LC_NUMERIC", {.tout = "fr_FR.UTF-8", .nombres = "C.UTF-8"}, ","},
+      {"empty LC_ALL is unset", {.tout = "", .langue = "fr_FR.UTF-8"}, ","},
+      {"not on this system", {.langue = "xx_YY.UTF-8"}, "."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const TEnvironnementRegional environnement(c.reglages);
+    EXPECT_EQ(SeparateurDecimalRegional(), c.separateur);
+  }
+}
+
+}  // namespace
+}  // namespace torvanel

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The manual page of torvanel-cli renders without a warning, and documents every option and
+# every exit status that the program's --help lists.
+# Usage: tests/page-de-manuel.sh TORVANEL-CLI PAGE
+set -euo pipefail
+cli=$1
+page=$2
+
+avertissements=$(groff -man -ww -z "$page" 2>&1)
+if [ -n "$avertissements" ]; then
+  echo "$avertissements"
+  exit 1
+fi
+
+texte=$(groff -man -Tutf8 -P-cbou "$page")
+aide=$("$cli" --help)
+manquants=0
+for option in $(grep -oE '^  --[a-z]*' <<<"$aide"); do
+  if ! grep -qE -- "^ +$option( |\$)" <<<"$texte"; then
+    echo "option $option is not described in $page"
+    manquants=$((manquants + 1))
+  fi
+done
+statuts=$(sed -n '/^EXIT STATUS/,/^[A-Z]/p' <<<"$texte")
+for statut in $(grep -oE '^  [0-9]+ ' <<<"$aide"); do
+  if ! grep -qE "^ +$statut( |\$)" <<<"$statuts"; then
+    echo "exit status $statut is not described in $page"
+    manquants=$((manquants + 1))
+  fi
+done
+exit $((manquants > 0))

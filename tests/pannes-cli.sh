@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# torvanel-cli under faults, end to end: each case's exit status and its one line of error.
+# Usage: tests/pannes-cli.sh TORVANEL-CLI [--sans-limite-memoire]
+# The second argument leaves out the memory limit, which a sanitizer's runtime cannot live with.
+set -u
+export cli=$1
+echecs=0
+
+cas() {  # NAME STATUS MESSAGE COMMAND, a shell command that runs "$cli"
+  local erreurs statut
+  erreurs=$(bash -c "$4" 2>&1 >/dev/null)
+  statut=$?
+  if [ "$statut" -ne "$2" ] || [ "$erreurs" != "$3" ]; then
+    printf '%s: status %s, error "%s"; expected %s, "%s"\n' "$1" "$statut" "$erreurs" "$2" "$3"
+    echecs=$((echecs + 1))
+  fi
+}
+
+ecriture="torvanel-cli: cannot write the output"
+cas "search on a full disk" 3 "$ecriture: No space left on device" \
+  '"$cli" 0 1 2 3 4 5 101 >/dev/full'
+cas "help on a full disk" 3 "$ecriture: No space left on device" '"$cli" --help >/dev/full'
+cas "closed output" 3 "$ecriture: Bad file descriptor" '"$cli" 0 1 2 3 4 5 101 >&-'
+if [ "${2:-}" != --sans-limite-memoire ]; then
+  # 181,650 kept solutions need far more than 16 MB; the program itself needs under 6.
+  cas "memory limit" 4 "torvanel-cli: out of memory" \
+    'ulimit -v 16000; exec "$cli" --max 0 2 2 2 2 2 2 4'
+fi
+exit $((echecs > 0))
