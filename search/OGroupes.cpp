@@ -176,6 +176,13 @@ void TValeursDesGroupes::CompterFacons(TGroupe groupe) {
   });
 }
 
+TCoupureOrientee TValeursDesGroupes::Orienter(TGroupe premier, TGroupe second) const {
+  const bool parLePremier = !FListe[second] || (FListe[premier] && FValeurs[premier].Taille() <=
+                                                                       FValeurs[second].Taille());
+  return parLePremier ? TCoupureOrientee{premier, second, true}
+                      : TCoupureOrientee{second, premier, false};
+}
+
 // A listed group's bounds are its extreme values. Any other group's value is an operation on
 // its parts' values: between the extreme sums and products of those, or between 0 and the
 // largest difference, or, for a quotient, within the largest magnitude (and positive when every

@@ -59,6 +59,14 @@ void PourChaqueCoupure(TGroupe groupe, F&& f) {
 // The number of orders in which the steps of two groups of a and b tiles interleave.
 std::uint64_t Entrelacements(int a, int b);
 
+// A split seen from the part whose values are run through and the part where the other operand
+// of each is sought; premier is the part holding the group's lowest tile.
+struct TCoupureOrientee {
+  TGroupe Parcouru;
+  TGroupe Cherche;
+  bool ParLePremier;  // Parcouru is premier
+};
+
 // Bounds of the values of a group: every value lies within them; empty when Min > Max.
 struct TBornes {
   std::int64_t Min;
@@ -83,6 +91,8 @@ class TValeursDesGroupes {
   // The ways of making the group into one number, whatever its value: the number of sequences
   // of accepted steps that do it. Known for groups of up to MaxListe + 1 tiles.
   std::uint64_t Facons(TGroupe groupe) const { return FFacons[groupe]; }
+  // The split with a listed part to run through, the one with fewer values when both are.
+  TCoupureOrientee Orienter(TGroupe premier, TGroupe second) const;
   // Exact for a listed group, wider for the others.
   const TBornes& Bornes(TGroupe groupe) const { return FBornes[groupe]; }
 

@@ -23,12 +23,7 @@ const std::vector<TDecomposition>& TInversion::Decompositions(TGroupe groupe, st
 std::vector<TDecomposition> TInversion::Chercher(TGroupe groupe, std::int64_t valeur) {
   std::vector<TDecomposition> decompositions;
   PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
-    // The part whose values are run through: a listed one, the one with fewer values.
-    const bool parPremier = !FGroupes.EstListe(second) ||
-                            (FGroupes.EstListe(premier) && FGroupes.Valeurs(premier).Taille() <=
-                                                               FGroupes.Valeurs(second).Taille());
-    const TGroupe parcouru = parPremier ? premier : second;
-    const TGroupe cherche = parPremier ? second : premier;
+    const auto [parcouru, cherche, parPremier] = FGroupes.Orienter(premier, second);
     for (std::int64_t a : FGroupes.Valeurs(parcouru).Valeurs()) {
       for (TOperation operation = opAddition; operation <= opDivision; ++operation) {
         const TAntecedents antecedents = Antecedents(a, operation, valeur);
@@ -36,6 +31,11 @@ std::vector<TDecomposition> TInversion::Chercher(TGroupe groupe, std::int64_t va
           const std::int64_t b = antecedents.Valeurs[k];
           const std::int64_t x = parPremier ? a : b;
           const std::int64_t y = parPremier ? b : a;
+          // Most values sought are not there: in a listed group a look-up says so for less
+          // than the rules cost; in a group of five the look-up is a search, so it comes last.
+          if (FGroupes.EstListe(cherche) && !FGroupes.Valeurs(cherche).Contient(b)) {
+            continue;
+          }
           const TCombinaison c = Combinaison(x, operation, y);
           if (c.Acceptee && c.Valeur == valeur && Contient(cherche, b)) {
             decompositions.push_back({premier, second, operation, x, y});

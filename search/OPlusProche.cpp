@@ -94,11 +94,8 @@ void TPlusProche::ParcourirCinq(TGroupe groupe, TIntervalle fenetre, F&& voir) {
 template <typename F, typename S>
 void TPlusProche::PourChaqueAntecedent(TGroupe groupe, TIntervalle fenetre, F&& voir, S&& suite) {
   PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
-    const bool parPremier = !FGroupes.EstListe(second) ||
-                            (FGroupes.EstListe(premier) && FGroupes.Valeurs(premier).Taille() <=
-                                                               FGroupes.Valeurs(second).Taille());
-    const TGroupe parcouru = parPremier ? premier : second;
-    const TGroupe autre = parPremier ? second : premier;
+    // The operands' order does not matter to a value.
+    const auto [parcouru, autre, _] = FGroupes.Orienter(premier, second);
     for (std::int64_t a : FGroupes.Valeurs(parcouru).Valeurs()) {
       for (TOperation operation = opAddition; operation <= opDivision; ++operation) {
         auto combiner = [&](std::int64_t b) {

@@ -19,12 +19,18 @@ TCombinaison Combinaison(std::int64_t a, TOperation operation, std::int64_t b) {
 
 namespace {
 
-// v / d when exact and representable.
+std::uint64_t Magnitude(std::int64_t v) {
+  return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+}
+
+// v / d when exact and representable. A multiple of d other than 0 is at least as large as d in
+// magnitude, which settles most cases without a division.
 std::optional<std::int64_t> Divise(std::int64_t v, std::int64_t d) {
-  if (d == 0 || (d == -1 && v == std::numeric_limits<std::int64_t>::min()) || v % d != 0) {
+  if (d == 0 || (v != 0 && Magnitude(v) < Magnitude(d)) ||
+      (d == -1 && v == std::numeric_limits<std::int64_t>::min())) {
     return std::nullopt;
   }
-  return v / d;
+  return QuotientExact(v, d);
 }
 
 void AjouterSiNouveau(TAntecedents& antecedents, std::optional<std::int64_t> valeur) {
