@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/LigneDeCommande.h"
+#include "cli/UEntreeStandard.h"
 
 namespace {
 
@@ -22,6 +23,6 @@ std::string SeparateurDecimalDuSysteme() {
 int main(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return torvanel::ExecuterLigneDeCommande(arguments, std::cout, std::cerr,
-                                           SeparateurDecimalDuSysteme());
+  return torvanel::ExecuterLigneDeCommande(arguments, torvanel::EntreeStandard(std::cin), std::cout,
+                                           std::cerr, SeparateurDecimalDuSysteme());
 }
