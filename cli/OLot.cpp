@@ -210,6 +210,21 @@ void TLot::Ecrire(const TPlace& place) {
   }
 }
 
+// The standard input is tied to the standard output, which it flushes before every read: from
+// the reading thread, while a worker may be writing. The batch flushes its output itself, so the
+// tie is undone for its duration.
+class TSansAttache {
+ public:
+  explicit TSansAttache(std::istream& flux) : FFlux(flux), FAttache(flux.tie(nullptr)) {}
+  ~TSansAttache() { FFlux.tie(FAttache); }
+  TSansAttache(const TSansAttache&) = delete;
+  TSansAttache& operator=(const TSansAttache&) = delete;
+
+ private:
+  std::istream& FFlux;
+  std::ostream* FAttache;
+};
+
 }  // namespace
 
 int ExecuterLot(const TOptionsLot& options, const TEntreeLot& entree, std::ostream& sortie,
@@ -218,6 +233,7 @@ int ExecuterLot(const TOptionsLot& options, const TEntreeLot& entree, std::ostre
   if (entree.Progression) {
     progression.emplace(erreurs, entree.Taille);
   }
+  const TSansAttache sansAttache(entree.Flux);
   TLecteurLignes lecteur(entree.Flux);
   TLot lot(options, sortie, erreurs, progression);
   return lot.Executer(lecteur);

@@ -128,5 +128,29 @@ TEST(LotTest, AFailedWriteStopsTheBatchWithAnError) {
   }
 }
 
+// Counts the flushes asked of it.
+class TTamponCompteur : public std::streambuf {
+ public:
+  int NbVidages = 0;
+
+ protected:
+  int sync() override {
+    ++NbVidages;
+    return 0;
+  }
+};
+
+TEST(LotTest, TheInputDoesNotFlushTheStreamItIsTiedToWhileWorkersWrite) {
+  TTamponCompteur tampon;
+  std::ostream attache(&tampon);
+  std::istringstream flux("0 0 0 0 2 3 6\n0 0 0 0 2 3 4\n");
+  flux.tie(&attache);
+  std::ostringstream sortie;
+  std::ostringstream erreurs;
+  EXPECT_EQ(ExecuterLot({{}, 2}, {flux, std::nullopt, false}, sortie, erreurs), 0);
+  EXPECT_EQ(tampon.NbVidages, 0);
+  EXPECT_EQ(flux.tie(), &attache) << "tied again afterwards";
+}
+
 }  // namespace
 }  // namespace torvanel
