@@ -64,6 +64,15 @@ TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndNothingOnStandardOutput
       {{"--verbose", "1", "2", "3", "4", "5", "6", "7"}, "torvanel-cli: bad option '--verbose'"},
       {{"--max", "-1", "1", "2", "3", "4", "5", "6", "7"}, "torvanel-cli: bad option '--max'"},
       {{"--max"}, "torvanel-cli: bad option '--max'"},
+      {{"--batch", "--jobs", "0"}, "torvanel-cli: bad option '--jobs'"},
+      {{"--batch", "--jobs", "1025"}, "torvanel-cli: bad option '--jobs'"},
+      {{"--batch", "--jobs", "2x"}, "torvanel-cli: bad option '--jobs'"},
+      {{"--batch", "--jobs"}, "torvanel-cli: bad option '--jobs'"},
+      {{"--jobs", "2", "1", "2", "3", "4", "5", "6", "7"},
+       "torvanel-cli: --jobs goes with --batch"},
+      {{"--batch", "--max", "1"}, "torvanel-cli: --max does not go with --batch"},
+      {{"--batch", "1", "2", "3", "4", "5", "6", "7"},
+       "torvanel-cli: --batch reads the draws from standard input, got 7 values"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.erreur);
@@ -113,32 +122,6 @@ TEST(LigneDeCommandeTest, DistinctAndSimplestChooseAndOrderTheSolutionsShown) {
     EXPECT_EQ(r.statut, 0);
     EXPECT_EQ(r.erreurs, "");
     EXPECT_EQ(ApresLeTemps(r.sortie), c.attendu);
-  }
-}
-
-TEST(LigneDeCommandeTest, RejectsOptionsThatDoNotGoTogether) {
-  struct Cas {
-    std::vector<std::string> arguments;
-    std::string erreur;
-  };
-  const Cas cas[] = {
-      {{"--batch", "--jobs", "0"}, "torvanel-cli: bad option '--jobs'"},
-      {{"--batch", "--jobs", "1025"}, "torvanel-cli: bad option '--jobs'"},
-      {{"--batch", "--jobs", "2x"}, "torvanel-cli: bad option '--jobs'"},
-      {{"--batch", "--jobs"}, "torvanel-cli: bad option '--jobs'"},
-      {{"--jobs", "2", "1", "2", "3", "4", "5", "6", "7"},
-       "torvanel-cli: --jobs goes with --batch"},
-      {{"--batch", "--max", "1"}, "torvanel-cli: --max does not go with --batch"},
-      {{"--batch", "1", "2", "3", "4", "5", "6", "7"},
-       "torvanel-cli: --batch reads the draws from standard input, got 7 values"},
-  };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.erreur);
-    const Resultat r = Executer(c.arguments);
-    EXPECT_EQ(r.statut, 2);
-    EXPECT_EQ(r.sortie, "");
-    EXPECT_TRUE(r.erreurs.starts_with(c.erreur)) << r.erreurs;
-    EXPECT_EQ(r.erreurs.find('\n'), r.erreurs.size() - 1) << "one line";
   }
 }
 
