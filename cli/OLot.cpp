@@ -57,6 +57,7 @@ class TLot {
   void Travailler(std::stop_token arret);
   void EcrirePretes();
   void Ecrire(const TPlace& place);
+  void Arreter();
 
   const TOptionsLot& FOptions;
   std::ostream& FSortie;
@@ -84,26 +85,24 @@ int TLot::Executer(TLecteurLignes& lecteur) {
     FTaches.emplace_back([this](std::stop_token arret) { Travailler(arret); });
   }
   // Step 1. Read while the output can still be written.
-  bool ouverte = true;
-  while (ouverte) {
-    const std::optional<TLigne> ligne = lecteur.Lire();
-    if (!ligne) {
-      break;
-    }
+  while (const std::optional<TLigne> ligne = lecteur.Lire()) {
     TLigneTirage lue = Lire(*ligne);
-    if (lue.Tirage || !lue.Erreur.empty()) {
-      const bool erreur = !lue.Tirage;
-      ouverte = Deposer(
-          {ligne->Numero, ligne->OctetsLus, std::move(lue.Tirage), std::move(lue.Erreur), erreur});
+    if (!lue.Tirage && lue.Erreur.empty()) {
+      continue;  // a blank line or a comment
+    }
+    const bool prete = !lue.Tirage;  // an error has nothing to solve
+    if (!Deposer({ligne->Numero, ligne->OctetsLus, std::move(lue.Tirage), std::move(lue.Erreur),
+                  prete})) {
+      break;
     }
   }
   // Step 2. Let the lines in flight out, then stop the workers.
   Terminer();
-  if (FEchec) {
-    std::rethrow_exception(FEchec);
-  }
   if (FProgression) {
     FProgression->Effacer();
+  }
+  if (FEchec) {
+    std::rethrow_exception(FEchec);
   }
   if (lecteur.EnErreur()) {
     FErreurs << "torvanel-cli: the input could not be read\n";
@@ -165,9 +164,7 @@ void TLot::Travailler(std::stop_token arret) {
     } catch (...) {
       std::lock_guard verrou(FVerrou);
       FEchec = std::current_exception();
-      FArret = true;
-      FPlaceLibre.notify_all();
-      FTravail.notify_all();
+      Arreter();
       return;
     }
   }
@@ -175,23 +172,28 @@ void TLot::Travailler(std::stop_token arret) {
 
 // With the lock held: writes out the completed places from the oldest on.
 void TLot::EcrirePretes() {
-  const bool avancee = !FFenetre.empty() && FFenetre.front().Prete;
+  bool avancee = false;
   while (!FArret && !FFenetre.empty() && FFenetre.front().Prete) {
     Ecrire(FFenetre.front());
     FFenetre.pop_front();
+    avancee = true;
   }
   // Nothing left in flight: what was written goes out now rather than waiting for more, so
   // that a program feeding one line at a time gets its answer.
   if (FFenetre.empty() && !FArret && !FSortie.flush()) {
     FEcritureImpossible = true;
-    FArret = true;
+    Arreter();
   }
-  if (avancee || FArret) {
+  if (avancee) {
     FPlaceLibre.notify_all();
   }
-  if (FArret) {
-    FTravail.notify_all();
-  }
+}
+
+// With the lock held: nothing more is read, solved or written.
+void TLot::Arreter() {
+  FArret = true;
+  FPlaceLibre.notify_all();
+  FTravail.notify_all();
 }
 
 void TLot::Ecrire(const TPlace& place) {
@@ -203,7 +205,7 @@ void TLot::Ecrire(const TPlace& place) {
     FLignesEnErreur = true;
   } else if (!(FSortie << place.Texte << '\n')) {
     FEcritureImpossible = true;
-    FArret = true;
+    Arreter();
   }
   if (FProgression) {
     FProgression->Avancer(place.Ligne, place.OctetsLus);
