@@ -1,5 +1,6 @@
 #include "cli/OLot.h"
 
+#include <cassert>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -231,6 +232,7 @@ class TSansAttache {
 
 int ExecuterLot(const TOptionsLot& options, const TEntreeLot& entree, std::ostream& sortie,
                 std::ostream& erreurs) {
+  assert(options.NbTaches >= 1);
   std::optional<TProgression> progression;
   if (entree.Progression) {
     progression.emplace(erreurs, entree.Taille);

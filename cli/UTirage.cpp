@@ -1,5 +1,6 @@
 #include "cli/UTirage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -23,6 +24,22 @@ std::vector<std::string_view> Champs(std::string_view ligne) {
     debut = fin;
   }
   return champs;
+}
+
+// A piece of an input line as an error message can show it: printable ASCII as it is, any other
+// byte as \xNN, and cut short after a few dozen bytes.
+std::string Citer(std::string_view texte) {
+  std::string citation;
+  for (const char c : texte.substr(0, LongueurCitation)) {
+    if (c >= ' ' && c <= '~') {
+      citation += c;
+    } else {
+      char octet[5];
+      std::snprintf(octet, sizeof octet, "\\x%02x", static_cast<unsigned char>(c));
+      citation += octet;
+    }
+  }
+  return texte.size() > LongueurCitation ? citation + "..." : citation;
 }
 
 template <typename TEntier>
@@ -80,20 +97,6 @@ std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options) {
     }
   }
   return ligne;
-}
-
-std::string Citer(std::string_view texte) {
-  std::string citation;
-  for (const char c : texte.substr(0, LongueurCitation)) {
-    if (c >= ' ' && c <= '~') {
-      citation += c;
-    } else {
-      char octet[5];
-      std::snprintf(octet, sizeof octet, "\\x%02x", static_cast<unsigned char>(c));
-      citation += octet;
-    }
-  }
-  return texte.size() > LongueurCitation ? citation + "..." : citation;
 }
 
 }  // namespace torvanel

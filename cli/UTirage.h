@@ -36,8 +36,4 @@ TLigneTirage LireTirage(std::string_view ligne);
 // Solves the draw with a solver of its own and returns its result line, without line end.
 std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options);
 
-// A piece of an input line as an error message can show it: printable ASCII as it is, any other
-// byte as \xNN, and cut short after a few dozen bytes.
-std::string Citer(std::string_view texte);
-
 }  // namespace torvanel

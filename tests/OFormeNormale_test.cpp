@@ -89,12 +89,11 @@ TEST(FormeNormaleTest, WritesEachChainAddedTermsFirstEachGroupInAFixedOrder) {
   }
 }
 
-TEST(FormeNormaleTest, OrdersAndHashesForUseAsAKey) {
+TEST(FormeNormaleTest, HashesForUseAsAKey) {
   const std::unordered_set<TFormeNormale> formes = {TFormeNormale(Op(F(1), Plus, F(2))),
                                                     TFormeNormale(Op(F(2), Plus, F(1))),
                                                     TFormeNormale(Op(F(1), Fois, F(2)))};
   EXPECT_EQ(formes.size(), 2u);
-  EXPECT_LT(TFormeNormale(F(1)), TFormeNormale(F(2)));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(TirageTest, SkipsBlankLinesAndCommentsAndSaysWhyOtherLinesAreNoDraw) {
       {longueLigne, "not a number: '" + std::string(40, '9') + "...'"},
   };
   for (const Cas& c : cas) {
-    SCOPED_TRACE(Citer(c.ligne));
+    SCOPED_TRACE(c.erreur);
     const TLigneTirage lue = LireTirage(c.ligne);
     EXPECT_FALSE(lue.Tirage);
     EXPECT_EQ(lue.Erreur, c.erreur);

@@ -9,7 +9,6 @@
 // do not.
 #pragma once
 
-#include <compare>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -28,7 +27,6 @@ class TFormeNormale {
   const std::string& Texte() const { return FTexte; }
 
   friend bool operator==(const TFormeNormale&, const TFormeNormale&) = default;
-  friend auto operator<=>(const TFormeNormale&, const TFormeNormale&) = default;
 
  private:
   std::string FTexte;
