@@ -67,11 +67,12 @@ draws() {
 # Result fields: six tiles, target, states visited, number kept, best value, steps.
 summary() {
   awk -F '\t' '
+    BEGIN { nbTranches = split("0 1 2 3 4 5 10 20 50 100 1e18", tranche, " ") }
     {
       jeux++
       distance = $10 - $7; if (distance < 0) distance = -distance
-      parDistance[distance]++
-      if (distance > pire) pire = distance
+      for (t = 1; distance > tranche[t]; t++) {}
+      parTranche[t]++
       # The hardest: farthest from the target, then the fewest kept expressions.
       cle = sprintf("%09d %09d", 999999999 - distance, $9)
       if (nbDurs < 10 || cle < dur[nbDurs]) {
@@ -84,8 +85,13 @@ summary() {
     }
     END {
       printf "%d games\n", jeux
-      printf "exact answer: %d (%.2f%%)\n", parDistance[0], jeux ? 100 * parDistance[0] / jeux : 0
-      for (d = 1; d <= pire; d++) if (d in parDistance) printf "%d away: %d\n", d, parDistance[d]
+      for (t = 1; t <= nbTranches; t++) {
+        if (t == 1) quoi = "exact answer"
+        else if (t == nbTranches) quoi = "more than " tranche[t - 1] " away"
+        else if (tranche[t] == tranche[t - 1] + 1) quoi = tranche[t] " away"
+        else quoi = tranche[t - 1] + 1 " to " tranche[t] " away"
+        printf "%s: %d (%.2f%%)\n", quoi, parTranche[t], jeux ? 100 * parTranche[t] / jeux : 0
+      }
       print "hardest:"
       for (i = 1; i <= nbDurs; i++) print "  " ligneDure[i]
     }'
