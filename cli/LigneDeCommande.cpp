@@ -38,7 +38,7 @@ constexpr const char* Aide =
     "               skipped); write one line per draw, in input order, tab-separated: the seven\n"
     "               values, the states visited, the number of solutions, with --distinct the\n"
     "               number of different ones, the best value, and the first solution's steps\n"
-    "               joined by \"; \". A bad line is reported and skipped (exit status 1).\n"
+    "               joined by \"; \". A bad line is reported and skipped.\n"
     "  --jobs N     with --batch: solve on N threads (default: one per core)\n"
     "  --help       show this help\n"
     "  --           end of options: what follows are values\n";
@@ -66,7 +66,8 @@ std::optional<long long> LireNombre(const std::string& texte, long long minimum,
   return n;
 }
 
-// Reads the number that follows an option into `valeur`; false when there is none fit.
+// Reads the number that follows an option into `valeur`; false when there is none, or it is out
+// of range.
 bool LireArgument(const std::vector<std::string>& arguments, std::size_t& i, long long minimum,
                   long long maximum, std::optional<long long>& valeur) {
   if (i + 1 >= arguments.size()) {
