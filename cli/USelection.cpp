@@ -34,6 +34,9 @@ std::vector<int> Selectionner(const TSolutionDynamique& solveur, TOptionsSelecti
   // The members of a class have the same leaves, hence the same number of steps, so a class's
   // first member is also its first among the simplest.
   std::vector<TRetenue> retenues;
+  if (!options.Distinctes) {
+    retenues.reserve(static_cast<std::size_t>(nbSolutions));  // no doubling past the need
+  }
   std::unordered_set<TFormeNormale> classes;
   for (int i = 0; i < nbSolutions; ++i) {
     const TArbreSolution arbre = solveur.ArbreSolution(i);
