@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace torvanel {
@@ -62,6 +64,15 @@ TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndNothingOnStandardOutput
       {{"--verbose", "1", "2", "3", "4", "5", "6", "7"}, "torvanel-cli: bad option '--verbose'"},
       {{"--max", "-1", "1", "2", "3", "4", "5", "6", "7"}, "torvanel-cli: bad option '--max'"},
       {{"--max"}, "torvanel-cli: bad option '--max'"},
+      {{"--batch", "--jobs", "0"}, "torvanel-cli: bad option '--jobs'"},
+      {{"--batch", "--jobs", "1025"}, "torvanel-cli: bad option '--jobs'"},
+      {{"--batch", "--jobs", "2x"}, "torvanel-cli: bad option '--jobs'"},
+      {{"--batch", "--jobs"}, "torvanel-cli: bad option '--jobs'"},
+      {{"--jobs", "2", "1", "2", "3", "4", "5", "6", "7"},
+       "torvanel-cli: --jobs goes with --batch"},
+      {{"--batch", "--max", "1"}, "torvanel-cli: --max does not go with --batch"},
+      {{"--batch", "1", "2", "3", "4", "5", "6", "7"},
+       "torvanel-cli: --batch reads the draws from standard input, got 7 values"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.erreur);
@@ -73,11 +84,117 @@ TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndNothingOnStandardOutput
   }
 }
 
+// Everything after the time line, which varies from run to run.
+std::string ApresLeTemps(const std::string& sortie) {
+  return sortie.substr(sortie.find('\n') + 1);
+}
+
+TEST(LigneDeCommandeTest, DistinctAndSimplestChooseAndOrderTheSolutionsShown) {
+  struct Cas {
+    std::vector<std::string> arguments;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {{"--distinct", "25", "50", "75", "100", "3", "6", "952"},
+       "1804941 Noeuds visités\n11 solutions\n2 solutions distinctes\n"
+       "\nsolution n° 1 sur 2\n"
+       "75 * 3 = 225\n100 + 6 = 106\n225 * 106 = 23850\n23850 - 50 = 23800\n23800 / 25 = 952\n"
+       "\nsolution n° 2 sur 2\n"
+       "75 * 6 = 450\n450 / 50 = 9\n100 + 3 = 103\n9 * 103 = 927\n25 + 927 = 952\n"},
+      {{"--distinct", "2", "2", "3", "0", "0", "0", "6"},
+       "1085 Noeuds visités\n2 solutions\n1 solution distincte\n"
+       "\nsolution n° 1 sur 1\n2 * 3 = 6\n"},
+      {{"--simplest", "--max", "2", "2", "3", "4", "5", "0", "0", "14"},
+       "11825 Noeuds visités\n24 solutions\n"
+       "\nsolution n° 1 sur 24\n2 * 5 = 10\n10 + 4 = 14\n"
+       "\nsolution n° 2 sur 24\n3 + 4 = 7\n2 * 7 = 14\n"},
+      {{"--max", "3", "--simplest", "--distinct", "2", "3", "4", "5", "0", "0", "14"},
+       "11825 Noeuds visités\n24 solutions\n6 solutions distinctes\n"
+       "\nsolution n° 1 sur 6\n2 * 5 = 10\n10 + 4 = 14\n"
+       "\nsolution n° 2 sur 6\n3 + 4 = 7\n2 * 7 = 14\n"
+       "\nsolution n° 3 sur 6\n3 * 4 = 12\n2 + 12 = 14\n"},
+      {{"--distinct", "--max", "0", "2", "3", "4", "5", "0", "0", "14"},
+       "11825 Noeuds visités\n24 solutions\n6 solutions distinctes\n"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.arguments.front());
+    const Resultat r = Executer(c.arguments);
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(r.erreurs, "");
+    EXPECT_EQ(ApresLeTemps(r.sortie), c.attendu);
+  }
+}
+
+// What a single run shows, in the fields of a batch line: the values, the states visited, the
+// number kept, the number of classes, the best value (the first solution's last result), and the
+// first solution's steps.
+std::string CommeUneLigneDeLot(const std::vector<std::string>& valeurs, const std::string& sortie,
+                               bool distinctes) {
+  std::vector<std::string> lignes;
+  std::istringstream flux(sortie);
+  for (std::string ligne; std::getline(flux, ligne);) {
+    lignes.push_back(ligne);
+  }
+  const auto premierMot = [](const std::string& ligne) { return ligne.substr(0, ligne.find(' ')); };
+  std::string resultat;
+  for (const std::string& valeur : valeurs) {
+    resultat += valeur + '\t';
+  }
+  resultat += premierMot(lignes[1]) + '\t' + premierMot(lignes[2]) + '\t';
+  std::size_t etapes = 5;
+  if (distinctes) {
+    resultat += premierMot(lignes[3]) + '\t';
+    ++etapes;
+  }
+  const std::string& derniere = lignes.back();
+  resultat += derniere.substr(derniere.find_last_of(' ') + 1) + '\t';
+  for (std::size_t i = etapes; i < lignes.size(); ++i) {
+    resultat += (i == etapes ? "" : "; ") + lignes[i];
+  }
+  return resultat + '\n';
+}
+
+TEST(LigneDeCommandeTest, BatchLinesEqualSingleRuns) {
+  const std::vector<std::vector<std::string>> tirages = {
+      {"25", "50", "75", "100", "3", "6", "952"},
+      {"2", "3", "4", "5", "0", "0", "14"},
+      {"7", "1", "0", "0", "0", "0", "7"},
+      {"100", "75", "50", "25", "10", "9", "-3"},
+  };
+  const std::vector<std::vector<std::string>> optionsPossibles = {
+      {}, {"--distinct"}, {"--simplest"}, {"--simplest", "--distinct"}};
+  for (const std::vector<std::string>& options : optionsPossibles) {
+    const bool distinctes = std::ranges::find(options, "--distinct") != options.end();
+    std::string entree;
+    std::string attendu;
+    for (const std::vector<std::string>& tirage : tirages) {
+      std::vector<std::string> arguments = options;
+      arguments.insert(arguments.end(), {"--max", "1"});
+      arguments.insert(arguments.end(), tirage.begin(), tirage.end());
+      attendu += CommeUneLigneDeLot(tirage, Executer(arguments).sortie, distinctes);
+      for (const std::string& valeur : tirage) {
+        entree += valeur + ' ';
+      }
+      entree += '\n';
+    }
+    std::vector<std::string> arguments = options;
+    arguments.insert(arguments.end(), {"--batch", "--jobs", "2"});
+    std::istringstream flux(entree);
+    std::ostringstream sortie;
+    std::ostringstream erreurs;
+    SCOPED_TRACE(distinctes ? "distinct" : "all");
+    EXPECT_EQ(ExecuterLigneDeCommande(arguments, {flux, std::nullopt, false}, sortie, erreurs, "."),
+              0);
+    EXPECT_EQ(sortie.str(), attendu);
+    EXPECT_EQ(erreurs.str(), "");
+  }
+}
+
 TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
   const Resultat r = Executer({"--help"});
   EXPECT_EQ(r.statut, 0);
   EXPECT_TRUE(r.sortie.starts_with("usage: torvanel-cli [--max N] TILE1")) << r.sortie;
-  for (const char* ligne : {"  --version show the version\n", "Exit status:\n", "  0  success\n",
+  for (const char* ligne : {"  --version    show the version\n", "Exit status:\n", "  0  success\n",
                             "  1  --batch: some lines could not be read\n",
                             "  3  the output could not be written\n", "  4  out of memory\n"}) {
     EXPECT_NE(r.sortie.find(ligne), std::string::npos) << ligne;

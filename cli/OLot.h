@@ -1,0 +1,41 @@
+// torvanel-cli --batch: every draw of the standard input, one result line each, in input order.
+//
+// Data flow: the calling thread reads the input line by line (TLecteurLignes) and reads each
+// line as a draw (LireTirage); each draw or bad line takes the next place in a window of lines
+// in flight, and each draw is queued for the worker threads. A worker solves its draw with a
+// solver of its own (ResultatTirage) and puts the result line in its place. Whichever thread
+// completes the oldest place writes out every completed place from the oldest on: result lines
+// to the output, errors to the error stream. The window's bounded size is what keeps the memory
+// bounded whatever the input's length; the reader waits while it is full. Output order is input
+// order, whatever the number of workers.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+
+#include "cli/USelection.h"
+
+namespace torvanel {
+
+// The batch's input, with what the platform tells of it and of the terminal.
+struct TEntreeLot {
+  std::istream& Flux;
+  std::optional<std::uint64_t> Taille;  // the bytes left to read, when known (a regular file)
+  bool Progression = false;             // the error stream is a terminal: show progress there
+};
+
+struct TOptionsLot {
+  TOptionsSelection Selection;
+  int NbTaches = 1;  // worker threads, at least 1
+};
+
+// Runs the batch and returns the exit status: 0; SortieLignesEnErreur when some lines could not
+// be read, each reported as "torvanel-cli: line K: ..." and skipped; SortieErreurEcriture as soon
+// as the output cannot be written. Failures of a worker, running out of memory among them, are
+// thrown again on the calling thread once the workers have stopped.
+int ExecuterLot(const TOptionsLot& options, const TEntreeLot& entree, std::ostream& sortie,
+                std::ostream& erreurs);
+
+}  // namespace torvanel

@@ -1,0 +1,25 @@
+#include "cli/UEntreeStandard.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace torvanel {
+
+TEntreeLot DecrireEntree(std::istream& flux, int entree, int erreurs) {
+  TEntreeLot lot{flux, std::nullopt, isatty(erreurs) == 1};
+  struct stat etat {};
+  if (fstat(entree, &etat) == 0 && S_ISREG(etat.st_mode)) {
+    // The input may have been read partly before the program started: what is left counts.
+    const off_t position = lseek(entree, 0, SEEK_CUR);
+    if (position >= 0 && position <= etat.st_size) {
+      lot.Taille = static_cast<std::uint64_t>(etat.st_size - position);
+    }
+  }
+  return lot;
+}
+
+TEntreeLot EntreeStandard(std::istream& flux) {
+  return DecrireEntree(flux, STDIN_FILENO, STDERR_FILENO);
+}
+
+}  // namespace torvanel

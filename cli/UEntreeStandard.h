@@ -1,0 +1,19 @@
+// What the platform tells of the standard streams, for --batch: the input's size when it is a
+// regular file (for the time left), and whether the error stream is a terminal (for the
+// progress line).
+#pragma once
+
+#include <istream>
+
+#include "cli/OLot.h"
+
+namespace torvanel {
+
+// The batch's input read from `flux`, described by the descriptors behind it: `entree` for the
+// input, `erreurs` for the error stream.
+TEntreeLot DecrireEntree(std::istream& flux, int entree, int erreurs);
+
+// The standard input and error.
+TEntreeLot EntreeStandard(std::istream& flux);
+
+}  // namespace torvanel

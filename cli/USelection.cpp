@@ -1,0 +1,59 @@
+#include "cli/USelection.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_set>
+
+#include "trees/OFormeNormale.h"
+
+namespace torvanel {
+
+namespace {
+
+struct TRetenue {
+  int Index;
+  int NbEtapes;
+};
+
+// One line per operation; a lone tile takes none.
+int NbEtapes(const TArbreSolution& arbre) {
+  return (arbre.NbNoeuds() - 1) / 2;
+}
+
+}  // namespace
+
+std::vector<int> Selectionner(const TSolutionDynamique& solveur, TOptionsSelection options) {
+  const int nbSolutions = solveur.NbSolutions();
+  if (!options.Distinctes && !options.PlusSimples) {
+    std::vector<int> indices(static_cast<std::size_t>(nbSolutions));
+    std::iota(indices.begin(), indices.end(), 0);
+    return indices;
+  }
+
+  // Step 1. One record per solution, or per class in the order the classes were first found.
+  // The members of a class have the same leaves, hence the same number of steps, so a class's
+  // first member is also its first among the simplest.
+  std::vector<TRetenue> retenues;
+  if (!options.Distinctes) {
+    retenues.reserve(static_cast<std::size_t>(nbSolutions));  // no doubling past the need
+  }
+  std::unordered_set<TFormeNormale> classes;
+  for (int i = 0; i < nbSolutions; ++i) {
+    const TArbreSolution arbre = solveur.ArbreSolution(i);
+    if (!options.Distinctes || classes.insert(TFormeNormale(arbre)).second) {
+      retenues.push_back({i, NbEtapes(arbre)});
+    }
+  }
+
+  // Step 2. A stable sort keeps the order found among equal step counts.
+  if (options.PlusSimples) {
+    std::stable_sort(retenues.begin(), retenues.end(),
+                     [](const TRetenue& a, const TRetenue& b) { return a.NbEtapes < b.NbEtapes; });
+  }
+  std::vector<int> indices(retenues.size());
+  std::transform(retenues.begin(), retenues.end(), indices.begin(),
+                 [](const TRetenue& r) { return r.Index; });
+  return indices;
+}
+
+}  // namespace torvanel

@@ -1,0 +1,102 @@
+#include "cli/UTirage.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "trees/OTorvanel.h"
+#include "ui/UNombres.h"
+
+namespace torvanel {
+
+namespace {
+
+constexpr std::string_view Separateurs = " \t";
+constexpr std::size_t NbValeurs = MaxPlaquettes + 1;
+constexpr std::size_t LongueurCitation = 40;
+
+std::vector<std::string_view> Champs(std::string_view ligne) {
+  std::vector<std::string_view> champs;
+  for (std::size_t debut = ligne.find_first_not_of(Separateurs); debut != std::string_view::npos;
+       debut = ligne.find_first_not_of(Separateurs, debut)) {
+    const std::size_t fin = std::min(ligne.find_first_of(Separateurs, debut), ligne.size());
+    champs.push_back(ligne.substr(debut, fin - debut));
+    debut = fin;
+  }
+  return champs;
+}
+
+// A piece of an input line as an error message can show it: printable ASCII as it is, any other
+// byte as \xNN, and cut short after a few dozen bytes.
+std::string Citer(std::string_view texte) {
+  std::string citation;
+  for (const char c : texte.substr(0, LongueurCitation)) {
+    if (c >= ' ' && c <= '~') {
+      citation += c;
+    } else {
+      char octet[5];
+      std::snprintf(octet, sizeof octet, "\\x%02x", static_cast<unsigned char>(c));
+      citation += octet;
+    }
+  }
+  return texte.size() > LongueurCitation ? citation + "..." : citation;
+}
+
+template <typename TEntier>
+void AjouterChamp(std::string& ligne, TEntier valeur) {
+  ligne += std::to_string(valeur);
+  ligne += '\t';
+}
+
+}  // namespace
+
+TLigneTirage LireTirage(std::string_view ligne) {
+  if (ligne.ends_with('\r')) {
+    ligne.remove_suffix(1);
+  }
+  const std::vector<std::string_view> champs = Champs(ligne);
+  if (champs.empty() || champs.front().starts_with('#')) {
+    return {};
+  }
+  if (champs.size() != NbValeurs) {
+    return {std::nullopt, "expected 7 values, got " + std::to_string(champs.size())};
+  }
+  TTirage tirage;
+  for (std::string_view champ : champs) {
+    const std::optional<std::int64_t> valeur = LireEntier(champ);
+    if (!valeur) {
+      return {std::nullopt, "not a number: '" + Citer(champ) + "'"};
+    }
+    tirage.Plaquettes.push_back(*valeur);
+  }
+  tirage.Cible = tirage.Plaquettes.back();
+  tirage.Plaquettes.pop_back();
+  return {std::move(tirage), ""};
+}
+
+std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options) {
+  TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
+  solveur.Resoudre();
+  const std::vector<int> montrees = Selectionner(solveur, options);
+
+  std::string ligne;
+  for (std::int64_t plaquette : tirage.Plaquettes) {
+    AjouterChamp(ligne, plaquette);
+  }
+  AjouterChamp(ligne, tirage.Cible);
+  AjouterChamp(ligne, solveur.NbNoeuds());
+  AjouterChamp(ligne, solveur.NbSolutions());
+  if (options.Distinctes) {
+    AjouterChamp(ligne, montrees.size());
+  }
+  AjouterChamp(ligne, solveur.MeilleureValeur());
+  if (!montrees.empty()) {
+    const std::vector<std::string> etapes = Etapes(solveur.ArbreSolution(montrees.front()));
+    for (std::size_t i = 0; i < etapes.size(); ++i) {
+      ligne += (i == 0 ? "" : "; ") + etapes[i];
+    }
+  }
+  return ligne;
+}
+
+}  // namespace torvanel

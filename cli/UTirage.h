@@ -1,0 +1,39 @@
+// One draw of torvanel-cli --batch: the input line it is read from and the result line written
+// for it.
+//
+// An input line holds seven values (six tiles, then the target) in the syntax of the window's
+// boxes, separated by spaces or tabs; blank lines and lines starting with # hold no draw. A
+// result line holds, tab-separated: the seven values in decimal, the states visited, the number
+// of kept expressions, with --distinct the number of different calculations, the best value,
+// and the steps of the solution shown first, joined by "; ".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/USelection.h"
+#include "search/ODynaSol2.h"
+
+namespace torvanel {
+
+struct TTirage {
+  TPlaquettes Plaquettes;
+  std::int64_t Cible = 0;
+};
+
+// What an input line holds: a draw, an error saying why it is not one, or neither (a blank line
+// or a comment, to be skipped).
+struct TLigneTirage {
+  std::optional<TTirage> Tirage;
+  std::string Erreur;
+};
+
+// A trailing carriage return is dropped, so that files with CRLF line ends read too.
+TLigneTirage LireTirage(std::string_view ligne);
+
+// Solves the draw with a solver of its own and returns its result line, without line end.
+std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options);
+
+}  // namespace torvanel

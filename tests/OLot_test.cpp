@@ -1,0 +1,156 @@
+#include "cli/OLot.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "cli/LigneDeCommande.h"
+#include "cli/ULecteurLignes.h"
+#include "cli/UTirage.h"
+
+namespace torvanel {
+namespace {
+
+struct Resultat {
+  int statut;
+  std::string sortie;
+  std::string erreurs;
+};
+
+Resultat Executer(const std::string& entree, TOptionsLot options) {
+  std::istringstream flux(entree);
+  std::ostringstream sortie;
+  std::ostringstream erreurs;
+  const int statut = ExecuterLot(options, {flux, std::nullopt, false}, sortie, erreurs);
+  return {statut, sortie.str(), erreurs.str()};
+}
+
+// Draws that solve quickly, the slower ones first so that workers finish out of order.
+const char* const Tirages[] = {
+    "25 50 75 100 3 6 952", "0 0 0 0 2 3 6",    "0 0 0 0 2 3 4", "2 3 4 5 0 0 14",
+    "0 0 5 7 9 3 38",       "0 0 0 5 5 0 0",    "7 1 0 0 0 0 7", "0 0 0 0 0 7 -1000000",
+    "0 0 10 10 3 1 33",     "0 0 0 100 25 4 4", "0 0 0 0 0 0 5", "0 2 0 8 0 4 20",
+};
+
+TEST(LotTest, SameBytesWhateverTheNumberOfJobs) {
+  std::string entree;
+  for (const char* tirage : Tirages) {
+    entree += std::string(tirage) + '\n';
+  }
+  const TOptionsSelection selections[] = {{}, {.Distinctes = true, .PlusSimples = true}};
+  for (const TOptionsSelection& selection : selections) {
+    const Resultat seul = Executer(entree, {selection, 1});
+    EXPECT_EQ(seul.statut, 0);
+    EXPECT_EQ(seul.erreurs, "");
+    std::string attendu;
+    for (const char* tirage : Tirages) {
+      attendu += ResultatTirage(*LireTirage(tirage).Tirage, selection) + '\n';
+    }
+    EXPECT_EQ(seul.sortie, attendu);
+    for (int taches : {2, 3, 16}) {
+      SCOPED_TRACE(taches);
+      const Resultat plusieurs = Executer(entree, {selection, taches});
+      EXPECT_EQ(plusieurs.statut, 0);
+      EXPECT_EQ(plusieurs.sortie, seul.sortie);
+    }
+  }
+}
+
+TEST(LotTest, BadLinesInTheMiddleAreReportedAndSkipped) {
+  const std::string entree =
+      "# tiles, target\n"
+      "0 0 0 0 2 3 6\n"
+      "0 0 0 0 2 3\n"
+      "\n"
+      "0 0 0 0 2 3 x\n"
+      "0 0 0 0 2 3 4\r\n" +
+      std::string(TLecteurLignes::LongueurMax + 1, '1') +
+      "\n"
+      "0 0 0 0 2 \xff 4\n"
+      "7 1 0 0 0 0 7";
+  for (int taches : {1, 3}) {
+    SCOPED_TRACE(taches);
+    const Resultat r = Executer(entree, {{}, taches});
+    EXPECT_EQ(r.statut, SortieLignesEnErreur);
+    EXPECT_EQ(r.sortie,
+              "0\t0\t0\t0\t2\t3\t6\t181\t1\t6\t2 * 3 = 6\n"
+              "0\t0\t0\t0\t2\t3\t4\t181\t2\t3\t3\n"
+              "7\t1\t0\t0\t0\t0\t7\t141\t1\t7\t7\n");
+    EXPECT_EQ(r.erreurs,
+              "torvanel-cli: line 3: expected 7 values, got 6\n"
+              "torvanel-cli: line 5: not a number: 'x'\n"
+              "torvanel-cli: line 7: longer than 4096 bytes\n"
+              "torvanel-cli: line 8: not a number: '\\xff'\n");
+  }
+}
+
+TEST(LotTest, NothingToDoIsASuccess) {
+  const Resultat r = Executer("# nothing\n\n", {{}, 2});
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_EQ(r.sortie, "");
+  EXPECT_EQ(r.erreurs, "");
+}
+
+// An output that takes so many bytes, then fails as a full disk would.
+class TSortieLimitee : public std::streambuf {
+ public:
+  explicit TSortieLimitee(std::size_t limite) : FReste(limite) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (FReste == 0) {
+      return traits_type::eof();
+    }
+    --FReste;
+    return traits_type::not_eof(c);
+  }
+
+ private:
+  std::size_t FReste;
+};
+
+TEST(LotTest, AFailedWriteStopsTheBatchWithAnError) {
+  std::string entree;
+  for (int i = 0; i < 10000; ++i) {
+    entree += "0 0 0 0 0 7 7\n";
+  }
+  for (int taches : {1, 3}) {
+    SCOPED_TRACE(taches);
+    std::istringstream flux(entree);
+    TSortieLimitee tampon(100);
+    std::ostream sortie(&tampon);
+    std::ostringstream erreurs;
+    EXPECT_EQ(ExecuterLot({{}, taches}, {flux, std::nullopt, false}, sortie, erreurs),
+              SortieErreurEcriture);
+    EXPECT_EQ(erreurs.str(), "torvanel-cli: cannot write the output\n");
+    EXPECT_LT(flux.tellg(), static_cast<std::streamoff>(entree.size() / 2)) << "stopped early";
+  }
+}
+
+// Counts the flushes asked of it.
+class TTamponCompteur : public std::streambuf {
+ public:
+  int NbVidages = 0;
+
+ protected:
+  int sync() override {
+    ++NbVidages;
+    return 0;
+  }
+};
+
+TEST(LotTest, TheInputDoesNotFlushTheStreamItIsTiedToWhileWorkersWrite) {
+  TTamponCompteur tampon;
+  std::ostream attache(&tampon);
+  std::istringstream flux("0 0 0 0 2 3 6\n0 0 0 0 2 3 4\n");
+  flux.tie(&attache);
+  std::ostringstream sortie;
+  std::ostringstream erreurs;
+  EXPECT_EQ(ExecuterLot({{}, 2}, {flux, std::nullopt, false}, sortie, erreurs), 0);
+  EXPECT_EQ(tampon.NbVidages, 0);
+  EXPECT_EQ(flux.tie(), &attache) << "tied again afterwards";
+}
+
+}  // namespace
+}  // namespace torvanel
