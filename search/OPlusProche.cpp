@@ -53,6 +53,14 @@ std::uint64_t TPlusProche::Distance(std::span<const TGroupe> groupes, std::uint6
   return FMeilleure;
 }
 
+std::vector<std::int64_t> TPlusProche::ValeursEntre(TGroupe groupe, std::int64_t bas,
+                                                    std::int64_t haut) {
+  std::vector<std::int64_t> valeurs;
+  FLarge = true;
+  Parcourir(groupe, {bas, haut}, [&](std::int64_t v) { valeurs.push_back(v); });
+  return valeurs;
+}
+
 // Only the target itself in the first pass; every value nearer than the best so far after.
 TPlusProche::TIntervalle TPlusProche::Fenetre() const {
   if (!FLarge) {

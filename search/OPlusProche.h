@@ -31,6 +31,10 @@ class TPlusProche {
   // or the bound if none is nearer. Precondition: the target is not a value of the groups.
   std::uint64_t Distance(std::span<const TGroupe> groupes, std::uint64_t borne);
 
+  // Every value of the group (not listed) between bas and haut, and perhaps others, some more
+  // than once: what the second pass looks at.
+  std::vector<std::int64_t> ValeursEntre(TGroupe groupe, std::int64_t bas, std::int64_t haut);
+
  private:
   __extension__ typedef __int128 TEntier;  // wide enough that no bound overflows
 
