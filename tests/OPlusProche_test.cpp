@@ -47,8 +47,8 @@ TEST(PlusProcheTest, LooksAtEveryValueOfALargeGroupWithinAWindow) {
         for (std::int64_t rayon : {0, 3, 1000}) {
           SCOPED_TRACE(testing::Message() << "draw " << i << ", group " << int{groupe} << ", "
                                           << centre << " +- " << rayon);
-          const std::int64_t bas = centre - std::min(rayon, centre - Min64);
-          const std::int64_t haut = centre + std::min(rayon, Max64 - centre);
+          const std::int64_t bas = centre < Min64 + rayon ? Min64 : centre - rayon;
+          const std::int64_t haut = centre > Max64 - rayon ? Max64 : centre + rayon;
           std::set<std::int64_t> vues;
           for (std::int64_t v : TPlusProche(groupes, 0).ValeursEntre(groupe, bas, haut)) {
             ASSERT_TRUE(toutes.contains(v)) << v;
