@@ -25,23 +25,21 @@ std::vector<TDecomposition> TInversion::Chercher(TGroupe groupe, std::int64_t va
   PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
     const auto [parcouru, cherche, parPremier] = FGroupes.Orienter(premier, second);
     for (std::int64_t a : FGroupes.Valeurs(parcouru).Valeurs()) {
-      for (TOperation operation = opAddition; operation <= opDivision; ++operation) {
-        const TAntecedents antecedents = Antecedents(a, operation, valeur);
-        for (int k = 0; k < antecedents.Nombre; ++k) {
-          const std::int64_t b = antecedents.Valeurs[k];
-          const std::int64_t x = parPremier ? a : b;
-          const std::int64_t y = parPremier ? b : a;
-          // Most values sought are not there: in a listed group a look-up says so for less
-          // than the rules cost; in a group of five the look-up is a search, so it comes last.
-          if (FGroupes.EstListe(cherche) && !FGroupes.Valeurs(cherche).Contient(b)) {
-            continue;
-          }
-          const TCombinaison c = Combinaison(x, operation, y);
-          if (c.Acceptee && c.Valeur == valeur && Contient(cherche, b)) {
-            decompositions.push_back({premier, second, operation, x, y});
-          }
+      PourChaqueAntecedent(a, valeur, [&](TOperation operation, std::int64_t b) {
+        // Most values sought are not there: the bounds or, in a listed group, a look-up say so
+        // for less than the rules cost; in a group of five the look-up is a search, so it comes
+        // last.
+        if (!FGroupes.Bornes(cherche).Contiennent(b) ||
+            (FGroupes.EstListe(cherche) && !FGroupes.Valeurs(cherche).Contient(b))) {
+          return;
         }
-      }
+        const std::int64_t x = parPremier ? a : b;
+        const std::int64_t y = parPremier ? b : a;
+        const TCombinaison c = Combinaison(x, operation, y);
+        if (c.Acceptee && c.Valeur == valeur && Contient(cherche, b)) {
+          decompositions.push_back({premier, second, operation, x, y});
+        }
+      });
     }
   });
   return decompositions;

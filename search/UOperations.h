@@ -93,12 +93,49 @@ constexpr std::uint64_t Distance(std::int64_t valeur, std::int64_t cible) {
   return valeur >= cible ? v - c : c - v;
 }
 
-// The values b that may give the result when combined with a by the operation, whichever of the
-// two the expression writes first: at most two, to be confirmed with Combinaison.
-struct TAntecedents {
-  std::array<std::int64_t, 2> Valeurs;
-  int Nombre = 0;
-};
-TAntecedents Antecedents(std::int64_t a, TOperation operation, std::int64_t resultat);
+// v / d when d divides v exactly and the quotient is representable. A multiple of d other than
+// 0 is at least as large as d in magnitude, which settles most cases without a division.
+inline std::optional<std::int64_t> QuotientDeMultiple(std::int64_t v, std::int64_t d) {
+  const auto magnitude = [](std::int64_t x) {
+    return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
+  };
+  if (d == 0 || (v != 0 && magnitude(v) < magnitude(d)) ||
+      (d == -1 && v == std::numeric_limits<std::int64_t>::min())) {
+    return std::nullopt;
+  }
+  return QuotientExact(v, d);
+}
+
+// Calls f(operation, b) for each operation and each value b that may give the result when
+// combined with a by it, whichever of the two the expression writes first: a superset, to be
+// confirmed with Combinaison, at most two values per operation. Inline: the fast solver runs
+// it in its inner loop.
+template <typename F>
+void PourChaqueAntecedent(std::int64_t a, std::int64_t resultat, F&& f) {
+  // Calls f with each of the two candidates that exists, the second only if it differs.
+  const auto deux = [&](TOperation operation, std::optional<std::int64_t> b1,
+                        std::optional<std::int64_t> b2) {
+    if (b1) {
+      f(operation, *b1);
+    }
+    if (b2 && b2 != b1) {
+      f(operation, *b2);
+    }
+  };
+  std::int64_t v = 0;
+  if (!__builtin_sub_overflow(resultat, a, &v)) {
+    f(opAddition, v);
+  }
+  std::int64_t w = 0;
+  deux(opSoustraction,  // a - b or b - a
+       __builtin_sub_overflow(a, resultat, &v) ? std::nullopt : std::optional(v),
+       __builtin_add_overflow(a, resultat, &w) ? std::nullopt : std::optional(w));
+  if (const std::optional<std::int64_t> b = QuotientDeMultiple(resultat, a)) {
+    f(opMultiplication, *b);
+  }
+  deux(opDivision,  // b / a or a / b
+       __builtin_mul_overflow(a, resultat, &v) ? std::nullopt : std::optional(v),
+       QuotientDeMultiple(a, resultat));
+}
 
 }  // namespace torvanel
