@@ -61,16 +61,24 @@ std::uint64_t FaconsDeDivisionsExactes(const TEnsembleValeurs& petit,
 
 }  // namespace
 
-TValeursDesGroupes::TResume TValeursDesGroupes::Resumer(const TEnsembleValeurs& valeurs) {
+// One pass over a listed group's values for what counting the ways and bounding need.
+void TValeursDesGroupes::Resumer(TGroupe groupe) {
+  const TEnsembleValeurs& valeurs = FValeurs[groupe];
   TResume resume;
+  TBornes bornes = {std::numeric_limits<std::int64_t>::max(),
+                    std::numeric_limits<std::int64_t>::min()};
   for (int i = 0; i < valeurs.Taille(); ++i) {
     const std::int64_t v = valeurs.Valeurs()[i];
     const std::uint64_t facons = valeurs.NbFacons()[i];
+    FFacons[groupe] += facons;
     resume.NonNulles += v != 0 ? facons : 0;
     resume.NiZeroNiUn += v != 0 && v != 1 ? facons : 0;
-    resume.Petites = resume.Petites && Magnitude(v) <= PetiteValeur;
+    bornes = {std::min(bornes.Min, v), std::max(bornes.Max, v)};
   }
-  return resume;
+  resume.Petites = bornes.Min >= -static_cast<std::int64_t>(PetiteValeur) &&
+                   bornes.Max <= static_cast<std::int64_t>(PetiteValeur);
+  FResumes[groupe] = resume;
+  FBornes[groupe] = bornes;
 }
 
 // The sum over the pairs of values of the two groups of their ways times the number of
@@ -123,7 +131,9 @@ TValeursDesGroupes::TValeursDesGroupes(std::span<const std::int64_t> plaquettes)
       }
       if (taille <= MaxListe) {
         Composer(groupe);
-      } else if (taille == MaxListe + 1) {
+        continue;
+      }
+      if (taille == MaxListe + 1) {
         CompterFacons(groupe);
       }
       Borner(groupe);
@@ -138,8 +148,7 @@ void TValeursDesGroupes::Composer(TGroupe groupe) {
   FListe[groupe] = true;
   if (Taille(groupe) == 1) {
     valeurs.Ajouter(FPlaquettes[PlusBas(groupe)], 1);
-    FFacons[groupe] = 1;
-    FResumes[groupe] = Resumer(valeurs);
+    Resumer(groupe);
     return;
   }
   std::size_t resultats = 0;
@@ -162,10 +171,7 @@ void TValeursDesGroupes::Composer(TGroupe groupe) {
       }
     }
   });
-  for (std::uint64_t facons : valeurs.NbFacons()) {
-    FFacons[groupe] += facons;
-  }
-  FResumes[groupe] = Resumer(valeurs);
+  Resumer(groupe);
 }
 
 // The ways alone, without the values: summed over the pairs of the parts' values.
@@ -183,10 +189,9 @@ TCoupureOrientee TValeursDesGroupes::Orienter(TGroupe premier, TGroupe second) c
                       : TCoupureOrientee{second, premier, false};
 }
 
-// A listed group's bounds are its extreme values. Any other group's value is an operation on
-// its parts' values: between the extreme sums and products of those, or between 0 and the
-// largest difference, or, for a quotient, within the largest magnitude (and positive when every
-// value is).
+// A group's value is an operation on its parts' values: between the extreme sums and products
+// of those, or between 0 and the largest difference, or, for a quotient, within the largest
+// magnitude (and positive when every value is).
 void TValeursDesGroupes::Borner(TGroupe groupe) {
   __extension__ typedef __int128 TEntier;  // no sum or product of bounds overflows it
   TEntier bas = std::numeric_limits<std::int64_t>::max();
@@ -195,28 +200,21 @@ void TValeursDesGroupes::Borner(TGroupe groupe) {
     bas = std::min(bas, b);
     haut = std::max(haut, h);
   };
-  if (FListe[groupe]) {
-    for (std::int64_t v : FValeurs[groupe].Valeurs()) {
-      inclure(v, v);
+  PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
+    const TBornes& a = FBornes[premier];
+    const TBornes& b = FBornes[second];
+    if (a.Min > a.Max || b.Min > b.Max) {
+      return;  // a part that makes nothing: neither does the split
     }
-  } else {
-    PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
-      const TBornes& a = FBornes[premier];
-      const TBornes& b = FBornes[second];
-      if (a.Min > a.Max || b.Min > b.Max) {
-        return;  // a part that makes nothing: neither does the split
-      }
-      const TEntier produits[] = {TEntier{a.Min} * b.Min, TEntier{a.Min} * b.Max,
-                                  TEntier{a.Max} * b.Min, TEntier{a.Max} * b.Max};
-      inclure(TEntier{a.Min} + b.Min, TEntier{a.Max} + b.Max);
-      inclure(*std::min_element(std::begin(produits), std::end(produits)),
-              *std::max_element(std::begin(produits), std::end(produits)));
-      inclure(0, std::max(TEntier{a.Max} - b.Min, TEntier{b.Max} - a.Min));
-      const TEntier m =
-          std::max({TEntier{a.Max}, TEntier{b.Max}, -TEntier{a.Min}, -TEntier{b.Min}});
-      inclure(a.Min > 0 && b.Min > 0 ? 1 : -m, m);
-    });
-  }
+    const TEntier produits[] = {TEntier{a.Min} * b.Min, TEntier{a.Min} * b.Max,
+                                TEntier{a.Max} * b.Min, TEntier{a.Max} * b.Max};
+    inclure(TEntier{a.Min} + b.Min, TEntier{a.Max} + b.Max);
+    inclure(*std::min_element(std::begin(produits), std::end(produits)),
+            *std::max_element(std::begin(produits), std::end(produits)));
+    inclure(0, std::max(TEntier{a.Max} - b.Min, TEntier{b.Max} - a.Min));
+    const TEntier m = std::max({TEntier{a.Max}, TEntier{b.Max}, -TEntier{a.Min}, -TEntier{b.Min}});
+    inclure(a.Min > 0 && b.Min > 0 ? 1 : -m, m);
+  });
   constexpr TEntier Min64 = std::numeric_limits<std::int64_t>::min();
   constexpr TEntier Max64 = std::numeric_limits<std::int64_t>::max();
   FBornes[groupe] = {static_cast<std::int64_t>(std::clamp(bas, Min64, Max64)),

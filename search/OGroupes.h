@@ -104,7 +104,7 @@ class TValeursDesGroupes {
     bool Petites = true;           // every value small enough that no +, - or * overflows
   };
 
-  static TResume Resumer(const TEnsembleValeurs& valeurs);
+  void Resumer(TGroupe groupe);
   void Composer(TGroupe groupe);
   void CompterFacons(TGroupe groupe);
   void Borner(TGroupe groupe);

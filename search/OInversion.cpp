@@ -24,13 +24,15 @@ std::vector<TDecomposition> TInversion::Chercher(TGroupe groupe, std::int64_t va
   std::vector<TDecomposition> decompositions;
   PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
     const auto [parcouru, cherche, parPremier] = FGroupes.Orienter(premier, second);
+    const TBornes bornes = FGroupes.Bornes(cherche);
+    const TEnsembleValeurs* liste =
+        FGroupes.EstListe(cherche) ? &FGroupes.Valeurs(cherche) : nullptr;
     for (std::int64_t a : FGroupes.Valeurs(parcouru).Valeurs()) {
       PourChaqueAntecedent(a, valeur, [&](TOperation operation, std::int64_t b) {
         // Most values sought are not there: the bounds or, in a listed group, a look-up say so
         // for less than the rules cost; in a group of five the look-up is a search, so it comes
         // last.
-        if (!FGroupes.Bornes(cherche).Contiennent(b) ||
-            (FGroupes.EstListe(cherche) && !FGroupes.Valeurs(cherche).Contient(b))) {
+        if (!bornes.Contiennent(b) || (liste != nullptr && !liste->Contient(b))) {
           return;
         }
         const std::int64_t x = parPremier ? a : b;

@@ -10,46 +10,13 @@ constexpr std::size_t TailleInitiale = 16;
 
 }  // namespace
 
-// Fibonacci hashing: the multiplication spreads small consecutive values over the whole table,
-// and the top bits are the best mixed.
-std::size_t TEnsembleValeurs::Case(std::int64_t valeur) const {
-  return static_cast<std::size_t>((static_cast<std::uint64_t>(valeur) * 0x9E3779B97F4A7C15u) >>
-                                  FDecalage);
-}
-
-int TEnsembleValeurs::Chercher(std::int64_t valeur) const {
-  if (FIndex.empty()) {
-    return -1;
-  }
-  const std::size_t masque = FIndex.size() - 1;
-  for (std::size_t c = Case(valeur);; c = (c + 1) & masque) {
-    const std::int32_t i = FIndex[c];
-    if (i < 0 || FValeurs[i] == valeur) {
-      return i;
-    }
-  }
-}
-
 std::uint64_t TEnsembleValeurs::Facons(std::int64_t valeur) const {
   const int i = Chercher(valeur);
   return i < 0 ? 0 : FFacons[i];
 }
 
-void TEnsembleValeurs::Ajouter(std::int64_t valeur, std::uint64_t facons) {
-  if (2 * (FValeurs.size() + 1) > FIndex.size()) {
-    Agrandir(FIndex.empty() ? TailleInitiale : 2 * FIndex.size());
-  }
-  const std::size_t masque = FIndex.size() - 1;
-  std::size_t c = Case(valeur);
-  for (; FIndex[c] >= 0; c = (c + 1) & masque) {
-    if (FValeurs[FIndex[c]] == valeur) {
-      FFacons[FIndex[c]] += facons;
-      return;
-    }
-  }
-  FIndex[c] = static_cast<std::int32_t>(FValeurs.size());
-  FValeurs.push_back(valeur);
-  FFacons.push_back(facons);
+void TEnsembleValeurs::Grandir() {
+  Agrandir(FIndex.empty() ? TailleInitiale : 2 * FIndex.size());
 }
 
 void TEnsembleValeurs::Reserver(std::size_t taille) {

@@ -30,6 +30,7 @@ class TEnsembleValeurs {
   int Chercher(std::int64_t valeur) const;
   std::size_t Case(std::int64_t valeur) const;
   void Agrandir(std::size_t taille);
+  void Grandir();
 
   std::vector<std::int64_t> FValeurs;
   std::vector<std::uint64_t> FFacons;
@@ -38,5 +39,44 @@ class TEnsembleValeurs {
   std::vector<std::int32_t> FIndex;
   int FDecalage = 64;
 };
+
+// Inline, like what they use: the solver's inner loops add and look up values.
+
+// Fibonacci hashing: the multiplication spreads small consecutive values over the whole table,
+// and the top bits are the best mixed.
+inline std::size_t TEnsembleValeurs::Case(std::int64_t valeur) const {
+  return static_cast<std::size_t>((static_cast<std::uint64_t>(valeur) * 0x9E3779B97F4A7C15u) >>
+                                  FDecalage);
+}
+
+inline int TEnsembleValeurs::Chercher(std::int64_t valeur) const {
+  if (FIndex.empty()) {
+    return -1;
+  }
+  const std::size_t masque = FIndex.size() - 1;
+  for (std::size_t c = Case(valeur);; c = (c + 1) & masque) {
+    const std::int32_t i = FIndex[c];
+    if (i < 0 || FValeurs[i] == valeur) {
+      return i;
+    }
+  }
+}
+
+inline void TEnsembleValeurs::Ajouter(std::int64_t valeur, std::uint64_t facons) {
+  if (2 * (FValeurs.size() + 1) > FIndex.size()) {
+    Grandir();
+  }
+  const std::size_t masque = FIndex.size() - 1;
+  std::size_t c = Case(valeur);
+  for (; FIndex[c] >= 0; c = (c + 1) & masque) {
+    if (FValeurs[FIndex[c]] == valeur) {
+      FFacons[FIndex[c]] += facons;
+      return;
+    }
+  }
+  FIndex[c] = static_cast<std::int32_t>(FValeurs.size());
+  FValeurs.push_back(valeur);
+  FFacons.push_back(facons);
+}
 
 }  // namespace torvanel
