@@ -31,6 +31,12 @@ inline std::optional<std::int64_t> QuotientExact(std::int64_t n, std::int64_t d)
   if (static_cast<std::uint64_t>(n) <= Max32 && static_cast<std::uint64_t>(d) <= Max32) {
     const auto n32 = static_cast<std::uint32_t>(n);
     const auto d32 = static_cast<std::uint32_t>(d);
+    // Below twice the divisor, only the divisor itself is a multiple (and 0): no division.
+    if (n32 < 2 * std::uint64_t{d32}) {
+      return n32 == d32 ? std::optional<std::int64_t>(1)
+             : n32 == 0 ? std::optional<std::int64_t>(0)
+                        : std::nullopt;
+    }
     return n32 % d32 == 0 ? std::optional<std::int64_t>(n32 / d32) : std::nullopt;
   }
   return n % d == 0 ? std::optional(n / d) : std::nullopt;
