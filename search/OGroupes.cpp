@@ -115,8 +115,10 @@ std::uint64_t Entrelacements(int a, int b) {
   return n;
 }
 
-TValeursDesGroupes::TValeursDesGroupes(std::span<const std::int64_t> plaquettes)
-    : FNbPlaquettes(static_cast<int>(plaquettes.size())) {
+TValeursDesGroupes::TValeursDesGroupes(std::span<const std::int64_t> plaquettes,
+                                       std::pmr::memory_resource* memoire)
+    : FNbPlaquettes(static_cast<int>(plaquettes.size())),
+      FValeurs(std::size_t{1} << MaxPlaquettes, memoire) {
   assert(plaquettes.size() <= MaxPlaquettes);
   for (int i = 0; i < FNbPlaquettes; ++i) {
     FPlaquettes[i] = plaquettes[i];

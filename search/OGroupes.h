@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory_resource>
 #include <span>
 
 #include "search/UEnsembleValeurs.h"
@@ -80,7 +81,9 @@ class TValeursDesGroupes {
   // The largest groups whose values are always listed; larger ones are found by inversion.
   static constexpr int MaxListe = 4;
 
-  explicit TValeursDesGroupes(std::span<const std::int64_t> plaquettes);
+  // Its value sets take their memory from the resource.
+  TValeursDesGroupes(std::span<const std::int64_t> plaquettes,
+                     std::pmr::memory_resource* memoire = std::pmr::get_default_resource());
 
   int NbPlaquettes() const { return FNbPlaquettes; }
   std::int64_t Plaquette(int i) const { return FPlaquettes[i]; }
@@ -112,7 +115,7 @@ class TValeursDesGroupes {
 
   int FNbPlaquettes;
   std::array<std::int64_t, MaxPlaquettes> FPlaquettes{};
-  std::array<TEnsembleValeurs, 1 << MaxPlaquettes> FValeurs;
+  std::pmr::vector<TEnsembleValeurs> FValeurs;
   std::array<bool, 1 << MaxPlaquettes> FListe{};
   std::array<std::uint64_t, 1 << MaxPlaquettes> FFacons{};
   std::array<TResume, 1 << MaxPlaquettes> FResumes{};

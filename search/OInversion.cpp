@@ -11,7 +11,7 @@ bool TInversion::Contient(TGroupe groupe, std::int64_t valeur) {
   return FGroupes.Bornes(groupe).Contiennent(valeur) && !Decompositions(groupe, valeur).empty();
 }
 
-const std::vector<TDecomposition>& TInversion::Decompositions(TGroupe groupe, std::int64_t valeur) {
+std::span<const TDecomposition> TInversion::Decompositions(TGroupe groupe, std::int64_t valeur) {
   const TCle cle{groupe, valeur};
   auto connue = FConnues.find(cle);
   if (connue == FConnues.end()) {
@@ -20,8 +20,8 @@ const std::vector<TDecomposition>& TInversion::Decompositions(TGroupe groupe, st
   return connue->second;
 }
 
-std::vector<TDecomposition> TInversion::Chercher(TGroupe groupe, std::int64_t valeur) {
-  std::vector<TDecomposition> decompositions;
+std::pmr::vector<TDecomposition> TInversion::Chercher(TGroupe groupe, std::int64_t valeur) {
+  std::pmr::vector<TDecomposition> decompositions(FConnues.get_allocator());
   PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
     const auto [parcouru, cherche, parPremier] = FGroupes.Orienter(premier, second);
     const TBornes bornes = FGroupes.Bornes(cherche);

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -25,11 +27,14 @@ struct TDecomposition {
 
 class TInversion {
  public:
-  explicit TInversion(const TValeursDesGroupes& groupes) : FGroupes(groupes) {}
+  // What it finds is remembered in memory from the resource.
+  explicit TInversion(const TValeursDesGroupes& groupes,
+                      std::pmr::memory_resource* memoire = std::pmr::get_default_resource())
+      : FGroupes(groupes), FConnues(memoire) {}
 
   bool Contient(TGroupe groupe, std::int64_t valeur);
   // Every last step that makes the group (two tiles at least) into the value; remembered.
-  const std::vector<TDecomposition>& Decompositions(TGroupe groupe, std::int64_t valeur);
+  std::span<const TDecomposition> Decompositions(TGroupe groupe, std::int64_t valeur);
 
  private:
   struct TCle {
@@ -43,11 +48,11 @@ class TInversion {
     }
   };
 
-  std::vector<TDecomposition> Chercher(TGroupe groupe, std::int64_t valeur);
+  std::pmr::vector<TDecomposition> Chercher(TGroupe groupe, std::int64_t valeur);
 
   const TValeursDesGroupes& FGroupes;
   // Node-based, so that a reference handed out stays valid while more are found.
-  std::unordered_map<TCle, std::vector<TDecomposition>, THachage> FConnues;
+  std::pmr::unordered_map<TCle, std::pmr::vector<TDecomposition>, THachage> FConnues;
 };
 
 }  // namespace torvanel

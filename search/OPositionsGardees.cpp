@@ -22,13 +22,13 @@ void TPositionsGardees::Ajouter(TGroupe groupe, std::int64_t valeur,
   }
 }
 
-const std::vector<TPositionsGardees::TPlan>& TPositionsGardees::Plans(TGroupe groupe,
-                                                                      std::int64_t valeur) {
+std::span<const TPositionsGardees::TPlan> TPositionsGardees::Plans(TGroupe groupe,
+                                                                   std::int64_t valeur) {
   const TCle cle{groupe, valeur};
   if (const auto connus = FPlans.find(cle); connus != FPlans.end()) {
     return connus->second;
   }
-  std::vector<TPlan> plans;
+  std::pmr::vector<TPlan> plans(FPlans.get_allocator());
   if (Taille(groupe) == 1) {
     plans.emplace_back();  // a tile is made by no step
   } else {
@@ -49,11 +49,11 @@ const std::vector<TPositionsGardees::TPlan>& TPositionsGardees::Plans(TGroupe gr
   return FPlans.emplace(cle, std::move(plans)).first->second;
 }
 
-const std::vector<TPositionsGardees::TPlan>& TPositionsGardees::Forets(TGroupe groupe) {
+std::span<const TPositionsGardees::TPlan> TPositionsGardees::Forets(TGroupe groupe) {
   if (const auto connues = FForets.find(groupe); connues != FForets.end()) {
     return connues->second;
   }
-  std::vector<TPlan> forets;
+  std::pmr::vector<TPlan> forets(FForets.get_allocator());
   AjouterForets(groupe, TPlan(), forets);
   return FForets.emplace(groupe, std::move(forets)).first->second;
 }
@@ -61,7 +61,7 @@ const std::vector<TPositionsGardees::TPlan>& TPositionsGardees::Forets(TGroupe g
 // The lowest tile left is either left alone or made, with some other tiles left, into any value
 // by any plan; the rest of the forest is chosen among the tiles left after that.
 void TPositionsGardees::AjouterForets(TGroupe restant, const TPlan& foret,
-                                      std::vector<TPlan>& forets) {
+                                      std::pmr::vector<TPlan>& forets) {
   if (restant == 0) {
     forets.push_back(foret);
     return;

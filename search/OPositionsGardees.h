@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory_resource>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -20,8 +22,10 @@ namespace torvanel {
 
 class TPositionsGardees {
  public:
-  TPositionsGardees(const TValeursDesGroupes& groupes, TInversion& inversion)
-      : FGroupes(groupes), FInversion(inversion) {}
+  // What it finds is remembered in memory from the resource.
+  TPositionsGardees(const TValeursDesGroupes& groupes, TInversion& inversion,
+                    std::pmr::memory_resource* memoire = std::pmr::get_default_resource())
+      : FGroupes(groupes), FInversion(inversion), FPlans(memoire), FForets(memoire) {}
 
   // Appends the position of every state whose last step makes the group into the value.
   void Ajouter(TGroupe groupe, std::int64_t valeur, std::vector<TPosition>& positions);
@@ -58,10 +62,10 @@ class TPositionsGardees {
   };
 
   // Every plan that makes the group into the value; remembered.
-  const std::vector<TPlan>& Plans(TGroupe groupe, std::int64_t valeur);
+  std::span<const TPlan> Plans(TGroupe groupe, std::int64_t valeur);
   // Every forest of plans on the group's tiles, the empty one included; remembered.
-  const std::vector<TPlan>& Forets(TGroupe groupe);
-  void AjouterForets(TGroupe restant, const TPlan& foret, std::vector<TPlan>& forets);
+  std::span<const TPlan> Forets(TGroupe groupe);
+  void AjouterForets(TGroupe restant, const TPlan& foret, std::pmr::vector<TPlan>& forets);
   // Appends the position of every order of the steps that keeps each step after those it needs
   // and the last step last, the first profondeur steps being taken (faites) and placed.
   void Ordonner(const TPlan& etapes, unsigned faites, TGroupe bas, int profondeur,
@@ -70,8 +74,8 @@ class TPositionsGardees {
 
   const TValeursDesGroupes& FGroupes;
   TInversion& FInversion;
-  std::unordered_map<TCle, std::vector<TPlan>, THachage> FPlans;
-  std::unordered_map<TGroupe, std::vector<TPlan>> FForets;
+  std::pmr::unordered_map<TCle, std::pmr::vector<TPlan>, THachage> FPlans;
+  std::pmr::unordered_map<TGroupe, std::pmr::vector<TPlan>> FForets;
 };
 
 }  // namespace torvanel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory_resource>
 #include <optional>
 
 #include "search/OGroupes.h"
@@ -14,6 +15,9 @@
 namespace torvanel {
 
 namespace {
+
+// Room for what a typical search builds, which mostly is the values of the groups of four.
+constexpr std::size_t TailleArene = 96 * 1024;
 
 // The value at that distance below (or above) the target, when there is one.
 std::optional<std::int64_t> ValeurA(std::int64_t cible, std::uint64_t distance, bool dessus) {
@@ -77,20 +81,23 @@ std::uint64_t MeilleureDistance(const TValeursDesGroupes& groupes, TInversion& i
 }  // namespace
 
 TRecensement Recenser(std::span<const std::int64_t> plaquettes, std::int64_t cible) {
-  const TValeursDesGroupes groupes(plaquettes);
+  // What the search builds lives as long as the search: it all goes on one arena, which allocates
+  // by moving a pointer and frees at once.
+  std::pmr::monotonic_buffer_resource arene(TailleArene);
+  const TValeursDesGroupes groupes(plaquettes, &arene);
   TRecensement recensement;
   recensement.NbNoeuds = NbNoeudsDuParcours(groupes);
   if (plaquettes.empty()) {
     return recensement;  // nothing to offer
   }
 
-  TInversion inversion(groupes);
+  TInversion inversion(groupes, &arene);
   const std::uint64_t distance = MeilleureDistance(groupes, inversion, cible);
 
   // Every state whose result is at the best distance, on either side of the target; the tiles
   // themselves are offered first, at the root. The best value is the first one kept.
   std::vector<TPosition>& positions = recensement.Positions;
-  TPositionsGardees gardees(groupes, inversion);
+  TPositionsGardees gardees(groupes, inversion, &arene);
   TPosition premiere = std::numeric_limits<TPosition>::max();
   for (std::int64_t valeur : ValeursA(cible, distance)) {
     const std::size_t debut = positions.size();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,18 @@ namespace torvanel {
 
 class TEnsembleValeurs {
  public:
+  // Its memory comes from the allocator's resource, so that a container of sets passes its own on.
+  using allocator_type = std::pmr::polymorphic_allocator<>;
+
+  TEnsembleValeurs() = default;
+  explicit TEnsembleValeurs(const allocator_type& allocateur)
+      : FValeurs(allocateur), FFacons(allocateur), FIndex(allocateur) {}
+  TEnsembleValeurs(const TEnsembleValeurs& autre, const allocator_type& allocateur)
+      : FValeurs(autre.FValeurs, allocateur),
+        FFacons(autre.FFacons, allocateur),
+        FIndex(autre.FIndex, allocateur),
+        FDecalage(autre.FDecalage) {}
+
   // Makes room for that many values at least.
   void Reserver(std::size_t taille);
   // Adds ways of making the value, which joins the set if new.
@@ -32,11 +45,11 @@ class TEnsembleValeurs {
   void Agrandir(std::size_t taille);
   void Grandir();
 
-  std::vector<std::int64_t> FValeurs;
-  std::vector<std::uint64_t> FFacons;
+  std::pmr::vector<std::int64_t> FValeurs;
+  std::pmr::vector<std::uint64_t> FFacons;
   // Open addressing with linear probing over a power-of-two table of indices, at most half
   // full; -1 marks an empty slot.
-  std::vector<std::int32_t> FIndex;
+  std::pmr::vector<std::int32_t> FIndex;
   int FDecalage = 64;
 };
 

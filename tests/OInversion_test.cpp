@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace {
 
 using TUplet = std::tuple<int, int, std::int64_t, std::int64_t>;  // premier, operation, values
 
-std::vector<TUplet> Triees(const std::vector<TDecomposition>& decompositions) {
+std::vector<TUplet> Triees(std::span<const TDecomposition> decompositions) {
   std::vector<TUplet> uplets;
   for (const TDecomposition& d : decompositions) {
     uplets.emplace_back(d.Premier, d.Operation, d.ValeurPremier, d.ValeurSecond);
