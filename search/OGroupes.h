@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <memory_resource>
 #include <span>
 
@@ -56,6 +57,19 @@ void PourChaqueCoupure(TGroupe groupe, F&& f) {
     }
   }
 }
+
+// A group and a value, the key of what is remembered about making one into the other.
+struct TGroupeValeur {
+  TGroupe Groupe;
+  std::int64_t Valeur;
+  friend bool operator==(const TGroupeValeur&, const TGroupeValeur&) = default;
+
+  struct THachage {
+    std::size_t operator()(const TGroupeValeur& cle) const {
+      return std::hash<std::int64_t>()(cle.Valeur) * 64 + cle.Groupe;
+    }
+  };
+};
 
 // The number of orders in which the steps of two groups of a and b tiles interleave.
 std::uint64_t Entrelacements(int a, int b);

@@ -12,7 +12,7 @@ bool TInversion::Contient(TGroupe groupe, std::int64_t valeur) {
 }
 
 std::span<const TDecomposition> TInversion::Decompositions(TGroupe groupe, std::int64_t valeur) {
-  const TCle cle{groupe, valeur};
+  const TGroupeValeur cle{groupe, valeur};
   auto connue = FConnues.find(cle);
   if (connue == FConnues.end()) {
     connue = FConnues.emplace(cle, Chercher(groupe, valeur)).first;

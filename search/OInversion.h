@@ -37,22 +37,12 @@ class TInversion {
   std::span<const TDecomposition> Decompositions(TGroupe groupe, std::int64_t valeur);
 
  private:
-  struct TCle {
-    TGroupe Groupe;
-    std::int64_t Valeur;
-    friend bool operator==(const TCle&, const TCle&) = default;
-  };
-  struct THachage {
-    std::size_t operator()(const TCle& cle) const {
-      return std::hash<std::int64_t>()(cle.Valeur) * 64 + cle.Groupe;
-    }
-  };
-
   std::pmr::vector<TDecomposition> Chercher(TGroupe groupe, std::int64_t valeur);
 
   const TValeursDesGroupes& FGroupes;
   // Node-based, so that a reference handed out stays valid while more are found.
-  std::pmr::unordered_map<TCle, std::pmr::vector<TDecomposition>, THachage> FConnues;
+  std::pmr::unordered_map<TGroupeValeur, std::pmr::vector<TDecomposition>, TGroupeValeur::THachage>
+      FConnues;
 };
 
 }  // namespace torvanel

@@ -24,7 +24,7 @@ void TPositionsGardees::Ajouter(TGroupe groupe, std::int64_t valeur,
 
 std::span<const TPositionsGardees::TPlan> TPositionsGardees::Plans(TGroupe groupe,
                                                                    std::int64_t valeur) {
-  const TCle cle{groupe, valeur};
+  const TGroupeValeur cle{groupe, valeur};
   if (const auto connus = FPlans.find(cle); connus != FPlans.end()) {
     return connus->second;
   }

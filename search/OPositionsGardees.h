@@ -50,16 +50,6 @@ class TPositionsGardees {
     // The bit of the last step, which makes the plan's last group; none for an empty plan.
     std::uint8_t Dernier() const { return NbEtapes == 0 ? 0 : 1u << (NbEtapes - 1); }
   };
-  struct TCle {
-    TGroupe Groupe;
-    std::int64_t Valeur;
-    friend bool operator==(const TCle&, const TCle&) = default;
-  };
-  struct THachage {
-    std::size_t operator()(const TCle& cle) const {
-      return std::hash<std::int64_t>()(cle.Valeur) * 64 + cle.Groupe;
-    }
-  };
 
   // Every plan that makes the group into the value; remembered.
   std::span<const TPlan> Plans(TGroupe groupe, std::int64_t valeur);
@@ -74,7 +64,7 @@ class TPositionsGardees {
 
   const TValeursDesGroupes& FGroupes;
   TInversion& FInversion;
-  std::pmr::unordered_map<TCle, std::pmr::vector<TPlan>, THachage> FPlans;
+  std::pmr::unordered_map<TGroupeValeur, std::pmr::vector<TPlan>, TGroupeValeur::THachage> FPlans;
   std::pmr::unordered_map<TGroupe, std::pmr::vector<TPlan>> FForets;
 };
 

@@ -78,6 +78,29 @@ std::uint64_t MeilleureDistance(const TValeursDesGroupes& groupes, TInversion& i
   return TPlusProche(groupes, cible).Distance(grands, meilleure);
 }
 
+// Appends the position of every state whose result is the value: the tiles themselves, offered
+// first at the root, then every state whose last step makes a group into it. Returns the
+// earliest of them, or the largest position when there is none.
+TPosition AjouterPositions(TPositionsGardees& gardees, TInversion& inversion,
+                           std::span<const std::int64_t> plaquettes, std::int64_t valeur,
+                           std::vector<TPosition>& positions) {
+  const std::size_t debut = positions.size();
+  for (std::size_t i = 0; i < plaquettes.size(); ++i) {
+    if (plaquettes[i] == valeur) {
+      positions.push_back(PositionDePlaquette(static_cast<int>(i)));
+    }
+  }
+  for (unsigned g = 1; g <= Tous(static_cast<int>(plaquettes.size())); ++g) {
+    const auto groupe = static_cast<TGroupe>(g);
+    if (Taille(groupe) >= 2 && inversion.Contient(groupe, valeur)) {
+      gardees.Ajouter(groupe, valeur, positions);
+    }
+  }
+  const auto ajoutees = positions.begin() + static_cast<std::ptrdiff_t>(debut);
+  return ajoutees == positions.end() ? std::numeric_limits<TPosition>::max()
+                                     : *std::min_element(ajoutees, positions.end());
+}
+
 }  // namespace
 
 TRecensement Recenser(std::span<const std::int64_t> plaquettes, std::int64_t cible) {
@@ -94,32 +117,19 @@ TRecensement Recenser(std::span<const std::int64_t> plaquettes, std::int64_t cib
   TInversion inversion(groupes, &arene);
   const std::uint64_t distance = MeilleureDistance(groupes, inversion, cible);
 
-  // Every state whose result is at the best distance, on either side of the target; the tiles
-  // themselves are offered first, at the root. The best value is the first one kept.
-  std::vector<TPosition>& positions = recensement.Positions;
+  // Every state whose result is at the best distance, on either side of the target. The best
+  // value is the one kept first.
   TPositionsGardees gardees(groupes, inversion, &arene);
-  TPosition premiere = std::numeric_limits<TPosition>::max();
+  TPosition plusTot = std::numeric_limits<TPosition>::max();
   for (std::int64_t valeur : ValeursA(cible, distance)) {
-    const std::size_t debut = positions.size();
-    for (std::size_t i = 0; i < plaquettes.size(); ++i) {
-      if (plaquettes[i] == valeur) {
-        positions.push_back(PositionDePlaquette(static_cast<int>(i)));
-      }
-    }
-    for (unsigned g = 1; g <= Tous(groupes.NbPlaquettes()); ++g) {
-      const auto groupe = static_cast<TGroupe>(g);
-      if (Taille(groupe) >= 2 && inversion.Contient(groupe, valeur)) {
-        gardees.Ajouter(groupe, valeur, positions);
-      }
-    }
-    const auto debutValeur = positions.begin() + static_cast<std::ptrdiff_t>(debut);
-    if (debutValeur != positions.end() &&
-        *std::min_element(debutValeur, positions.end()) < premiere) {
-      premiere = *std::min_element(debutValeur, positions.end());
+    const TPosition premiere =
+        AjouterPositions(gardees, inversion, plaquettes, valeur, recensement.Positions);
+    if (premiere < plusTot) {
+      plusTot = premiere;
       recensement.MeilleureValeur = valeur;
     }
   }
-  std::sort(positions.begin(), positions.end());
+  std::sort(recensement.Positions.begin(), recensement.Positions.end());
   return recensement;
 }
 
