@@ -8,9 +8,10 @@
 // are sorted, so each interval is a binary search and a short scan. The other part of a group of
 // six may itself be a group of five, whose values in an interval are found the same way.
 //
-// A first pass looks at a window of width zero, where each scan also looks at one value on
-// either side: it finds values near the target for every monotone combination, which narrows
-// the window of the second pass, which looks at every value within it.
+// A first, cheap pass looks for the target alone in the splits whose parts are listed, each scan
+// also taking the value on either side of its interval: that finds values near the target for
+// every monotone combination and narrows the window of the second pass, which looks at every
+// value within it, through the groups of five too.
 #pragma once
 
 #include <array>
