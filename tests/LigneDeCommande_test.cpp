@@ -8,14 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "ResultatCommande.h"
+
 namespace torvanel {
 namespace {
-
-struct Resultat {
-  int statut;
-  std::string sortie;
-  std::string erreurs;
-};
 
 Resultat Executer(const std::vector<std::string>& arguments) {
   std::ostringstream sortie;

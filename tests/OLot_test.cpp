@@ -5,18 +5,13 @@
 #include <sstream>
 #include <string>
 
+#include "ResultatCommande.h"
 #include "cli/LigneDeCommande.h"
 #include "cli/ULecteurLignes.h"
 #include "cli/UTirage.h"
 
 namespace torvanel {
 namespace {
-
-struct Resultat {
-  int statut;
-  std::string sortie;
-  std::string erreurs;
-};
 
 Resultat Executer(const std::string& entree, TOptionsLot options) {
   std::istringstream flux(entree);
