@@ -2,6 +2,8 @@
 // ("walk/<label>"): time per solve, states visited, expressions kept, peak memory.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdint>
 #include <fstream>
 #include <random>
@@ -44,8 +46,10 @@ const std::vector<Cas>& LesCas() {
 }
 
 // The peak resident memory since the last reset, in MiB: Linux resets it when "5" is written to
-// /proc/self/clear_refs, so each benchmark reports its own.
+// /proc/self/clear_refs, so each benchmark reports its own. The memory the previous ones freed
+// goes back to the system first, or it would count.
 void RemettreAZeroPicMemoire() {
+  malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
