@@ -23,11 +23,13 @@ std::span<const TDecomposition> TInversion::Decompositions(TGroupe groupe, std::
 std::pmr::vector<TDecomposition> TInversion::Chercher(TGroupe groupe, std::int64_t valeur) {
   std::pmr::vector<TDecomposition> decompositions(FConnues.get_allocator());
   PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
-    const auto [parcouru, cherche, parPremier] = FGroupes.Orienter(premier, second);
+    // Not a structured binding: older compilers let no lambda capture one.
+    const TCoupureOrientee coupure = FGroupes.Orienter(premier, second);
+    const TGroupe cherche = coupure.Cherche;
     const TBornes bornes = FGroupes.Bornes(cherche);
     const TEnsembleValeurs* liste =
         FGroupes.EstListe(cherche) ? &FGroupes.Valeurs(cherche) : nullptr;
-    for (std::int64_t a : FGroupes.Valeurs(parcouru).Valeurs()) {
+    for (std::int64_t a : FGroupes.Valeurs(coupure.Parcouru).Valeurs()) {
       PourChaqueAntecedent(a, valeur, [&](TOperation operation, std::int64_t b) {
         // Most values sought are not there: the bounds or, in a listed group, a look-up say so
         // for less than the rules cost; in a group of five the look-up is a search, so it comes
@@ -35,8 +37,8 @@ std::pmr::vector<TDecomposition> TInversion::Chercher(TGroupe groupe, std::int64
         if (!bornes.Contiennent(b) || (liste != nullptr && !liste->Contient(b))) {
           return;
         }
-        const std::int64_t x = parPremier ? a : b;
-        const std::int64_t y = parPremier ? b : a;
+        const std::int64_t x = coupure.ParLePremier ? a : b;
+        const std::int64_t y = coupure.ParLePremier ? b : a;
         const TCombinaison c = Combinaison(x, operation, y);
         if (c.Acceptee && c.Valeur == valeur && Contient(cherche, b)) {
           decompositions.push_back({premier, second, operation, x, y});
