@@ -280,10 +280,8 @@ void TParcours::ParcourirDerniersEnfants(TPile& ancetres, TNoeudInfoParcours& pa
 
 void TParcours::EnregistrerDernierEnfant(TPile& ancetres, TNoeudInfoParcours& parent,
                                          TOperation operation) {
-  TNoeudInfoParcours enfant = TNoeudInfoParcours::PremierEnfant(parent);
-  while (enfant.Operation != operation) {
-    enfant.PasserAuSuivant(parent);
-  }
+  // A two-number state has a single pair.
+  const TNoeudInfoParcours enfant = TNoeudInfoParcours::Enfant(parent, {0, 1}, operation);
   ancetres.Empiler(&parent);
   Enregistrer(ancetres, enfant, enfant.IndexResultat());
   ancetres.Depiler();

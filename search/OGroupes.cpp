@@ -14,10 +14,6 @@ namespace {
 // Values at most this large in magnitude never overflow when added, subtracted or multiplied.
 constexpr std::uint64_t PetiteValeur = std::uint64_t{1} << 31;
 
-std::uint64_t Magnitude(std::int64_t v) {
-  return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-}
-
 // Tests many numbers for divisibility by one divisor below 2^32 with a multiplication each
 // instead of a division: n is a multiple of d exactly when n * ceil(2^64 / d) wraps to below
 // ceil(2^64 / d) (Lemire, Kaser and Kurz, "Faster remainder by direct computation", 2019).

@@ -99,13 +99,15 @@ constexpr std::uint64_t Distance(std::int64_t valeur, std::int64_t cible) {
   return valeur >= cible ? v - c : c - v;
 }
 
+// |v|, exact even for the smallest value.
+constexpr std::uint64_t Magnitude(std::int64_t v) {
+  return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+}
+
 // v / d when d divides v exactly and the quotient is representable. A multiple of d other than
 // 0 is at least as large as d in magnitude, which settles most cases without a division.
 inline std::optional<std::int64_t> QuotientDeMultiple(std::int64_t v, std::int64_t d) {
-  const auto magnitude = [](std::int64_t x) {
-    return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
-  };
-  if (d == 0 || (v != 0 && magnitude(v) < magnitude(d)) ||
+  if (d == 0 || (v != 0 && Magnitude(v) < Magnitude(d)) ||
       (d == -1 && v == std::numeric_limits<std::int64_t>::min())) {
     return std::nullopt;
   }
