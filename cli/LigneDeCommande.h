@@ -14,14 +14,9 @@
 #include <vector>
 
 #include "cli/OLot.h"
+#include "cli/UStatutsSortie.h"
 
 namespace torvanel {
-
-// Exit statuses.
-inline constexpr int SortieLignesEnErreur = 1;  // --batch: some lines could not be read
-inline constexpr int SortieErreurUsage = 2;     // a bad option, a wrong count, a bad value
-inline constexpr int SortieErreurEcriture = 3;  // the output could not be written
-inline constexpr int SortieMemoireEpuisee = 4;  // the search ran out of memory
 
 // Runs one command line (without the program's name); returns the exit status.
 int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEntreeLot& entree,

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "cli/LigneDeCommande.h"
+#include "cli/UStatutsSortie.h"
 #include "cli/ULecteurLignes.h"
 #include "cli/UProgression.h"
 #include "cli/UTirage.h"

@@ -5,7 +5,7 @@
 #include <ios>
 #include <new>
 
-#include "cli/LigneDeCommande.h"
+#include "cli/UStatutsSortie.h"
 
 namespace torvanel {
 

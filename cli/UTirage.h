@@ -18,11 +18,6 @@
 
 namespace torvanel {
 
-struct TTirage {
-  TPlaquettes Plaquettes;
-  std::int64_t Cible = 0;
-};
-
 // What an input line holds: a draw, an error saying why it is not one, or neither (a blank line
 // or a comment, to be skipped).
 struct TLigneTirage {

@@ -34,6 +34,12 @@ namespace torvanel {
 
 using TPlaquettes = std::vector<std::int64_t>;
 
+// One game: the tiles and the target.
+struct TTirage {
+  TPlaquettes Plaquettes;
+  std::int64_t Cible = 0;
+};
+
 // Where a number of a search state comes from: tile i for i < MaxPlaquettes, otherwise the
 // operation of the state at depth i - MaxPlaquettes + 1 on the current path.
 using TOrigine = std::uint8_t;

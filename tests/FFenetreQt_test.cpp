@@ -1,5 +1,5 @@
 // The real window, driven headless through its widgets.
-#include "ui/FFenetreQt.h"
+#include "ui/qt/FFenetreQt.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ResultatCommande.h"
-#include "cli/LigneDeCommande.h"
+#include "cli/UStatutsSortie.h"
 #include "cli/ULecteurLignes.h"
 #include "cli/UTirage.h"
 

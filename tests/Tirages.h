@@ -9,11 +9,6 @@
 
 namespace torvanel {
 
-struct TTirage {
-  TPlaquettes Plaquettes;
-  std::int64_t Cible;
-};
-
 // None to four of 25 50 75 100, the rest from two of each of 1 to 10, in a random order; a target
 // from 100 to 999.
 TTirage TirageStandard(std::mt19937_64& alea);

@@ -8,7 +8,7 @@
 #include <streambuf>
 #include <string>
 
-#include "cli/LigneDeCommande.h"
+#include "cli/UStatutsSortie.h"
 
 namespace torvanel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/FFenetreQt.h"
+#include "ui/qt/FFenetreQt.h"
 
 #include <QCloseEvent>
 #include <QColor>

@@ -12,7 +12,7 @@
 #include <array>
 
 #include "ui/FFenetreOTorvanel.h"
-#include "ui/UControlesQt.h"
+#include "ui/qt/UControlesQt.h"
 
 namespace torvanel {
 

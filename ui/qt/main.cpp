@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "ui/FFenetreQt.h"
+#include "ui/qt/FFenetreQt.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -1,4 +1,4 @@
-#include "ui/UControlesQt.h"
+#include "ui/qt/UControlesQt.h"
 
 #include <QIcon>
 #include <QPushButton>
