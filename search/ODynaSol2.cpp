@@ -315,7 +315,29 @@ TSolutionDynamique::TSolutionDynamique(TPlaquettes plaquettes, std::int64_t vale
 
 void TSolutionDynamique::Resoudre() {
   FArbres.clear();
-  FRecensement = Recenser(FPlaquettes, FValeurCible);
+  FPositions.clear();
+  FRecensement = std::make_unique<TRecensement>(FPlaquettes, FValeurCible);
+}
+
+int TSolutionDynamique::NbNoeuds() const {
+  return FRecensement ? FRecensement->NbNoeuds() : 0;
+}
+int TSolutionDynamique::NbSolutions() const {
+  return FRecensement ? FRecensement->NbGardes() : 0;
+}
+std::int64_t TSolutionDynamique::MeilleureValeur() const {
+  return FRecensement ? FRecensement->MeilleureValeur() : 0;
+}
+
+TPosition TSolutionDynamique::PositionSolution(int i) const {
+  assert(i >= 0 && i < NbSolutions());
+  if (i == 0) {
+    return FRecensement->Premiere();
+  }
+  if (FPositions.empty()) {
+    FPositions = FRecensement->Positions();
+  }
+  return FPositions[static_cast<std::size_t>(i)];
 }
 
 const TArbreSolution* TSolutionDynamique::Solution(int i) const {
@@ -324,7 +346,7 @@ const TArbreSolution* TSolutionDynamique::Solution(int i) const {
   }
   auto trouve = FArbres.find(i);
   if (trouve == FArbres.end()) {
-    trouve = FArbres.emplace(i, ArbreALaPosition(FPlaquettes, FRecensement.Positions[i])).first;
+    trouve = FArbres.emplace(i, ArbreALaPosition(FPlaquettes, PositionSolution(i))).first;
   }
   return &trouve->second;
 }
@@ -333,7 +355,7 @@ TArbreSolution TSolutionDynamique::ArbreSolution(int i) const {
   if (i < 0 || i >= NbSolutions()) {
     throw std::out_of_range("no kept solution " + std::to_string(i));
   }
-  return ArbreALaPosition(FPlaquettes, FRecensement.Positions[i]);
+  return ArbreALaPosition(FPlaquettes, PositionSolution(i));
 }
 
 }  // namespace torvanel

@@ -2,7 +2,7 @@
 // keeps the expressions closest to the target.
 //
 // Data flow of one search:
-//   TSolutionDynamique::Resoudre hands the tiles and the target to Recenser (ORecensement),
+//   TSolutionDynamique::Resoudre hands the tiles and the target to a TRecensement (ORecensement),
 //   which computes what the walk below would produce without visiting its states one by one:
 //   the number of states, the best value, and the place in the walk's order (a TPosition) of
 //   every state whose result is kept. The solver stores those positions; a kept tree is made
@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "search/ORecensement.h"
@@ -163,8 +164,9 @@ class TSolutionDynamique {
   // At most MaxPlaquettes tiles; more throw std::length_error.
   TSolutionDynamique(TPlaquettes plaquettes, std::int64_t valeurCible);
 
-  // Finds every expression at the smallest distance from the target, in the order the walk
-  // would keep them, and the number of states the walk would visit. Runs once per solver.
+  // Finds how many expressions lie at the smallest distance from the target, the first of them
+  // in the order the walk would keep them, and the number of states the walk would visit. Runs
+  // once per solver.
   void Resoudre();
 
   // The kept tree i, made on first request and kept by the solver until it is destroyed; null
@@ -173,15 +175,20 @@ class TSolutionDynamique {
   // The kept tree i made afresh for the caller, who owns it: for reading every solution in turn
   // without the solver holding them all. Throws std::out_of_range outside 0 to NbSolutions() - 1.
   TArbreSolution ArbreSolution(int i) const;
+  // The place in the walk of the kept state i. Precondition: 0 <= i < NbSolutions().
+  TPosition PositionSolution(int i) const;
 
-  int NbNoeuds() const { return FRecensement.NbNoeuds; }
-  int NbSolutions() const { return static_cast<int>(FRecensement.Positions.size()); }
-  std::int64_t MeilleureValeur() const { return FRecensement.MeilleureValeur; }
+  int NbNoeuds() const;
+  int NbSolutions() const;
+  std::int64_t MeilleureValeur() const;
+  const TPlaquettes& Plaquettes() const { return FPlaquettes; }
 
  private:
   TPlaquettes FPlaquettes;
   std::int64_t FValeurCible;
-  TRecensement FRecensement;
+  std::unique_ptr<TRecensement> FRecensement;
+  // Every kept state's place, listed only once a caller asks for more than the first.
+  mutable std::vector<TPosition> FPositions;
   // The trees handed out by Solution, by index; a map, so that they never move.
   mutable std::map<int, TArbreSolution> FArbres;
 };

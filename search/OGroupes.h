@@ -22,6 +22,9 @@ namespace torvanel {
 
 // A group of tiles: bit i for tile i.
 using TGroupe = std::uint8_t;
+// A tile's place among the tiles, in a byte too: a type of its own, so that neither is taken for
+// the other.
+enum class TIndexPlaquette : std::uint8_t {};
 
 // The tiles in each group. A table, because std::popcount is a library call on the baseline
 // x86-64, which has no instruction for it, and it is counted in the solver's inner loops.
@@ -39,6 +42,12 @@ constexpr int Taille(TGroupe groupe) {
 // The group's lowest tile, which decides where its number stands in a state.
 constexpr int PlusBas(TGroupe groupe) {
   return std::countr_zero(groupe);
+}
+constexpr TIndexPlaquette IndexPlusBas(TGroupe groupe) {
+  return static_cast<TIndexPlaquette>(PlusBas(groupe));
+}
+constexpr TGroupe GroupeDe(TIndexPlaquette plaquette) {
+  return static_cast<TGroupe>(1u << static_cast<unsigned>(plaquette));
 }
 constexpr TGroupe Tous(int nbPlaquettes) {
   return static_cast<TGroupe>((1u << nbPlaquettes) - 1);

@@ -11,6 +11,22 @@ bool TInversion::Contient(TGroupe groupe, std::int64_t valeur) {
   return FGroupes.Bornes(groupe).Contiennent(valeur) && !Decompositions(groupe, valeur).empty();
 }
 
+std::uint64_t TInversion::Facons(TGroupe groupe, std::int64_t valeur) {
+  if (FGroupes.EstListe(groupe)) {
+    return FGroupes.Valeurs(groupe).Facons(valeur);
+  }
+  if (!FGroupes.Bornes(groupe).Contiennent(valeur)) {
+    return 0;
+  }
+  // The two parts' steps interleave in any order before the last step.
+  std::uint64_t facons = 0;
+  for (const TDecomposition& d : Decompositions(groupe, valeur)) {
+    facons += Facons(d.Premier, d.ValeurPremier) * Facons(d.Second, d.ValeurSecond) *
+              Entrelacements(Taille(d.Premier) - 1, Taille(d.Second) - 1);
+  }
+  return facons;
+}
+
 std::span<const TDecomposition> TInversion::Decompositions(TGroupe groupe, std::int64_t valeur) {
   const TGroupeValeur cle{groupe, valeur};
   auto connue = FConnues.find(cle);

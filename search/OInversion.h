@@ -33,6 +33,8 @@ class TInversion {
       : FGroupes(groupes), FConnues(memoire) {}
 
   bool Contient(TGroupe groupe, std::int64_t valeur);
+  // The ways of making the group into the value: each expression with each order of its steps.
+  std::uint64_t Facons(TGroupe groupe, std::int64_t valeur);
   // Every last step that makes the group (two tiles at least) into the value; remembered.
   std::span<const TDecomposition> Decompositions(TGroupe groupe, std::int64_t valeur);
 

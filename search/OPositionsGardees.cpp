@@ -1,110 +1,131 @@
 #include "search/OPositionsGardees.h"
 
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
 namespace torvanel {
 
-void TPositionsGardees::TPlan::Joindre(const TPlan& autre) {
-  for (int k = 0; k < autre.NbEtapes; ++k) {
-    TEtape etape = autre.Etapes[k];
-    etape.Avant = static_cast<std::uint8_t>(etape.Avant << NbEtapes);
-    Etapes[NbEtapes + k] = etape;
-  }
-  NbEtapes += autre.NbEtapes;
+void TPositionsGardees::Lister(TGroupe groupe, std::int64_t valeur, TPuitsDePositions& puits) {
+  assert(Taille(groupe) >= 2);
+  FPuits = &puits;
+  FNbEtapes = 0;
+  FNbDerniers = 0;
+  // The group goes to the bottom of the stack: unfolded last, its last step is the last step.
+  FAFaire[0] = {nullptr, groupe, valeur};
+  AjouterForets(Tous(FGroupes.NbPlaquettes()) ^ groupe, 1);
 }
 
-void TPositionsGardees::Ajouter(TGroupe groupe, std::int64_t valeur,
-                                std::vector<TPosition>& positions) {
-  for (const TPlan& foret : Forets(Tous(FGroupes.NbPlaquettes()) ^ groupe)) {
-    for (const TPlan& plan : Plans(groupe, valeur)) {
-      TPlan etapes = foret;
-      etapes.Joindre(plan);
-      Ordonner(etapes, 0, Tous(FGroupes.NbPlaquettes()), 0, 0, positions);
-    }
-  }
-}
-
-std::span<const TPositionsGardees::TPlan> TPositionsGardees::Plans(TGroupe groupe,
-                                                                   std::int64_t valeur) {
-  const TGroupeValeur cle{groupe, valeur};
-  if (const auto connus = FPlans.find(cle); connus != FPlans.end()) {
-    return connus->second;
-  }
-  std::pmr::vector<TPlan> plans(FPlans.get_allocator());
-  if (Taille(groupe) == 1) {
-    plans.emplace_back();  // a tile is made by no step
-  } else {
-    for (const TDecomposition& d : FInversion.Decompositions(groupe, valeur)) {
-      for (const TPlan& a : Plans(d.Premier, d.ValeurPremier)) {
-        for (const TPlan& b : Plans(d.Second, d.ValeurSecond)) {
-          TPlan plan = a;
-          plan.Joindre(b);
-          const auto avant = static_cast<std::uint8_t>(a.Dernier() | b.Dernier() << a.NbEtapes);
-          plan.Etapes[plan.NbEtapes++] = {static_cast<std::uint8_t>(PlusBas(d.Premier)),
-                                          static_cast<std::uint8_t>(PlusBas(d.Second)), d.Operation,
-                                          avant};
-          plans.push_back(plan);
-        }
-      }
-    }
-  }
-  return FPlans.emplace(cle, std::move(plans)).first->second;
-}
-
-std::span<const TPositionsGardees::TPlan> TPositionsGardees::Forets(TGroupe groupe) {
-  if (const auto connues = FForets.find(groupe); connues != FForets.end()) {
-    return connues->second;
-  }
-  std::pmr::vector<TPlan> forets(FForets.get_allocator());
-  AjouterForets(groupe, TPlan(), forets);
-  return FForets.emplace(groupe, std::move(forets)).first->second;
-}
-
-// The lowest tile left is either left alone or made, with some other tiles left, into any value
-// by any plan; the rest of the forest is chosen among the tiles left after that.
-void TPositionsGardees::AjouterForets(TGroupe restant, const TPlan& foret,
-                                      std::pmr::vector<TPlan>& forets) {
+// The lowest tile left is either left alone or made, with some other tiles left, into any of
+// their values; the rest of the forest is chosen among the tiles left after that.
+void TPositionsGardees::AjouterForets(TGroupe restant, int nbAFaire) {
   if (restant == 0) {
-    forets.push_back(foret);
+    Deplier(nbAFaire);
     return;
   }
   const auto bas = static_cast<TGroupe>(restant & -restant);
   const auto autres = static_cast<TGroupe>(restant ^ bas);
-  AjouterForets(autres, foret, forets);
+  AjouterForets(autres, nbAFaire);
   for (TGroupe partie = autres; partie != 0; partie = (partie - 1) & autres) {
     const auto groupe = static_cast<TGroupe>(bas | partie);
     for (std::int64_t valeur : FGroupes.Valeurs(groupe).Valeurs()) {
-      for (const TPlan& plan : Plans(groupe, valeur)) {
-        TPlan prolongee = foret;
-        prolongee.Joindre(plan);
-        AjouterForets(restant ^ groupe, prolongee, forets);
-      }
+      assert(nbAFaire < static_cast<int>(FAFaire.size()));
+      FAFaire[nbAFaire] = {nullptr, groupe, valeur};
+      AjouterForets(restant ^ groupe, nbAFaire + 1);
     }
   }
 }
 
-void TPositionsGardees::Ordonner(const TPlan& etapes, unsigned faites, TGroupe bas, int profondeur,
-                                 TPosition position, std::vector<TPosition>& positions) const {
-  const int derniere = etapes.NbEtapes - 1;
-  if (profondeur == derniere) {
-    positions.push_back(position + Chiffre(etapes.Etapes[derniere], bas, profondeur));
+// Unfolds the entry on top of the stack: a tile is made by no step; a group, by each of its
+// decompositions in turn, its first part unfolded first, then its second, then its last step.
+void TPositionsGardees::Deplier(int nbAFaire) {
+  if (nbAFaire == 0) {
+    Ordonner(0, Tous(FGroupes.NbPlaquettes()), 0, 0);
     return;
   }
-  for (int k = 0; k < derniere; ++k) {
-    const TEtape& etape = etapes.Etapes[k];
-    if ((faites >> k & 1u) == 0 && (etape.Avant & ~faites) == 0) {
-      Ordonner(etapes, faites | 1u << k, static_cast<TGroupe>(bas & ~(1u << etape.Second)),
-               profondeur + 1, position + Chiffre(etape, bas, profondeur), positions);
+  const TAFaire tache = FAFaire[nbAFaire - 1];
+  if (tache.Etape != nullptr) {
+    DeplierEtape(*tache.Etape, nbAFaire - 1);
+    return;
+  }
+  if (Taille(tache.Groupe) == 1) {
+    FDerniers[FNbDerniers++] = 0;
+    Deplier(nbAFaire - 1);
+    --FNbDerniers;
+    return;
+  }
+  // The two entries above the top have been taken already, but a group unfolded before them may
+  // unfold again in another way and take them again: they are put back afterwards.
+  assert(nbAFaire + 1 < static_cast<int>(FAFaire.size()));
+  const std::array<TAFaire, 2> dessus = {FAFaire[nbAFaire], FAFaire[nbAFaire + 1]};
+  for (const TDecomposition& d : FInversion.Decompositions(tache.Groupe, tache.Valeur)) {
+    FAFaire[nbAFaire - 1] = {&d, 0, 0};
+    FAFaire[nbAFaire] = {nullptr, d.Second, d.ValeurSecond};
+    FAFaire[nbAFaire + 1] = {nullptr, d.Premier, d.ValeurPremier};
+    Deplier(nbAFaire + 2);
+  }
+  FAFaire[nbAFaire - 1] = tache;
+  FAFaire[nbAFaire] = dessus[0];
+  FAFaire[nbAFaire + 1] = dessus[1];
+}
+
+// Both parts are unfolded, the second's last step on top of the first's.
+void TPositionsGardees::DeplierEtape(const TDecomposition& decomposition, int nbAFaire) {
+  assert(FNbDerniers >= 2 && FNbEtapes < MaxPas);
+  const std::uint8_t second = FDerniers[--FNbDerniers];
+  const std::uint8_t premier = FDerniers[--FNbDerniers];
+  FEtapes[FNbEtapes] = {IndexPlusBas(decomposition.Premier), IndexPlusBas(decomposition.Second),
+                        decomposition.Operation, static_cast<std::uint8_t>(premier | second)};
+  FDerniers[FNbDerniers++] = static_cast<std::uint8_t>(1u << FNbEtapes);
+  ++FNbEtapes;
+  Deplier(nbAFaire);
+  --FNbEtapes;
+  FDerniers[FNbDerniers - 1] = premier;
+  FDerniers[FNbDerniers++] = second;
+}
+
+// Places every order of the steps that keeps each step after those it needs and the last step
+// last, the first `profondeur` steps (faits) being taken and placed. The steps that may come next
+// are tried earliest first, so that a sink keeping only the first lowers its bound at once and
+// the rest is cut short.
+void TPositionsGardees::Ordonner(unsigned faits, TGroupe tetes, int profondeur,
+                                 TPosition position) {
+  const int derniere = FNbEtapes - 1;
+  if (profondeur == derniere) {
+    const TPosition place = position + Chiffre(FEtapes[derniere], tetes, profondeur);
+    if (place < FPuits->Borne) {
+      FPuits->Recevoir(place);
     }
+    return;
+  }
+  std::array<std::pair<TPosition, int>, MaxPas> suivants;
+  int nbSuivants = 0;
+  for (int k = 0; k < derniere; ++k) {
+    const TEtape& etape = FEtapes[k];
+    if ((faits >> k & 1u) == 0 && (etape.Avant & ~faits) == 0) {
+      suivants[nbSuivants++] = {position + Chiffre(etape, tetes, profondeur), k};
+    }
+  }
+  std::sort(suivants.begin(), suivants.begin() + nbSuivants);
+  for (int s = 0; s < nbSuivants; ++s) {
+    const auto [place, k] = suivants[s];
+    // Every state below this one comes after it.
+    if (place >= FPuits->Borne) {
+      return;
+    }
+    Ordonner(faits | 1u << k, static_cast<TGroupe>(tetes & ~GroupeDe(FEtapes[k].Second)),
+             profondeur + 1, place);
   }
 }
 
 // A group's number stands at the rank of its lowest tile among the lowest tiles of the state's
-// groups (bas).
-TPosition TPositionsGardees::Chiffre(const TEtape& etape, TGroupe bas, int profondeur) const {
-  const auto rang = [&](int tuile) {
-    return Taille(static_cast<TGroupe>(bas & ((1u << tuile) - 1)));
+// groups (tetes).
+TPosition TPositionsGardees::Chiffre(const TEtape& etape, TGroupe tetes, int profondeur) const {
+  const auto rang = [&](TIndexPlaquette plaquette) {
+    return Taille(static_cast<TGroupe>(tetes & (GroupeDe(plaquette) - 1)));
   };
   const TPas pas{{rang(etape.Premier), rang(etape.Second)}, etape.Operation};
-  return static_cast<TPosition>(ChiffreDuPas(pas, Taille(bas))) * PoidsDesPas[profondeur];
+  return static_cast<TPosition>(ChiffreDuPas(pas, Taille(tetes))) * PoidsDesPas[profondeur];
 }
 
 }  // namespace torvanel

@@ -1,18 +1,17 @@
-// The places in the walk of the states whose result is kept, listed without walking.
+// The places in the walk of the states whose result is kept, found without walking and without
+// holding them: each is handed to the caller as it is found.
 //
 // A state whose last step makes a group of tiles into a kept value is made of: a plan that makes
 // the group into that value (the tree of its steps), a forest of plans on some of the other
 // tiles (the steps taken on them before), and an order of all those steps in which every step
-// comes after the steps it combines and the group's last step comes last. Each such state is
-// written as its TPosition.
+// comes after the steps it combines and the group's last step comes last. Plans are unfolded
+// from the group's decompositions (TInversion) one at a time, so that however many there are,
+// only the one being ordered is held.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <memory_resource>
-#include <span>
-#include <unordered_map>
-#include <vector>
+#include <limits>
 
 #include "search/OGroupes.h"
 #include "search/OInversion.h"
@@ -20,52 +19,63 @@
 
 namespace torvanel {
 
+// Receives the places found. Places at or above the bound are of no use to it: they are not
+// looked for, and it may lower the bound as it receives them.
+class TPuitsDePositions {
+ public:
+  virtual void Recevoir(TPosition position) = 0;
+  TPosition Borne = std::numeric_limits<TPosition>::max();
+
+ protected:
+  ~TPuitsDePositions() = default;
+};
+
 class TPositionsGardees {
  public:
-  // What it finds is remembered in memory from the resource.
-  TPositionsGardees(const TValeursDesGroupes& groupes, TInversion& inversion,
-                    std::pmr::memory_resource* memoire = std::pmr::get_default_resource())
-      : FGroupes(groupes), FInversion(inversion), FPlans(memoire), FForets(memoire) {}
+  TPositionsGardees(const TValeursDesGroupes& groupes, TInversion& inversion)
+      : FGroupes(groupes), FInversion(inversion) {}
 
-  // Appends the position of every state whose last step makes the group into the value.
-  void Ajouter(TGroupe groupe, std::int64_t valeur, std::vector<TPosition>& positions);
+  // Hands to the sink the place of every state, below its bound, whose last step makes the
+  // group (two tiles at least) into the value.
+  void Lister(TGroupe groupe, std::int64_t valeur, TPuitsDePositions& puits);
 
  private:
   // A step as seen from the tiles: the lowest tiles of the two groups it combines (the first's
-  // lower), the operation, and the steps of its plan that make those two groups (bit k for step
-  // k), which must come before it.
+  // lower), the operation, and the steps (bit k for step k) that make those two groups, which
+  // must come before it.
   struct TEtape {
-    std::uint8_t Premier;
-    std::uint8_t Second;
+    TIndexPlaquette Premier;
+    TIndexPlaquette Second;
     TOperation Operation;
     std::uint8_t Avant;
   };
-  // Steps that make groups of tiles into one number each; a step comes after those it needs.
-  struct TPlan {
-    std::array<TEtape, MaxPas> Etapes;
-    int NbEtapes = 0;
-
-    // Appends the other plan's steps after this one's.
-    void Joindre(const TPlan& autre);
-    // The bit of the last step, which makes the plan's last group; none for an empty plan.
-    std::uint8_t Dernier() const { return NbEtapes == 0 ? 0 : 1u << (NbEtapes - 1); }
+  // What is left to unfold into steps: a group to make into a value, or the last step of a
+  // decomposition whose two parts have been unfolded.
+  struct TAFaire {
+    const TDecomposition* Etape;  // null for a group to make into a value
+    TGroupe Groupe;
+    std::int64_t Valeur;
   };
 
-  // Every plan that makes the group into the value; remembered.
-  std::span<const TPlan> Plans(TGroupe groupe, std::int64_t valeur);
-  // Every forest of plans on the group's tiles, the empty one included; remembered.
-  std::span<const TPlan> Forets(TGroupe groupe);
-  void AjouterForets(TGroupe restant, const TPlan& foret, std::pmr::vector<TPlan>& forets);
-  // Appends the position of every order of the steps that keeps each step after those it needs
-  // and the last step last, the first profondeur steps being taken (faites) and placed.
-  void Ordonner(const TPlan& etapes, unsigned faites, TGroupe bas, int profondeur,
-                TPosition position, std::vector<TPosition>& positions) const;
-  TPosition Chiffre(const TEtape& etape, TGroupe bas, int profondeur) const;
+  void AjouterForets(TGroupe restant, int nbAFaire);
+  void Deplier(int nbAFaire);
+  void DeplierEtape(const TDecomposition& decomposition, int nbAFaire);
+  void Ordonner(unsigned faits, TGroupe tetes, int profondeur, TPosition position);
+  TPosition Chiffre(const TEtape& etape, TGroupe tetes, int profondeur) const;
 
   const TValeursDesGroupes& FGroupes;
   TInversion& FInversion;
-  std::pmr::unordered_map<TGroupeValeur, std::pmr::vector<TPlan>, TGroupeValeur::THachage> FPlans;
-  std::pmr::unordered_map<TGroupe, std::pmr::vector<TPlan>> FForets;
+  TPuitsDePositions* FPuits = nullptr;
+
+  // The steps of the forest and the plan being ordered; the group's last step comes last.
+  std::array<TEtape, MaxPas> FEtapes{};
+  int FNbEtapes = 0;
+  // A stack of what is left to unfold, the next on top. A group of n tiles unfolds into at most
+  // 2n - 1 entries, and the tiles number at most MaxPlaquettes.
+  std::array<TAFaire, 2 * MaxPlaquettes> FAFaire{};
+  // For each group unfolded and not yet combined, the bit of its last step (0 for a tile).
+  std::array<std::uint8_t, MaxPlaquettes> FDerniers{};
+  int FNbDerniers = 0;
 };
 
 }  // namespace torvanel

@@ -1,6 +1,7 @@
 #include "search/ORecensement.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 #include <memory_resource>
 #include <optional>
@@ -78,59 +79,72 @@ std::uint64_t MeilleureDistance(const TValeursDesGroupes& groupes, TInversion& i
   return TPlusProche(groupes, cible).Distance(grands, meilleure);
 }
 
-// Appends the position of every state whose result is the value: the tiles themselves, offered
-// first at the root, then every state whose last step makes a group into it. Returns the
-// earliest of them, or the largest position when there is none.
-TPosition AjouterPositions(TPositionsGardees& gardees, TInversion& inversion,
-                           std::span<const std::int64_t> plaquettes, std::int64_t valeur,
-                           std::vector<TPosition>& positions) {
-  const std::size_t debut = positions.size();
-  for (std::size_t i = 0; i < plaquettes.size(); ++i) {
-    if (plaquettes[i] == valeur) {
-      positions.push_back(PositionDePlaquette(static_cast<int>(i)));
+// Keeps the earliest place it receives: each one it receives is below the last.
+class TPremiere : public TPuitsDePositions {
+ public:
+  void Recevoir(TPosition position) override { Borne = position; }
+};
+
+class TListe : public TPuitsDePositions {
+ public:
+  explicit TListe(std::vector<TPosition>& positions) : FPositions(positions) {}
+  void Recevoir(TPosition position) override { FPositions.push_back(position); }
+
+ private:
+  std::vector<TPosition>& FPositions;
+};
+
+// Hands to the sink the place of every state whose result is the value: the tiles themselves,
+// offered first at the root, then every state whose last step makes a group into it.
+void PourChaqueEtatQuiOffre(const TValeursDesGroupes& groupes, TInversion& inversion,
+                            std::int64_t valeur, TPuitsDePositions& puits) {
+  for (int i = 0; i < groupes.NbPlaquettes(); ++i) {
+    if (groupes.Plaquette(i) == valeur && PositionDePlaquette(i) < puits.Borne) {
+      puits.Recevoir(PositionDePlaquette(i));
     }
   }
-  for (unsigned g = 1; g <= Tous(static_cast<int>(plaquettes.size())); ++g) {
+  TPositionsGardees gardees(groupes, inversion);
+  for (unsigned g = 1; g <= Tous(groupes.NbPlaquettes()); ++g) {
     const auto groupe = static_cast<TGroupe>(g);
     if (Taille(groupe) >= 2 && inversion.Contient(groupe, valeur)) {
-      gardees.Ajouter(groupe, valeur, positions);
+      gardees.Lister(groupe, valeur, puits);
     }
   }
-  const auto ajoutees = positions.begin() + static_cast<std::ptrdiff_t>(debut);
-  return ajoutees == positions.end() ? std::numeric_limits<TPosition>::max()
-                                     : *std::min_element(ajoutees, positions.end());
 }
 
 }  // namespace
 
-TRecensement Recenser(std::span<const std::int64_t> plaquettes, std::int64_t cible) {
-  // What the search builds lives as long as the search: it all goes on one arena, which allocates
-  // by moving a pointer and frees at once.
-  std::pmr::monotonic_buffer_resource arene(TailleArene);
-  const TValeursDesGroupes groupes(plaquettes, &arene);
-  TRecensement recensement;
-  recensement.NbNoeuds = NbNoeudsDuParcours(groupes);
+TRecensement::TRecensement(std::span<const std::int64_t> plaquettes, std::int64_t cible)
+    : FArene(TailleArene), FGroupes(plaquettes, &FArene), FInversion(FGroupes, &FArene) {
+  FNbNoeuds = NbNoeudsDuParcours(FGroupes);
   if (plaquettes.empty()) {
-    return recensement;  // nothing to offer
+    return;  // nothing to offer
   }
-
-  TInversion inversion(groupes, &arene);
-  const std::uint64_t distance = MeilleureDistance(groupes, inversion, cible);
-
-  // Every state whose result is at the best distance, on either side of the target. The best
-  // value is the one kept first.
-  TPositionsGardees gardees(groupes, inversion, &arene);
-  TPosition plusTot = std::numeric_limits<TPosition>::max();
-  for (std::int64_t valeur : ValeursA(cible, distance)) {
-    const TPosition premiere =
-        AjouterPositions(gardees, inversion, plaquettes, valeur, recensement.Positions);
-    if (premiere < plusTot) {
-      plusTot = premiere;
-      recensement.MeilleureValeur = valeur;
+  // Every state whose result is at the best distance, on either side of the target, is kept.
+  // The best value is the one kept first.
+  FValeursGardees = ValeursA(cible, MeilleureDistance(FGroupes, FInversion, cible));
+  FPremiere = std::numeric_limits<TPosition>::max();
+  for (std::int64_t valeur : FValeursGardees) {
+    FNbGardes += NbEtatsQuiOffrent(FGroupes, FInversion, valeur);
+    TPremiere premiere;
+    PourChaqueEtatQuiOffre(FGroupes, FInversion, valeur, premiere);
+    if (premiere.Borne < FPremiere) {
+      FPremiere = premiere.Borne;
+      FMeilleureValeur = valeur;
     }
   }
-  std::sort(recensement.Positions.begin(), recensement.Positions.end());
-  return recensement;
+}
+
+std::vector<TPosition> TRecensement::Positions() {
+  std::vector<TPosition> positions;
+  positions.reserve(static_cast<std::size_t>(FNbGardes));
+  TListe liste(positions);
+  for (std::int64_t valeur : FValeursGardees) {
+    PourChaqueEtatQuiOffre(FGroupes, FInversion, valeur, liste);
+  }
+  assert(positions.size() == static_cast<std::size_t>(FNbGardes));
+  std::sort(positions.begin(), positions.end());
+  return positions;
 }
 
 }  // namespace torvanel

@@ -1,5 +1,5 @@
-// What the walk of every admissible combination produces, computed without visiting its states
-// one by one.
+// What the walk of every admissible combination keeps, computed without visiting its states one
+// by one.
 //
 //   1. TValeursDesGroupes lists what every group of up to four tiles can be made into, with the
 //      number of ways, and counts the ways of every group of five.
@@ -7,26 +7,51 @@
 //   3. The best distance: from the listed groups first; unless that is exact, the target itself is
 //      looked for in the groups of five and six tiles by inversion (TInversion), and failing
 //      that the nearest value is searched for in sorted windows (TPlusProche).
-//   4. TPositionsGardees lists the place in the walk of every state whose result is at the best
-//      distance; sorted, they are the kept expressions in the walk's order.
+//   4. NbEtatsQuiOffrent counts the states whose result is at the best distance from the ways,
+//      and TPositionsGardees finds the earliest of them in the walk's order: the first kept
+//      expression. Only a caller that asks for more has every kept state's place listed.
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <span>
 #include <vector>
 
+#include "search/OGroupes.h"
+#include "search/OInversion.h"
 #include "search/UPosition.h"
 
 namespace torvanel {
 
-struct TRecensement {
-  int NbNoeuds = 0;
-  std::int64_t MeilleureValeur = 0;
-  // The kept states, in the order the walk keeps them.
-  std::vector<TPosition> Positions;
-};
+class TRecensement {
+ public:
+  // Runs the search. Precondition: at most MaxPlaquettes tiles.
+  TRecensement(std::span<const std::int64_t> plaquettes, std::int64_t cible);
+  TRecensement(const TRecensement&) = delete;
+  TRecensement& operator=(const TRecensement&) = delete;
 
-// Precondition: at most MaxPlaquettes tiles.
-TRecensement Recenser(std::span<const std::int64_t> plaquettes, std::int64_t cible);
+  int NbNoeuds() const { return FNbNoeuds; }
+  // The value of the first kept state; 0 when nothing is kept.
+  std::int64_t MeilleureValeur() const { return FMeilleureValeur; }
+  int NbGardes() const { return FNbGardes; }
+  // The place of the first kept state. Precondition: NbGardes() > 0.
+  TPosition Premiere() const { return FPremiere; }
+
+  // The place of every kept state, in the walk's order.
+  std::vector<TPosition> Positions();
+
+ private:
+  // What the search builds lives as long as the search: it all goes on one arena, which
+  // allocates by moving a pointer and frees at once. Declared first, so that it goes last.
+  std::pmr::monotonic_buffer_resource FArene;
+  TValeursDesGroupes FGroupes;
+  TInversion FInversion;
+  // The values at the best distance from the target: one, or one on either side.
+  std::vector<std::int64_t> FValeursGardees;
+  int FNbNoeuds = 0;
+  int FNbGardes = 0;
+  std::int64_t FMeilleureValeur = 0;
+  TPosition FPremiere = 0;
+};
 
 }  // namespace torvanel
