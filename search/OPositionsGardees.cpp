@@ -1,7 +1,10 @@
 #include "search/OPositionsGardees.h"
 
+#include "search/UOperations.h"
+
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <utility>
 
 namespace torvanel {
@@ -9,11 +12,31 @@ namespace torvanel {
 void TPositionsGardees::Lister(TGroupe groupe, std::int64_t valeur, TPuitsDePositions& puits) {
   assert(Taille(groupe) >= 2);
   FPuits = &puits;
+  FPlancher = Plancher(groupe);
   FNbEtapes = 0;
   FNbDerniers = 0;
   // The group goes to the bottom of the stack: unfolded last, its last step is the last step.
   FAFaire[0] = {nullptr, groupe, valeur};
   AjouterForets(Tous(FGroupes.NbPlaquettes()) ^ groupe, 1);
+}
+
+TPosition TPositionsGardees::Plancher(TGroupe groupe) const {
+  const int n = FGroupes.NbPlaquettes();
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      if ((groupe >> i & 1u) != (groupe >> j & 1u)) {
+        continue;
+      }
+      // The pairs and then the operations come in the walk's order: the first accepted is the
+      // earliest.
+      for (TOperation operation = opAddition; operation <= opDivision; ++operation) {
+        if (Combinaison(FGroupes.Plaquette(i), operation, FGroupes.Plaquette(j)).Acceptee) {
+          return static_cast<TPosition>(ChiffreDuPas({{i, j}, operation}, n)) * PoidsDesPas[0];
+        }
+      }
+    }
+  }
+  return std::numeric_limits<TPosition>::max();
 }
 
 // The lowest tile left is either left alone or made, with some other tiles left, into any of
@@ -26,7 +49,8 @@ void TPositionsGardees::AjouterForets(TGroupe restant, int nbAFaire) {
   const auto bas = static_cast<TGroupe>(restant & -restant);
   const auto autres = static_cast<TGroupe>(restant ^ bas);
   AjouterForets(autres, nbAFaire);
-  for (TGroupe partie = autres; partie != 0; partie = (partie - 1) & autres) {
+  for (TGroupe partie = autres; partie != 0 && FPuits->Borne > FPlancher;
+       partie = (partie - 1) & autres) {
     const auto groupe = static_cast<TGroupe>(bas | partie);
     for (std::int64_t valeur : FGroupes.Valeurs(groupe).Valeurs()) {
       assert(nbAFaire < static_cast<int>(FAFaire.size()));
@@ -59,6 +83,9 @@ void TPositionsGardees::Deplier(int nbAFaire) {
   assert(nbAFaire + 1 < static_cast<int>(FAFaire.size()));
   const std::array<TAFaire, 2> dessus = {FAFaire[nbAFaire], FAFaire[nbAFaire + 1]};
   for (const TDecomposition& d : FInversion.Decompositions(tache.Groupe, tache.Valeur)) {
+    if (FPuits->Borne <= FPlancher) {
+      break;
+    }
     FAFaire[nbAFaire - 1] = {&d, 0, 0};
     FAFaire[nbAFaire] = {nullptr, d.Second, d.ValeurSecond};
     FAFaire[nbAFaire + 1] = {nullptr, d.Premier, d.ValeurPremier};

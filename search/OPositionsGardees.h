@@ -38,6 +38,9 @@ class TPositionsGardees {
   // Hands to the sink the place of every state, below its bound, whose last step makes the
   // group (two tiles at least) into the value.
   void Lister(TGroupe groupe, std::int64_t valeur, TPuitsDePositions& puits);
+  // No state whose last step makes the group comes before this place: a first step combines two
+  // tiles of the group, or two of the others.
+  TPosition Plancher(TGroupe groupe) const;
 
  private:
   // A step as seen from the tiles: the lowest tiles of the two groups it combines (the first's
@@ -66,6 +69,7 @@ class TPositionsGardees {
   const TValeursDesGroupes& FGroupes;
   TInversion& FInversion;
   TPuitsDePositions* FPuits = nullptr;
+  TPosition FPlancher = 0;  // the group's: once the sink's bound is this low, nothing is left
 
   // The steps of the forest and the plan being ordered; the group's last step comes last.
   std::array<TEtape, MaxPas> FEtapes{};

@@ -1,15 +1,18 @@
 #include "search/ORecensement.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <limits>
 #include <memory_resource>
 #include <optional>
+#include <tuple>
 
 #include "search/OGroupes.h"
 #include "search/OInversion.h"
 #include "search/OPlusProche.h"
 #include "search/OPositionsGardees.h"
+#include "search/OPremiereGardee.h"
 #include "search/UDenombrement.h"
 #include "search/UOperations.h"
 
@@ -79,12 +82,6 @@ std::uint64_t MeilleureDistance(const TValeursDesGroupes& groupes, TInversion& i
   return TPlusProche(groupes, cible).Distance(grands, meilleure);
 }
 
-// Keeps the earliest place it receives: each one it receives is below the last.
-class TPremiere : public TPuitsDePositions {
- public:
-  void Recevoir(TPosition position) override { Borne = position; }
-};
-
 class TListe : public TPuitsDePositions {
  public:
   explicit TListe(std::vector<TPosition>& positions) : FPositions(positions) {}
@@ -99,7 +96,7 @@ class TListe : public TPuitsDePositions {
 void PourChaqueEtatQuiOffre(const TValeursDesGroupes& groupes, TInversion& inversion,
                             std::int64_t valeur, TPuitsDePositions& puits) {
   for (int i = 0; i < groupes.NbPlaquettes(); ++i) {
-    if (groupes.Plaquette(i) == valeur && PositionDePlaquette(i) < puits.Borne) {
+    if (groupes.Plaquette(i) == valeur) {
       puits.Recevoir(PositionDePlaquette(i));
     }
   }
@@ -110,6 +107,53 @@ void PourChaqueEtatQuiOffre(const TValeursDesGroupes& groupes, TInversion& inver
       gardees.Lister(groupe, valeur, puits);
     }
   }
+}
+
+// Keeps the earliest place it receives: each one it receives is below the last.
+class TPremiere : public TPuitsDePositions {
+ public:
+  explicit TPremiere(TPosition borne) { Borne = borne; }
+  void Recevoir(TPosition position) override { Borne = position; }
+};
+
+// Of the two ways of finding a group's first state, ordering its states under a bound costs
+// little while they are few; going down the walk costs a check per child passed over, but when
+// the states are many, few children are.
+constexpr int MaxEtatsOrdonnes = 3000;
+
+// The earliest place of the nbEtats states whose result is the value, if it comes before the
+// bound: a tile of that value, offered at the root, or else the earliest state whose last step
+// makes a group into it. The groups go by the earliest place their states may take, and those
+// that cannot come before the best found so far are passed over.
+TPosition PremierEtatQuiOffre(const TValeursDesGroupes& groupes, TInversion& inversion,
+                              std::int64_t valeur, int nbEtats, TPosition borne) {
+  for (int i = 0; i < groupes.NbPlaquettes(); ++i) {
+    if (groupes.Plaquette(i) == valeur) {
+      return std::min(borne, PositionDePlaquette(i));
+    }
+  }
+  TPositionsGardees gardees(groupes, inversion);
+  // By their floors, then their sizes: a smaller group's states end sooner, hence come first.
+  std::array<std::tuple<TPosition, int, TGroupe>, 1 << MaxPlaquettes> candidats;
+  std::size_t nbCandidats = 0;
+  for (unsigned g = 1; g <= Tous(groupes.NbPlaquettes()); ++g) {
+    const auto groupe = static_cast<TGroupe>(g);
+    if (Taille(groupe) >= 2 && inversion.Contient(groupe, valeur)) {
+      candidats[nbCandidats++] = {gardees.Plancher(groupe), Taille(groupe), groupe};
+    }
+  }
+  std::sort(candidats.begin(), candidats.begin() + static_cast<std::ptrdiff_t>(nbCandidats));
+  TPremiere premiere(borne);
+  TPremiereGardee descente(groupes, inversion);
+  for (std::size_t c = 0; c < nbCandidats && std::get<0>(candidats[c]) < premiere.Borne; ++c) {
+    const TGroupe groupe = std::get<2>(candidats[c]);
+    if (nbEtats <= MaxEtatsOrdonnes) {
+      gardees.Lister(groupe, valeur, premiere);
+    } else {
+      premiere.Borne = std::min(premiere.Borne, descente.Chercher(groupe, valeur));
+    }
+  }
+  return premiere.Borne;
 }
 
 }  // namespace
@@ -125,11 +169,11 @@ TRecensement::TRecensement(std::span<const std::int64_t> plaquettes, std::int64_
   FValeursGardees = ValeursA(cible, MeilleureDistance(FGroupes, FInversion, cible));
   FPremiere = std::numeric_limits<TPosition>::max();
   for (std::int64_t valeur : FValeursGardees) {
-    FNbGardes += NbEtatsQuiOffrent(FGroupes, FInversion, valeur);
-    TPremiere premiere;
-    PourChaqueEtatQuiOffre(FGroupes, FInversion, valeur, premiere);
-    if (premiere.Borne < FPremiere) {
-      FPremiere = premiere.Borne;
+    const int nbEtats = NbEtatsQuiOffrent(FGroupes, FInversion, valeur);
+    FNbGardes += nbEtats;
+    const TPosition place = PremierEtatQuiOffre(FGroupes, FInversion, valeur, nbEtats, FPremiere);
+    if (place < FPremiere) {
+      FPremiere = place;
       FMeilleureValeur = valeur;
     }
   }
