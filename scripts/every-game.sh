@@ -72,6 +72,7 @@ premiere=$((10#${BASH_REMATCH[1]}))
 derniere=$((10#${BASH_REMATCH[3]:-$premiere}))
 ((premiere <= derniere)) || usage
 [[ "$sets$every" =~ ^[0-9]*$ ]] && ((10#$every >= 1)) || usage
+[[ "$large" =~ ^[0-9\ ,]*$ ]] || usage
 
 # The tile sets of the pool, tile set after tile set, each with every target in turn; with 1,
 # only their number.
@@ -82,10 +83,10 @@ tile_sets() {
 }
 
 count() {
-  local nbJeux
+  local nbJeux nbCibles=$((derniere - premiere + 1))
   nbJeux=$(tile_sets 1)
-  echo "$nbJeux tile sets of the pool $valeurs, $((derniere - premiere + 1)) targets:" \
-    "$((nbJeux * (derniere - premiere + 1))) games"
+  echo "$nbJeux tile sets of the pool $valeurs × $nbCibles targets from $premiere to" \
+    "$derniere: $((nbJeux * nbCibles)) games"
 }
 
 # The summary on the standard output and in $out, with the tables, the text and the picture.

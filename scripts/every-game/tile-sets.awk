@@ -40,9 +40,7 @@ function lirePool(    mots, nbMots, i, morceaux, bornes, nombre, valeur) {
 function classerValeurs(    mots, nbMots, i, valeur, estGrande) {
   nbMots = split(large, mots, /[ ,]+/)
   for (i = 1; i <= nbMots; i++) {
-    if (mots[i] == "") continue
-    if (mots[i] !~ /^[0-9]+$/) erreur("not a large value: '" mots[i] "'")
-    estGrande[mots[i] + 0] = 1
+    if (mots[i] != "") estGrande[mots[i] + 0] = 1
   }
   for (valeur in exemplaires) {
     if ((valeur + 0) in estGrande) {
