@@ -93,6 +93,8 @@ count() {
 summary() {
   local statut=0
   mkdir -p "$out"
+  # Nothing left from an earlier summary, should this one fail.
+  rm -f "$out"/{summary.txt,distances.tsv,targets.tsv,tile-sets.tsv,exact-by-target.{svg,png}}
   awk -f scripts/every-game/summary.awk -v large="$large" -v out="$out" | tee "$out/summary.txt" ||
     statut=$?
   if [ -s "$out/targets.tsv" ]; then

@@ -108,7 +108,7 @@ summary() {
 500\t0\t1\t0.00
 999\t0\t2\t0.00
 100\t2\t2\t100.00' >/dev/null || echec "targets.tsv: $(cat v00/targets.tsv)"
-  grep -qFx "Furthest overall: 1 1 2 2 3 3, 309.67 away on average over 3 targets, 1 reached exactly, at most 918 away" \
+  grep -qFx "Furthest overall: 1 1 2 2 3 3: mean distance 309.67, at most 918, 1 of 3 targets exact" \
     v00/summary.txt || echec "summary.txt: $(cat v00/summary.txt)"
   file v00/exact-by-target.png | grep -q "PNG image data, 1000 x 600" ||
     echec "no picture: $(file v00/exact-by-target.png)"

@@ -17,7 +17,8 @@
 function estGrandeValeur(valeur) { return (valeur + 0) in grandeValeur }
 
 # The tile set of the current line: its number, in the order of first appearance, and its number
-# of large tiles. Its key is its values in increasing order. Lines come tile set after tile set, so this is worked out once per set.
+# of large tiles; its key is its values in increasing order. Lines come tile set after tile set,
+# so this is worked out once per set.
 function jeuDeLaLigne(    valeurs, i, j, v, cle) {
   if (index($0, debutPrecedent) == 1) return
   debutPrecedent = $1 "\t" $2 "\t" $3 "\t" $4 "\t" $5 "\t" $6 "\t"
@@ -123,9 +124,8 @@ function tableJeux(    tsv, i, moyenne, pire, nbToutes, toutesParGrandes, c, tex
                           jeuxParGrandes[colonne[c]])
   }
   print substr(texte, 1, length(texte) - 1)
-  printf "Furthest overall: %s, %.2f away on average over %d targets, %d reached exactly, " \
-         "at most %.0f away\n", nomDuJeu[pire], moyennePire, partiesDuJeu[pire], exactesDuJeu[pire],
-         plusLoinDuJeu[pire]
+  printf "Furthest overall: %s: mean distance %.2f, at most %.0f, %d of %d targets exact\n",
+    nomDuJeu[pire], moyennePire, plusLoinDuJeu[pire], exactesDuJeu[pire], partiesDuJeu[pire]
 }
 
 # Per target, hardest first: how many tile sets reach it, in all and by number of large tiles.

@@ -97,6 +97,8 @@ BEGIN {
   lirePool()
   classerValeurs()
   if (nbTuiles < 6) erreur("the pool holds " nbTuiles + 0 " tiles, fewer than six")
-  for (nbGrandes = 0; nbGrandes <= minimum(6, nbGrandesTuiles); nbGrandes++) grandes(1, nbGrandes, "")
+  for (nbGrandes = 0; nbGrandes <= minimum(6, nbGrandesTuiles); nbGrandes++) {
+    grandes(1, nbGrandes, "")
+  }
   if (count) print nbGardes + 0
 }
