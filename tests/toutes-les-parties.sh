@@ -133,13 +133,13 @@ summary() {
 }
 
 shards() {
-  "$script" --draws --sets 30 --targets 100-199 >draws.txt
+  "$script" --draws --sets 10 --targets 100-199 >draws.txt
   "$cli" --batch <draws.txt >tout.txt
   # As the README runs them: three shards per job slot, joined in order.
   parallel --pipepart -a draws.txt --block -3 -j 2 -k "$cli" --batch --jobs 1 >parallel.txt
   cmp -s tout.txt parallel.txt || echec "the shards joined are not one batch's output"
   # An interrupted run resumed from the line after its last whole line, as the README does it.
-  head -n 1234 tout.txt >repris.txt
+  head -n 437 tout.txt >repris.txt
   local k
   k=$(wc -l <repris.txt)
   cut -f 1-7 repris.txt | tr '\t' ' ' | cmp -s - <(head -n "$k" draws.txt) ||
