@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "cli/UStatutsSortie.h"
 #include "cli/ULecteurLignes.h"
 #include "cli/UProgression.h"
+#include "cli/UStatutsSortie.h"
 #include "cli/UTirage.h"
 
 namespace torvanel {

@@ -9,6 +9,7 @@ paquets=(
   qt6-base-dev fonts-liberation2
   xvfb openbox locales
   groff-base desktop-file-utils appstream dpkg-dev file
+  gnuplot-nox parallel
 )
 
 manquants=()

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ResultatCommande.h"
-#include "cli/UStatutsSortie.h"
 #include "cli/ULecteurLignes.h"
+#include "cli/UStatutsSortie.h"
 #include "cli/UTirage.h"
 
 namespace torvanel {
