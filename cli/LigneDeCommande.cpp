@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "cli/UListage.h"
 #include "cli/USelection.h"
 #include "trees/OTorvanel.h"
 #include "ui/FFenetreOTorvanel.h"
@@ -167,20 +168,28 @@ int NbTachesParDefaut() {
   return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-// The chosen solutions, each read from the solver as a tree of its own and let go at once:
-// the solver may keep hundreds of thousands.
+// The chosen solutions, each read from the solver as an expression of its own and let go at
+// once: the solver may keep hundreds of thousands. Unless they are chosen or reordered, they are
+// listed straight from the solver, which then lists no more of them than asked for.
 void Lister(const TSolutionDynamique& solveur, const TRequete& requete, std::ostream& sortie) {
-  const std::vector<int> montrees = Selectionner(solveur, requete.selection);
-  const auto nbMontrees = static_cast<long long>(montrees.size());
+  const bool choisies = requete.selection.Distinctes || requete.selection.PlusSimples;
+  const std::vector<int> montrees =
+      choisies ? Selectionner(solveur, requete.selection) : std::vector<int>();
+  const auto nbMontrees =
+      static_cast<long long>(choisies ? montrees.size() : solveur.NbSolutions());
   if (requete.selection.Distinctes) {
     sortie << nbMontrees << (nbMontrees == 1 ? " solution distincte" : " solutions distinctes")
            << '\n';
   }
   const long long nbListees = std::min(nbMontrees, requete.max.value_or(nbMontrees));
+  TListage listage(sortie);
   for (long long k = 1; k <= nbListees; ++k) {
-    sortie << "\nsolution n° " << k << " sur " << nbMontrees << '\n';
-    Ecrire(sortie, Etapes(solveur.ArbreSolution(montrees[static_cast<std::size_t>(k - 1)])));
+    const auto i = static_cast<int>(k - 1);
+    listage.Ajouter(
+        k, nbMontrees,
+        solveur.ExpressionSolution(choisies ? montrees[static_cast<std::size_t>(i)] : i));
   }
+  listage.Vider();
 }
 
 int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreurs,

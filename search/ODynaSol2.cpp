@@ -35,7 +35,7 @@ class TEcriture {
     Ecrire(droite);
   }
 
-  std::span<const TTermePrefixe> Termes() const { return {FTermes.data(), FNbTermes}; }
+  const TExpression& Expression() const { return FExpression; }
 
  private:
   const TNoeudInfoParcours& Auteur(int profondeur) const {
@@ -43,16 +43,14 @@ class TEcriture {
   }
 
   void Ajouter(TOperation operation, std::int64_t valeur) {
-    assert(FNbTermes < FTermes.size());
-    FTermes[FNbTermes++] = {operation, valeur};
+    assert(FExpression.NbTermes < FExpression.Termes.size());
+    FExpression.Termes[FExpression.NbTermes++] = {operation, valeur};
   }
 
   const TPlaquettes& FPlaquettes;
   const TPile& FAncetres;
   const TNoeudInfoParcours& FCourant;
-  // Six tiles make at most five operations: eleven nodes.
-  std::array<TTermePrefixe, 2 * MaxPlaquettes - 1> FTermes;
-  std::size_t FNbTermes = 0;
+  TExpression FExpression;
 };
 
 void VerifierNombreDePlaquettes(const TPlaquettes& plaquettes) {
@@ -178,16 +176,18 @@ const TNoeudInfoParcours& TPile::operator[](int profondeur) const {
   return *FNoeuds[profondeur];
 }
 
-TArbreSolution EcrireArbre(const TPlaquettes& plaquettes, const TPile& ancetres,
-                           const TNoeudInfoParcours& noeud, int index) {
+TExpression EcrireExpression(const TPlaquettes& plaquettes, const TPile& ancetres,
+                             const TNoeudInfoParcours& noeud, int index) {
   TEcriture ecriture(plaquettes, ancetres, noeud);
   ecriture.Ecrire(noeud.Origines[index]);
-  return TArbreSolution(ecriture.Termes());
+  return ecriture.Expression();
 }
 
-TArbreSolution ArbreALaPosition(const TPlaquettes& plaquettes, TPosition position) {
+TExpression ExpressionALaPosition(const TPlaquettes& plaquettes, TPosition position) {
   if (EstUnePlaquette(position)) {
-    return TArbreSolution(plaquettes.at(position));
+    TExpression feuille;
+    feuille.Termes[feuille.NbTermes++] = {opAucune, plaquettes.at(position)};
+    return feuille;
   }
   const TChemin chemin = CheminDeLaPosition(position, static_cast<int>(plaquettes.size()));
   std::array<TNoeudInfoParcours, MaxPlaquettes> etats;
@@ -200,7 +200,7 @@ TArbreSolution ArbreALaPosition(const TPlaquettes& plaquettes, TPosition positio
   }
   const TNoeudInfoParcours& dernier = etats[chemin.NbPas];
   assert(dernier.Valide);
-  return EcrireArbre(plaquettes, ancetres, dernier, dernier.IndexResultat());
+  return EcrireExpression(plaquettes, ancetres, dernier, dernier.IndexResultat());
 }
 
 TParcours::TParcours(TPlaquettes plaquettes, std::int64_t valeurCible)
@@ -305,7 +305,7 @@ void TParcours::Enregistrer(const TPile& ancetres, const TNoeudInfoParcours& noe
   } else if (FSolutions.size() == FSolutions.capacity()) {
     FSolutions.reserve(2 * FSolutions.capacity());
   }
-  FSolutions.push_back(EcrireArbre(FPlaquettes, ancetres, noeud, index));
+  FSolutions.emplace_back(EcrireExpression(FPlaquettes, ancetres, noeud, index).Prefixe());
 }
 
 TSolutionDynamique::TSolutionDynamique(TPlaquettes plaquettes, std::int64_t valeurCible)
@@ -346,16 +346,20 @@ const TArbreSolution* TSolutionDynamique::Solution(int i) const {
   }
   auto trouve = FArbres.find(i);
   if (trouve == FArbres.end()) {
-    trouve = FArbres.emplace(i, ArbreALaPosition(FPlaquettes, PositionSolution(i))).first;
+    trouve = FArbres.emplace(i, ArbreSolution(i)).first;
   }
   return &trouve->second;
 }
 
 TArbreSolution TSolutionDynamique::ArbreSolution(int i) const {
+  return TArbreSolution(ExpressionSolution(i).Prefixe());
+}
+
+TExpression TSolutionDynamique::ExpressionSolution(int i) const {
   if (i < 0 || i >= NbSolutions()) {
     throw std::out_of_range("no kept solution " + std::to_string(i));
   }
-  return ArbreALaPosition(FPlaquettes, PositionSolution(i));
+  return ExpressionALaPosition(FPlaquettes, PositionSolution(i));
 }
 
 }  // namespace torvanel

@@ -6,7 +6,7 @@
 //   which computes what the walk below would produce without visiting its states one by one:
 //   the number of states, the best value, and the place in the walk's order (a TPosition) of
 //   every state whose result is kept. The solver stores those positions; a kept tree is made
-//   only when asked for, by replaying the path to its position (ArbreALaPosition).
+//   only when asked for, by replaying the path to its position (ExpressionALaPosition).
 //
 //   TParcours::Resoudre is that walk, kept as the reference the solver is checked against. It
 //   makes the root TNoeudInfoParcours from the tiles and walks depth first, with one state per
@@ -16,13 +16,14 @@
 //   bottom, so the state at depth d is at index d. The four children of a state with two
 //   numbers, which cannot grow further, are counted and offered straight from its two values. A
 //   value at the best distance so far is written out, by following origins through the path, as
-//   an independent TArbreSolution (EcrireArbre); nothing else is allocated during the walk.
+//   an independent TArbreSolution (EcrireExpression); nothing else is allocated during the walk.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "search/ORecensement.h"
@@ -113,13 +114,23 @@ class TPile {
   int FTaille = 0;
 };
 
+// An expression written in prefix order, the form in which a tree is made, held in place: a
+// listing reads hundreds of thousands of them. Six tiles make at most five operations.
+struct TExpression {
+  std::array<TTermePrefixe, 2 * MaxPlaquettes - 1> Termes;
+  std::size_t NbTermes = 0;
+
+  std::span<const TTermePrefixe> Prefixe() const { return {Termes.data(), NbTermes}; }
+};
+
 // The expression of the number at that index of the state, written out by following origins
 // back through its ancestors (root first) to the tiles.
-TArbreSolution EcrireArbre(const TPlaquettes& plaquettes, const TPile& ancetres,
-                           const TNoeudInfoParcours& noeud, int index);
+TExpression EcrireExpression(const TPlaquettes& plaquettes, const TPile& ancetres,
+                             const TNoeudInfoParcours& noeud, int index);
 
-// The kept tree of the state at that place of the walk: a tile, or the result of the last step.
-TArbreSolution ArbreALaPosition(const TPlaquettes& plaquettes, TPosition position);
+// The kept expression of the state at that place of the walk: a tile, or the result of the last
+// step.
+TExpression ExpressionALaPosition(const TPlaquettes& plaquettes, TPosition position);
 
 // The walk: every state visited one by one, depth first. The reference that the solver must
 // agree with, expression for expression.
@@ -175,6 +186,8 @@ class TSolutionDynamique {
   // The kept tree i made afresh for the caller, who owns it: for reading every solution in turn
   // without the solver holding them all. Throws std::out_of_range outside 0 to NbSolutions() - 1.
   TArbreSolution ArbreSolution(int i) const;
+  // The same as an expression held in place, for listings.
+  TExpression ExpressionSolution(int i) const;
   // The place in the walk of the kept state i. Precondition: 0 <= i < NbSolutions().
   TPosition PositionSolution(int i) const;
 

@@ -22,14 +22,14 @@ cas "search on a full disk" 3 "$ecriture: No space left on device" \
 cas "help on a full disk" 3 "$ecriture: No space left on device" '"$cli" --help >/dev/full'
 cas "closed output" 3 "$ecriture: Bad file descriptor" '"$cli" 0 1 2 3 4 5 101 >&-'
 if [ "${2:-}" != --sans-limite-memoire ]; then
-  # The smallest address space the program starts in (to 256 KB), then a search that keeps
-  # 181,650 expressions, which needs a few MB more, in barely more than that.
+  # The smallest address space the program starts in (to 256 KB), then the listing of 181,650
+  # kept expressions, whose places alone take 710 KB, in barely more than that.
   demarrage=2048
   until (ulimit -v "$demarrage"; "$cli" --help >/dev/null 2>&1); do
     demarrage=$((demarrage + 256))
   done
   export limite=$((demarrage + 512))
   cas "memory limit" 4 "torvanel-cli: out of memory" \
-    'ulimit -v "$limite"; exec "$cli" --max 0 2 2 2 2 2 2 4'
+    'ulimit -v "$limite"; exec "$cli" 2 2 2 2 2 2 4 >/dev/null'
 fi
 exit $((echecs > 0))

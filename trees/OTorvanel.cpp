@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "trees/UTexteEtapes.h"
+
 namespace torvanel {
 
 namespace {
@@ -15,34 +17,6 @@ std::int64_t Enveloppe(std::uint64_t v) {
 }
 std::uint64_t Brut(std::int64_t v) {
   return static_cast<std::uint64_t>(v);
-}
-
-const char* Symbole(TOperation operation) {
-  switch (operation) {
-    case opAddition:
-      return " + ";
-    case opSoustraction:
-      return " - ";
-    case opMultiplication:
-      return " * ";
-    case opDivision:
-      return " / ";
-    default:
-      return " ? ";
-  }
-}
-
-void AjouterEtapes(const TNoeud& noeud, std::vector<std::string>& lignes) {
-  const TNoeud& gauche = *noeud.Gauche();
-  const TNoeud& droite = *noeud.Droite();
-  if (!gauche.EstFeuille()) {
-    AjouterEtapes(gauche, lignes);
-  }
-  if (!droite.EstFeuille()) {
-    AjouterEtapes(droite, lignes);
-  }
-  lignes.push_back(std::to_string(gauche.Valeur) + Symbole(noeud.Operation) +
-                   std::to_string(droite.Valeur) + " = " + std::to_string(noeud.Valeur));
 }
 
 // The result of applying the operation to a and b, wrapping around on overflow.
@@ -156,14 +130,26 @@ bool operator==(const TArbreSolution& a, const TArbreSolution& b) {
   return true;
 }
 
-std::vector<std::string> Etapes(const TArbreSolution& arbre) {
-  const TNoeud& racine = arbre.Racine();
-  if (racine.EstFeuille()) {
-    return {std::to_string(racine.Valeur)};
+std::vector<TTermePrefixe> TArbreSolution::Prefixe() const {
+  std::vector<TTermePrefixe> prefixe(FNbNoeuds);
+  for (std::uint32_t i = 0; i < FNbNoeuds; ++i) {
+    prefixe[i] = {FNoeuds[i].Operation, FNoeuds[i].Valeur};
   }
+  return prefixe;
+}
+
+std::vector<std::string> Etapes(const TArbreSolution& arbre) {
+  std::string texte;
+  AjouterEtapes(arbre.Prefixe(), "\n", texte);
   std::vector<std::string> lignes;
-  AjouterEtapes(racine, lignes);
-  return lignes;
+  for (std::size_t debut = 0;;) {
+    const std::size_t fin = texte.find('\n', debut);
+    lignes.push_back(texte.substr(debut, fin - debut));
+    if (fin == std::string::npos) {
+      return lignes;
+    }
+    debut = fin + 1;
+  }
 }
 
 }  // namespace torvanel

@@ -70,6 +70,8 @@ class TArbreSolution {
   const TNoeud& Racine() const { return FNoeuds[0]; }
   std::int64_t Valeur() const { return Racine().Valeur; }
   int NbNoeuds() const { return static_cast<int>(FNbNoeuds); }
+  // The tree written in prefix order, as the prefix constructor reads it.
+  std::vector<TTermePrefixe> Prefixe() const;
 
   // Node for node: same shape, same operations, same values.
   friend bool operator==(const TArbreSolution& a, const TArbreSolution& b);
