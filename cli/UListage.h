@@ -4,7 +4,7 @@
 #pragma once
 
 #include <ostream>
-#include <string>
+#include <vector>
 
 #include "search/ODynaSol2.h"
 
@@ -21,7 +21,8 @@ class TListage {
 
  private:
   std::ostream& FSortie;
-  std::string FTampon;
+  std::vector<char> FTampon;
+  std::size_t FTaille = 0;
 };
 
 }  // namespace torvanel

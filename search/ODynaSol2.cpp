@@ -53,10 +53,11 @@ class TEcriture {
   TExpression FExpression;
 };
 
-void VerifierNombreDePlaquettes(const TPlaquettes& plaquettes) {
+TPlaquettes Verifiees(TPlaquettes plaquettes) {
   if (plaquettes.size() > MaxPlaquettes) {
     throw std::length_error("at most 6 tiles");
   }
+  return plaquettes;
 }
 
 }  // namespace
@@ -183,30 +184,39 @@ TExpression EcrireExpression(const TPlaquettes& plaquettes, const TPile& ancetre
   return ecriture.Expression();
 }
 
-TExpression ExpressionALaPosition(const TPlaquettes& plaquettes, TPosition position) {
+TRelecture::TRelecture(const TPlaquettes& plaquettes) : FPlaquettes(plaquettes) {
+  FEtats[0] = TNoeudInfoParcours(FPlaquettes);
+}
+
+TExpression TRelecture::Lire(TPosition position) {
   if (EstUnePlaquette(position)) {
     TExpression feuille;
-    feuille.Termes[feuille.NbTermes++] = {opAucune, plaquettes.at(position)};
+    feuille.Termes[feuille.NbTermes++] = {opAucune, FPlaquettes.at(position)};
     return feuille;
   }
-  const TChemin chemin = CheminDeLaPosition(position, static_cast<int>(plaquettes.size()));
-  std::array<TNoeudInfoParcours, MaxPlaquettes> etats;
-  TPile ancetres;
-  etats[0] = TNoeudInfoParcours(plaquettes);
-  for (int k = 0; k < chemin.NbPas; ++k) {
-    const TPas& pas = chemin.Pas[k];
-    ancetres.Empiler(&etats[k]);
-    etats[k + 1] = TNoeudInfoParcours::Enfant(etats[k], pas.Paire, pas.Operation);
+  const TChemin chemin = CheminDeLaPosition(position, static_cast<int>(FPlaquettes.size()));
+  int communs = 0;
+  while (communs < std::min(chemin.NbPas, FChemin.NbPas) &&
+         chemin.Pas[communs].Paire == FChemin.Pas[communs].Paire &&
+         chemin.Pas[communs].Operation == FChemin.Pas[communs].Operation) {
+    ++communs;
   }
-  const TNoeudInfoParcours& dernier = etats[chemin.NbPas];
+  for (int k = communs; k < chemin.NbPas; ++k) {
+    FEtats[k + 1] =
+        TNoeudInfoParcours::Enfant(FEtats[k], chemin.Pas[k].Paire, chemin.Pas[k].Operation);
+  }
+  FChemin = chemin;
+  TPile ancetres;
+  for (int k = 0; k < chemin.NbPas; ++k) {
+    ancetres.Empiler(&FEtats[k]);
+  }
+  const TNoeudInfoParcours& dernier = FEtats[chemin.NbPas];
   assert(dernier.Valide);
-  return EcrireExpression(plaquettes, ancetres, dernier, dernier.IndexResultat());
+  return EcrireExpression(FPlaquettes, ancetres, dernier, dernier.IndexResultat());
 }
 
 TParcours::TParcours(TPlaquettes plaquettes, std::int64_t valeurCible)
-    : FPlaquettes(std::move(plaquettes)), FValeurCible(valeurCible) {
-  VerifierNombreDePlaquettes(FPlaquettes);
-}
+    : FPlaquettes(Verifiees(std::move(plaquettes))), FValeurCible(valeurCible) {}
 
 void TParcours::Resoudre() {
   // Step 1. Start afresh, with room for one kept tree.
@@ -309,9 +319,9 @@ void TParcours::Enregistrer(const TPile& ancetres, const TNoeudInfoParcours& noe
 }
 
 TSolutionDynamique::TSolutionDynamique(TPlaquettes plaquettes, std::int64_t valeurCible)
-    : FPlaquettes(std::move(plaquettes)), FValeurCible(valeurCible) {
-  VerifierNombreDePlaquettes(FPlaquettes);
-}
+    : FPlaquettes(Verifiees(std::move(plaquettes))),
+      FValeurCible(valeurCible),
+      FRelecture(FPlaquettes) {}
 
 void TSolutionDynamique::Resoudre() {
   FArbres.clear();
@@ -359,7 +369,7 @@ TExpression TSolutionDynamique::ExpressionSolution(int i) const {
   if (i < 0 || i >= NbSolutions()) {
     throw std::out_of_range("no kept solution " + std::to_string(i));
   }
-  return ExpressionALaPosition(FPlaquettes, PositionSolution(i));
+  return FRelecture.Lire(PositionSolution(i));
 }
 
 }  // namespace torvanel

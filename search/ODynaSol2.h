@@ -128,9 +128,20 @@ struct TExpression {
 TExpression EcrireExpression(const TPlaquettes& plaquettes, const TPile& ancetres,
                              const TNoeudInfoParcours& noeud, int index);
 
-// The kept expression of the state at that place of the walk: a tile, or the result of the last
-// step.
-TExpression ExpressionALaPosition(const TPlaquettes& plaquettes, TPosition position);
+// Reads the kept expression of the state at a place of the walk (a tile, or the result of the
+// last step) by making the states on the path to it. Reading places one after the other in the
+// walk's order, as a listing does, the states on the path shared with the previous place are not
+// made again.
+class TRelecture {
+ public:
+  explicit TRelecture(const TPlaquettes& plaquettes);
+  TExpression Lire(TPosition position);
+
+ private:
+  TPlaquettes FPlaquettes;
+  std::array<TNoeudInfoParcours, MaxPlaquettes> FEtats;
+  TChemin FChemin;  // the path to the last state made
+};
 
 // The walk: every state visited one by one, depth first. The reference that the solver must
 // agree with, expression for expression.
@@ -200,6 +211,7 @@ class TSolutionDynamique {
   TPlaquettes FPlaquettes;
   std::int64_t FValeurCible;
   std::unique_ptr<TRecensement> FRecensement;
+  mutable TRelecture FRelecture;
   // Every kept state's place, listed only once a caller asks for more than the first.
   mutable std::vector<TPosition> FPositions;
   // The trees handed out by Solution, by index; a map, so that they never move.

@@ -125,15 +125,20 @@ void TPositionsGardees::Ordonner(unsigned faits, TGroupe tetes, int profondeur,
     }
     return;
   }
+  // At most four, kept in order as they come.
   std::array<std::pair<TPosition, int>, MaxPas> suivants;
   int nbSuivants = 0;
   for (int k = 0; k < derniere; ++k) {
     const TEtape& etape = FEtapes[k];
     if ((faits >> k & 1u) == 0 && (etape.Avant & ~faits) == 0) {
-      suivants[nbSuivants++] = {position + Chiffre(etape, tetes, profondeur), k};
+      const std::pair suivant(position + Chiffre(etape, tetes, profondeur), k);
+      int s = nbSuivants++;
+      for (; s > 0 && suivants[s - 1].first > suivant.first; --s) {
+        suivants[s] = suivants[s - 1];
+      }
+      suivants[s] = suivant;
     }
   }
-  std::sort(suivants.begin(), suivants.begin() + nbSuivants);
   for (int s = 0; s < nbSuivants; ++s) {
     const auto [place, k] = suivants[s];
     // Every state below this one comes after it.

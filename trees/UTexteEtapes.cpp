@@ -3,6 +3,7 @@
 #include <cassert>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace torvanel {
@@ -24,18 +25,21 @@ std::string_view Symbole(TOperation operation) {
   }
 }
 
-void AjouterNombre(std::int64_t valeur, std::string& texte) {
-  char chiffres[std::numeric_limits<std::int64_t>::digits10 + 2];
-  const auto [fin, erreur] = std::to_chars(std::begin(chiffres), std::end(chiffres), valeur);
-  assert(erreur == std::errc());
-  texte.append(chiffres, fin);
+char* Copier(std::string_view texte, char* sortie) {
+  std::memcpy(sortie, texte.data(), texte.size());
+  return sortie + texte.size();
+}
+
+char* EcrireNombre(std::int64_t valeur, char* sortie) {
+  // The longest, -9223372036854775808, takes 20 characters.
+  return std::to_chars(sortie, sortie + 20, valeur).ptr;
 }
 
 class TEcritureEtapes {
  public:
   TEcritureEtapes(std::span<const TTermePrefixe> expression, std::string_view separateur,
-                  std::string& texte)
-      : FExpression(expression), FSeparateur(separateur), FTexte(texte) {}
+                  char* sortie)
+      : FExpression(expression), FSeparateur(separateur), FSortie(sortie) {}
 
   // Writes the steps of the subexpression that starts at the index, left operand's first, then
   // the right's, then its own; returns the index after it.
@@ -49,34 +53,45 @@ class TEcritureEtapes {
     const std::size_t droite = Ecrire(gauche);
     const std::size_t suite = Ecrire(droite);
     if (FUneEcrite) {
-      FTexte += FSeparateur;
+      FSortie = Copier(FSeparateur, FSortie);
     }
     FUneEcrite = true;
-    AjouterNombre(FExpression[gauche].Valeur, FTexte);
-    FTexte += Symbole(noeud.Operation);
-    AjouterNombre(FExpression[droite].Valeur, FTexte);
-    FTexte += " = ";
-    AjouterNombre(noeud.Valeur, FTexte);
+    FSortie = EcrireNombre(FExpression[gauche].Valeur, FSortie);
+    FSortie = Copier(Symbole(noeud.Operation), FSortie);
+    FSortie = EcrireNombre(FExpression[droite].Valeur, FSortie);
+    FSortie = Copier(" = ", FSortie);
+    FSortie = EcrireNombre(noeud.Valeur, FSortie);
     return suite;
   }
+
+  char* Fin() const { return FSortie; }
 
  private:
   std::span<const TTermePrefixe> FExpression;
   std::string_view FSeparateur;
-  std::string& FTexte;
+  char* FSortie;
   bool FUneEcrite = false;
 };
 
 }  // namespace
 
-void AjouterEtapes(std::span<const TTermePrefixe> expression, std::string_view separateur,
-                   std::string& texte) {
+char* EcrireEtapes(std::span<const TTermePrefixe> expression, std::string_view separateur,
+                   char* sortie) {
   assert(!expression.empty());
   if (expression.front().Operation == opAucune) {
-    AjouterNombre(expression.front().Valeur, texte);
-    return;
+    return EcrireNombre(expression.front().Valeur, sortie);
   }
-  TEcritureEtapes(expression, separateur, texte).Ecrire(0);
+  TEcritureEtapes ecriture(expression, separateur, sortie);
+  ecriture.Ecrire(0);
+  return ecriture.Fin();
+}
+
+void AjouterEtapes(std::span<const TTermePrefixe> expression, std::string_view separateur,
+                   std::string& texte) {
+  const std::size_t debut = texte.size();
+  texte.resize(debut + TailleMaxEtapes(expression.size(), separateur.size()));
+  char* fin = EcrireEtapes(expression, separateur, texte.data() + debut);
+  texte.resize(static_cast<std::size_t>(fin - texte.data()));
 }
 
 }  // namespace torvanel

@@ -3,6 +3,7 @@
 // numbers formatted by std::to_chars, which no locale reaches.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,9 +12,20 @@
 
 namespace torvanel {
 
-// Appends the steps of the expression, written in prefix order, one after the other with the
-// separator between them: "2 + 3 = 5", "5 * 4 = 20". A lone leaf is written as its value.
+// Room enough for the steps of an expression of that many nodes, with that separator: a step
+// takes at most three numbers of 20 characters and 6 more.
+constexpr std::size_t TailleMaxEtapes(std::size_t nbNoeuds, std::size_t separateur) {
+  return nbNoeuds / 2 * (3 * 20 + 6 + separateur) + 20;
+}
+
+// Writes the steps of the expression, written in prefix order, one after the other with the
+// separator between them ("2 + 3 = 5", "5 * 4 = 20"), from `sortie` on, which has room for
+// TailleMaxEtapes; returns the end of what it wrote. A lone leaf is written as its value.
 // Precondition: one whole expression in prefix order.
+char* EcrireEtapes(std::span<const TTermePrefixe> expression, std::string_view separateur,
+                   char* sortie);
+
+// The same, appended to a string.
 void AjouterEtapes(std::span<const TTermePrefixe> expression, std::string_view separateur,
                    std::string& texte);
 
