@@ -169,8 +169,8 @@ int NbTachesParDefaut() {
 }
 
 // The chosen solutions, each read from the solver as an expression of its own and let go at
-// once: the solver may keep hundreds of thousands. Unless they are chosen or reordered, they are
-// listed straight from the solver, which then lists no more of them than asked for.
+// once: the solver may keep hundreds of thousands. Unless they are chosen or reordered, the solver
+// hands them over in turn, and no more of them than are listed.
 void Lister(const TSolutionDynamique& solveur, const TRequete& requete, std::ostream& sortie) {
   const bool choisies = requete.selection.Distinctes || requete.selection.PlusSimples;
   const std::vector<int> montrees =
@@ -182,12 +182,15 @@ void Lister(const TSolutionDynamique& solveur, const TRequete& requete, std::ost
            << '\n';
   }
   const long long nbListees = std::min(nbMontrees, requete.max.value_or(nbMontrees));
-  TListage listage(sortie);
-  for (long long k = 1; k <= nbListees; ++k) {
-    const auto i = static_cast<int>(k - 1);
-    listage.Ajouter(
-        k, nbMontrees,
-        solveur.ExpressionSolution(choisies ? montrees[static_cast<std::size_t>(i)] : i));
+  TListage listage(sortie, nbMontrees, nbListees);
+  if (choisies) {
+    for (long long k = 0; k < nbListees; ++k) {
+      listage.Recevoir(solveur.ExpressionSolution(montrees[static_cast<std::size_t>(k)]));
+    }
+  } else if (nbListees == 1) {
+    listage.Recevoir(solveur.ExpressionSolution(0));  // the first is known without the others
+  } else if (nbListees > 1) {
+    solveur.PourChaqueSolution(listage);
   }
   listage.Vider();
 }

@@ -1,6 +1,5 @@
 #include "cli/UListage.h"
 
-#include <charconv>
 #include <cstring>
 #include <string_view>
 
@@ -21,21 +20,20 @@ char* Copier(std::string_view texte, char* sortie) {
   return sortie + texte.size();
 }
 
-char* EcrireNombre(long long n, char* sortie) {
-  return std::to_chars(sortie, sortie + 20, n).ptr;
-}
-
 }  // namespace
 
-TListage::TListage(std::ostream& sortie)
-    : FSortie(sortie), FTampon(TailleTampon + TailleMaxSolution) {}
+TListage::TListage(std::ostream& sortie, long long total, long long nbListees)
+    : FSortie(sortie),
+      FTotal(total),
+      FNbListees(nbListees),
+      FTampon(TailleTampon + TailleMaxSolution) {}
 
-void TListage::Ajouter(long long numero, long long total, const TExpression& expression) {
+bool TListage::Recevoir(const TExpression& expression) {
   char* fin = FTampon.data() + FTaille;
   fin = Copier("\nsolution n° ", fin);
-  fin = EcrireNombre(numero, fin);
+  fin = EcrireEntier(++FNumero, fin);
   fin = Copier(" sur ", fin);
-  fin = EcrireNombre(total, fin);
+  fin = EcrireEntier(FTotal, fin);
   *fin++ = '\n';
   fin = EcrireEtapes(expression.Prefixe(), "\n", fin);
   *fin++ = '\n';
@@ -43,6 +41,7 @@ void TListage::Ajouter(long long numero, long long total, const TExpression& exp
   if (FTaille >= TailleTampon) {
     Vider();
   }
+  return FNumero < FNbListees;
 }
 
 void TListage::Vider() {

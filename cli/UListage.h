@@ -10,17 +10,22 @@
 
 namespace torvanel {
 
-class TListage {
+class TListage : public TPuitsDExpressions {
  public:
-  explicit TListage(std::ostream& sortie);
+  // Lists nbListees solutions of the total.
+  TListage(std::ostream& sortie, long long total, long long nbListees);
 
-  // "\nsolution n° numero sur total\n", then the expression's steps.
-  void Ajouter(long long numero, long long total, const TExpression& expression);
+  // "\nsolution n° k sur total\n" for the k-th received, then the expression's steps; false once
+  // all are listed.
+  bool Recevoir(const TExpression& expression) override;
   // Writes out what the buffer holds.
   void Vider();
 
  private:
   std::ostream& FSortie;
+  long long FTotal;
+  long long FNbListees;
+  long long FNumero = 0;
   std::vector<char> FTampon;
   std::size_t FTaille = 0;
 };

@@ -5,7 +5,6 @@
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 
 #include "search/UOperations.h"
 
@@ -219,82 +218,23 @@ TParcours::TParcours(TPlaquettes plaquettes, std::int64_t valeurCible)
     : FPlaquettes(Verifiees(std::move(plaquettes))), FValeurCible(valeurCible) {}
 
 void TParcours::Resoudre() {
-  // Step 1. Start afresh, with room for one kept tree.
-  FNbNoeuds = 0;
+  // Start afresh, with room for one kept tree.
   FSolutions.clear();
   FSolutions.reserve(1);
   FMeilleureValeur = 0;
   FMeilleureDistance = std::numeric_limits<std::uint64_t>::max();
 
-  // Step 2. The root, and its tiles as the first candidates. The state at depth d of the
-  // current path lives in chemin[d], so the walk copies no state onto a stack.
-  std::array<TNoeudInfoParcours, MaxPlaquettes> chemin;
-  TPile ancetres;
-  TNoeudInfoParcours* courant = &chemin[0];
-  *courant = TNoeudInfoParcours(FPlaquettes);
-  FNbNoeuds = 1;
-  for (int i = 0; i < courant->NbArbres; ++i) {
-    if (EstCandidat(courant->Valeurs[i])) {
-      Enregistrer(ancetres, *courant, i);
+  struct TCandidats {
+    TParcours& Parcours;
+    bool Veut(std::int64_t valeur) const {
+      return Distance(valeur, Parcours.FValeurCible) <= Parcours.FMeilleureDistance;
     }
-  }
-
-  // Step 3. Depth first: into the first child while the state can grow, otherwise on to the
-  // next sibling of the nearest state that has one; done when that would be the root's.
-  for (;;) {
-    if (courant->Developpable() && courant->NbArbres > 2) {
-      ancetres.Empiler(courant);
-      courant = &chemin[courant->Profondeur + 1];
-      *courant = TNoeudInfoParcours::PremierEnfant(ancetres.Sommet());
-    } else {
-      if (courant->Developpable()) {
-        ParcourirDerniersEnfants(ancetres, *courant);
-      }
-      while (!ancetres.EstVide() && !courant->ASuivant()) {
-        courant = ancetres.Depiler();
-      }
-      if (!courant->ASuivant()) {
-        break;
-      }
-      courant->PasserAuSuivant(ancetres.Sommet());
+    bool Recevoir(const TPile& ancetres, const TNoeudInfoParcours& etat, int index) {
+      Parcours.Enregistrer(ancetres, etat, index);
+      return true;
     }
-    ++FNbNoeuds;
-    // A refused operation is counted but has no value to offer.
-    const std::int64_t resultat = courant->Valeurs[courant->IndexResultat()];
-    if (courant->Valide && EstCandidat(resultat)) {
-      Enregistrer(ancetres, *courant, courant->IndexResultat());
-    }
-  }
-}
-
-// The four children of a state with two numbers have one number each and no children: most
-// of the states of a search. They are counted and their values offered straight from the
-// operands; a child is only made when its value is kept and must be written out.
-void TParcours::ParcourirDerniersEnfants(TPile& ancetres, TNoeudInfoParcours& parent) {
-  assert(parent.NbArbres == 2 && parent.Valide);
-  const std::int64_t a = parent.Valeurs[0];
-  const std::int64_t b = parent.Valeurs[1];
-  const auto offrir = [&](auto operation) {
-    ++FNbNoeuds;
-    const TCombinaison resultat = Combinaison<operation()>(a, b);
-    if (resultat.Acceptee && EstCandidat(resultat.Valeur)) {
-      EnregistrerDernierEnfant(ancetres, parent, operation());
-    }
-  };
-  // One call per operation, so that each one's rules compile to straight-line code.
-  offrir(std::integral_constant<TOperation, opAddition>());
-  offrir(std::integral_constant<TOperation, opSoustraction>());
-  offrir(std::integral_constant<TOperation, opMultiplication>());
-  offrir(std::integral_constant<TOperation, opDivision>());
-}
-
-void TParcours::EnregistrerDernierEnfant(TPile& ancetres, TNoeudInfoParcours& parent,
-                                         TOperation operation) {
-  // A two-number state has a single pair.
-  const TNoeudInfoParcours enfant = TNoeudInfoParcours::Enfant(parent, {0, 1}, operation);
-  ancetres.Empiler(&parent);
-  Enregistrer(ancetres, enfant, enfant.IndexResultat());
-  ancetres.Depiler();
+  } candidats{*this};
+  FNbNoeuds = Parcourir(FPlaquettes, candidats);
 }
 
 const TArbreSolution* TParcours::Solution(int i) const {
@@ -363,6 +303,31 @@ const TArbreSolution* TSolutionDynamique::Solution(int i) const {
 
 TArbreSolution TSolutionDynamique::ArbreSolution(int i) const {
   return TArbreSolution(ExpressionSolution(i).Prefixe());
+}
+
+// Above this share of the states, the kept ones are read off a walk over the states rather than
+// from their places: a walk costs about what writing that many expressions out does, and less
+// than placing them all, sorting them and making each one's path again.
+constexpr int MaxEtatsParGarde = 64;
+
+void TSolutionDynamique::PourChaqueSolution(TPuitsDExpressions& puits) const {
+  if (NbSolutions() < NbNoeuds() / MaxEtatsParGarde) {
+    for (int i = 0; i < NbSolutions(); ++i) {
+      if (!puits.Recevoir(ExpressionSolution(i))) {
+        return;
+      }
+    }
+    return;
+  }
+  struct TGardes {
+    const TSolutionDynamique& Solveur;
+    TPuitsDExpressions& Puits;
+    bool Veut(std::int64_t valeur) const { return Solveur.FRecensement->EstGardee(valeur); }
+    bool Recevoir(const TPile& ancetres, const TNoeudInfoParcours& etat, int index) {
+      return Puits.Recevoir(EcrireExpression(Solveur.FPlaquettes, ancetres, etat, index));
+    }
+  } gardes{*this, puits};
+  Parcourir(FPlaquettes, gardes);
 }
 
 TExpression TSolutionDynamique::ExpressionSolution(int i) const {

@@ -20,10 +20,12 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "search/ORecensement.h"
@@ -114,6 +116,15 @@ class TPile {
   int FTaille = 0;
 };
 
+// The walk of every admissible combination: every state, depth first, the children of a state in
+// the order of their pairs (lexicographic) and then of the four operations. Each accepted result
+// is offered to the visitor, in the walk's order: visiteur.Veut(valeur) says whether it wants it,
+// cheaply, since it asks for every state; visiteur.Recevoir(ancetres, etat, index) takes it, the
+// number at that index of the state at the end of the path through the ancestors, and stops the
+// walk by returning false. Returns the number of states visited, refused ones included.
+template <typename TVisiteur>
+int Parcourir(const TPlaquettes& plaquettes, TVisiteur& visiteur);
+
 // An expression written in prefix order, the form in which a tree is made, held in place: a
 // listing reads hundreds of thousands of them. Six tiles make at most five operations.
 struct TExpression {
@@ -163,11 +174,6 @@ class TParcours {
   std::int64_t MeilleureValeur() const { return FMeilleureValeur; }
 
  private:
-  bool EstCandidat(std::int64_t valeur) const {
-    return Distance(valeur, FValeurCible) <= FMeilleureDistance;
-  }
-  void ParcourirDerniersEnfants(TPile& ancetres, TNoeudInfoParcours& parent);
-  void EnregistrerDernierEnfant(TPile& ancetres, TNoeudInfoParcours& parent, TOperation operation);
   void Enregistrer(const TPile& ancetres, const TNoeudInfoParcours& noeud, int index);
 
   int FNbNoeuds = 0;
@@ -178,6 +184,15 @@ class TParcours {
   // The distance of FMeilleureValeur, kept for the walk's one comparison per state; the largest
   // distance there is until a first candidate is kept.
   std::uint64_t FMeilleureDistance = 0;
+};
+
+// Receives kept expressions one at a time, in the walk's order; returns false to have no more.
+class TPuitsDExpressions {
+ public:
+  virtual bool Recevoir(const TExpression& expression) = 0;
+
+ protected:
+  ~TPuitsDExpressions() = default;
 };
 
 // The solver: what the walk produces, computed without visiting the states one by one.
@@ -201,6 +216,8 @@ class TSolutionDynamique {
   TExpression ExpressionSolution(int i) const;
   // The place in the walk of the kept state i. Precondition: 0 <= i < NbSolutions().
   TPosition PositionSolution(int i) const;
+  // Hands every kept expression to the sink in turn, until it wants no more.
+  void PourChaqueSolution(TPuitsDExpressions& puits) const;
 
   int NbNoeuds() const;
   int NbSolutions() const;
@@ -217,5 +234,83 @@ class TSolutionDynamique {
   // The trees handed out by Solution, by index; a map, so that they never move.
   mutable std::map<int, TArbreSolution> FArbres;
 };
+
+namespace detail {
+
+// The four children of a state with two numbers have one number each and no children: most of
+// the states of a walk. They are counted and their values offered straight from the operands; a
+// child is only made when its value is taken.
+template <typename TVisiteur>
+bool ParcourirDerniersEnfants(TPile& ancetres, TNoeudInfoParcours& parent, TVisiteur& visiteur,
+                              int& nbNoeuds) {
+  assert(parent.NbArbres == 2 && parent.Valide);
+  const std::int64_t a = parent.Valeurs[0];
+  const std::int64_t b = parent.Valeurs[1];
+  const auto offrir = [&](auto operation) {
+    ++nbNoeuds;
+    const TCombinaison resultat = Combinaison<operation()>(a, b);
+    if (!resultat.Acceptee || !visiteur.Veut(resultat.Valeur)) {
+      return true;
+    }
+    // A two-number state has a single pair.
+    const TNoeudInfoParcours enfant = TNoeudInfoParcours::Enfant(parent, {0, 1}, operation());
+    ancetres.Empiler(&parent);
+    const bool suite = visiteur.Recevoir(ancetres, enfant, enfant.IndexResultat());
+    ancetres.Depiler();
+    return suite;
+  };
+  // One call per operation, so that each one's rules compile to straight-line code.
+  return offrir(std::integral_constant<TOperation, opAddition>()) &&
+         offrir(std::integral_constant<TOperation, opSoustraction>()) &&
+         offrir(std::integral_constant<TOperation, opMultiplication>()) &&
+         offrir(std::integral_constant<TOperation, opDivision>());
+}
+
+}  // namespace detail
+
+template <typename TVisiteur>
+int Parcourir(const TPlaquettes& plaquettes, TVisiteur& visiteur) {
+  // Step 1. The root, and its tiles offered first. The state at depth d of the current path
+  // lives in chemin[d], so the walk copies no state onto a stack.
+  std::array<TNoeudInfoParcours, MaxPlaquettes> chemin;
+  TPile ancetres;
+  TNoeudInfoParcours* courant = &chemin[0];
+  *courant = TNoeudInfoParcours(plaquettes);
+  int nbNoeuds = 1;
+  for (int i = 0; i < courant->NbArbres; ++i) {
+    if (visiteur.Veut(courant->Valeurs[i]) && !visiteur.Recevoir(ancetres, *courant, i)) {
+      return nbNoeuds;
+    }
+  }
+
+  // Step 2. Depth first: into the first child while the state can grow, otherwise on to the
+  // next sibling of the nearest state that has one; done when that would be the root's.
+  for (;;) {
+    if (courant->Developpable() && courant->NbArbres > 2) {
+      ancetres.Empiler(courant);
+      courant = &chemin[courant->Profondeur + 1];
+      *courant = TNoeudInfoParcours::PremierEnfant(ancetres.Sommet());
+    } else {
+      if (courant->Developpable() &&
+          !detail::ParcourirDerniersEnfants(ancetres, *courant, visiteur, nbNoeuds)) {
+        return nbNoeuds;
+      }
+      while (!ancetres.EstVide() && !courant->ASuivant()) {
+        courant = ancetres.Depiler();
+      }
+      if (!courant->ASuivant()) {
+        return nbNoeuds;
+      }
+      courant->PasserAuSuivant(ancetres.Sommet());
+    }
+    ++nbNoeuds;
+    // A refused operation is counted but has no value to offer.
+    const int index = courant->IndexResultat();
+    if (courant->Valide && visiteur.Veut(courant->Valeurs[index]) &&
+        !visiteur.Recevoir(ancetres, *courant, index)) {
+      return nbNoeuds;
+    }
+  }
+}
 
 }  // namespace torvanel

@@ -12,6 +12,7 @@
 //      expression. Only a caller that asks for more has every kept state's place listed.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory_resource>
 #include <span>
@@ -36,6 +37,12 @@ class TRecensement {
   int NbGardes() const { return FNbGardes; }
   // The place of the first kept state. Precondition: NbGardes() > 0.
   TPosition Premiere() const { return FPremiere; }
+
+  // Whether a state whose result is the value is kept.
+  bool EstGardee(std::int64_t valeur) const {
+    return std::find(FValeursGardees.begin(), FValeursGardees.end(), valeur) !=
+           FValeursGardees.end();
+  }
 
   // The place of every kept state, in the walk's order.
   std::vector<TPosition> Positions();

@@ -22,14 +22,14 @@ cas "search on a full disk" 3 "$ecriture: No space left on device" \
 cas "help on a full disk" 3 "$ecriture: No space left on device" '"$cli" --help >/dev/full'
 cas "closed output" 3 "$ecriture: Bad file descriptor" '"$cli" 0 1 2 3 4 5 101 >&-'
 if [ "${2:-}" != --sans-limite-memoire ]; then
-  # The smallest address space the program starts in (to 256 KB), then the listing of 181,650
-  # kept expressions, whose places alone take 710 KB, in barely more than that.
+  # The smallest address space the program starts in (to 256 KB), then the 181,650 kept
+  # expressions put in order of their steps, which takes a record of each, in barely more.
   demarrage=2048
   until (ulimit -v "$demarrage"; "$cli" --help >/dev/null 2>&1); do
     demarrage=$((demarrage + 256))
   done
   export limite=$((demarrage + 512))
   cas "memory limit" 4 "torvanel-cli: out of memory" \
-    'ulimit -v "$limite"; exec "$cli" 2 2 2 2 2 2 4 >/dev/null'
+    'ulimit -v "$limite"; exec "$cli" --simplest 2 2 2 2 2 2 4 >/dev/null'
 fi
 exit $((echecs > 0))

@@ -1,5 +1,6 @@
 #include "trees/UTexteEtapes.h"
 
+#include <array>
 #include <cassert>
 #include <charconv>
 #include <cstdint>
@@ -10,29 +11,37 @@ namespace torvanel {
 
 namespace {
 
-std::string_view Symbole(TOperation operation) {
-  switch (operation) {
-    case opAddition:
-      return " + ";
-    case opSoustraction:
-      return " - ";
-    case opMultiplication:
-      return " * ";
-    case opDivision:
-      return " / ";
-    default:
-      return " ? ";
+// Each operation's sign between its spaces, copied four bytes at a time: the fourth is written
+// over next.
+constexpr std::array<char[4], opDivision + 1> Signes = {" ? ", " + ", " - ", " * ", " / "};
+
+char* CopierSigne(const char (&signe)[4], char* sortie) {
+  std::memcpy(sortie, signe, 4);
+  return sortie + 3;
+}
+
+// The numbers below 1000 written out once: most numbers in a listing are small, and a larger one
+// below a million is two of them, the second with its zeros.
+struct TMille {
+  std::array<char, 3> Chiffres;  // with the zeros in front
+  std::uint8_t Longueur;         // without them
+};
+constexpr std::array<TMille, 1000> Milles = [] {
+  std::array<TMille, 1000> milles{};
+  for (int n = 0; n < 1000; ++n) {
+    TMille& mille = milles[static_cast<std::size_t>(n)];
+    mille.Chiffres = {static_cast<char>('0' + n / 100), static_cast<char>('0' + n / 10 % 10),
+                      static_cast<char>('0' + n % 10)};
+    mille.Longueur = n < 10 ? 1 : n < 100 ? 2 : 3;
   }
-}
+  return milles;
+}();
 
-char* Copier(std::string_view texte, char* sortie) {
-  std::memcpy(sortie, texte.data(), texte.size());
-  return sortie + texte.size();
-}
-
-char* EcrireNombre(std::int64_t valeur, char* sortie) {
-  // The longest, -9223372036854775808, takes 20 characters.
-  return std::to_chars(sortie, sortie + 20, valeur).ptr;
+char* CopierMille(int n, bool zeros, char* sortie) {
+  const TMille& mille = Milles[static_cast<std::size_t>(n)];
+  const std::size_t longueur = zeros ? 3 : mille.Longueur;
+  std::memcpy(sortie, mille.Chiffres.data() + 3 - longueur, 3);  // past the end: room, not text
+  return sortie + longueur;
 }
 
 class TEcritureEtapes {
@@ -53,14 +62,16 @@ class TEcritureEtapes {
     const std::size_t droite = Ecrire(gauche);
     const std::size_t suite = Ecrire(droite);
     if (FUneEcrite) {
-      FSortie = Copier(FSeparateur, FSortie);
+      std::memcpy(FSortie, FSeparateur.data(), FSeparateur.size());
+      FSortie += FSeparateur.size();
     }
     FUneEcrite = true;
-    FSortie = EcrireNombre(FExpression[gauche].Valeur, FSortie);
-    FSortie = Copier(Symbole(noeud.Operation), FSortie);
-    FSortie = EcrireNombre(FExpression[droite].Valeur, FSortie);
-    FSortie = Copier(" = ", FSortie);
-    FSortie = EcrireNombre(noeud.Valeur, FSortie);
+    FSortie = EcrireEntier(FExpression[gauche].Valeur, FSortie);
+    assert(noeud.Operation <= opDivision);
+    FSortie = CopierSigne(Signes[noeud.Operation], FSortie);
+    FSortie = EcrireEntier(FExpression[droite].Valeur, FSortie);
+    FSortie = CopierSigne(" = ", FSortie);
+    FSortie = EcrireEntier(noeud.Valeur, FSortie);
     return suite;
   }
 
@@ -75,11 +86,23 @@ class TEcritureEtapes {
 
 }  // namespace
 
+char* EcrireEntier(std::int64_t valeur, char* sortie) {
+  if (valeur >= 0 && valeur < 1000) {
+    return CopierMille(static_cast<int>(valeur), false, sortie);
+  }
+  if (valeur >= 0 && valeur < 1000 * 1000) {
+    const int n = static_cast<int>(valeur);
+    return CopierMille(n % 1000, true, CopierMille(n / 1000, false, sortie));
+  }
+  // The longest, -9223372036854775808, takes 20 characters.
+  return std::to_chars(sortie, sortie + 20, valeur).ptr;
+}
+
 char* EcrireEtapes(std::span<const TTermePrefixe> expression, std::string_view separateur,
                    char* sortie) {
   assert(!expression.empty());
   if (expression.front().Operation == opAucune) {
-    return EcrireNombre(expression.front().Valeur, sortie);
+    return EcrireEntier(expression.front().Valeur, sortie);
   }
   TEcritureEtapes ecriture(expression, separateur, sortie);
   ecriture.Ecrire(0);

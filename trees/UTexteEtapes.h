@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,10 +14,14 @@
 namespace torvanel {
 
 // Room enough for the steps of an expression of that many nodes, with that separator: a step
-// takes at most three numbers of 20 characters and 6 more.
+// takes at most three numbers of 20 characters and 6 more, and a byte is written past the end.
 constexpr std::size_t TailleMaxEtapes(std::size_t nbNoeuds, std::size_t separateur) {
-  return nbNoeuds / 2 * (3 * 20 + 6 + separateur) + 20;
+  return nbNoeuds / 2 * (3 * 20 + 6 + separateur) + 21;
 }
+
+// Writes the number in decimal from `sortie` on, which has room for 20 characters; returns the end
+// of what it wrote.
+char* EcrireEntier(std::int64_t valeur, char* sortie);
 
 // Writes the steps of the expression, written in prefix order, one after the other with the
 // separator between them ("2 + 3 = 5", "5 * 4 = 20"), from `sortie` on, which has room for
