@@ -9,10 +9,10 @@
 #include <string>
 #include <thread>
 
-#include "cli/USelection.h"
 #include "trees/OTorvanel.h"
 #include "ui/FFenetreOTorvanel.h"
 #include "ui/UControlesMemoire.h"
+#include "ui/USelection.h"
 
 namespace torvanel {
 

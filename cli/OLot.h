@@ -15,7 +15,7 @@
 #include <optional>
 #include <ostream>
 
-#include "cli/USelection.h"
+#include "ui/USelection.h"
 
 namespace torvanel {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/USelection.h"
 #include "search/ODynaSol2.h"
+#include "ui/USelection.h"
 
 namespace torvanel {
 
