@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "trees/OTorvanel.h"
+#include "trees/UExpression.h"
 #include "ui/FFenetreOTorvanel.h"
 #include "ui/UControlesMemoire.h"
 #include "ui/USelection.h"
@@ -33,6 +34,8 @@ constexpr const char* Aide =
     "  --distinct   show one solution per different calculation: the same numbers added or\n"
     "               multiplied in another order or grouping are one calculation\n"
     "  --simplest   show the solutions with the fewest steps first\n"
+    "  --expression after each solution's steps, write it out as one expression; with --batch,\n"
+    "               add the first solution's expression as the last column\n"
     "  --batch      read draws from standard input, one a line: the six tiles and the target,\n"
     "               separated by spaces or tabs (blank lines and lines starting with # are\n"
     "               skipped); write one line per draw, in input order, tab-separated: the seven\n"
@@ -58,6 +61,7 @@ struct TRequete {
   std::vector<std::string> valeurs;
   std::optional<long long> max;  // no limit when absent
   TOptionsSelection selection;
+  bool expression = false;
   bool lot = false;
   std::optional<long long> taches;  // one per core when absent
   bool aide = false;
@@ -95,6 +99,8 @@ bool LireOption(const std::vector<std::string>& arguments, std::size_t& i, TRequ
     requete.selection.Distinctes = true;
   } else if (option == "--simplest") {
     requete.selection.PlusSimples = true;
+  } else if (option == "--expression") {
+    requete.expression = true;
   } else if (option == "--batch") {
     requete.lot = true;
   } else if (option == "--max") {
@@ -179,7 +185,11 @@ void Lister(const TSolutionDynamique& solveur, const TRequete& requete, std::ost
   const long long nbListees = std::min(nbMontrees, requete.max.value_or(nbMontrees));
   for (long long k = 1; k <= nbListees; ++k) {
     sortie << "\nsolution n° " << k << " sur " << nbMontrees << '\n';
-    Ecrire(sortie, Etapes(solveur.ArbreSolution(montrees[static_cast<std::size_t>(k - 1)])));
+    const TArbreSolution arbre = solveur.ArbreSolution(montrees[static_cast<std::size_t>(k - 1)]);
+    Ecrire(sortie, Etapes(arbre));
+    if (requete.expression) {
+      sortie << Expression(arbre) << '\n';
+    }
   }
 }
 
@@ -232,7 +242,8 @@ int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEn
   }
   if (requete->lot) {
     const TOptionsLot options{requete->selection,
-                              static_cast<int>(requete->taches.value_or(NbTachesParDefaut()))};
+                              static_cast<int>(requete->taches.value_or(NbTachesParDefaut())),
+                              requete->expression};
     return ExecuterLot(options, entree, sortie, erreurs);
   }
   return Resoudre(*requete, sortie, erreurs, separateurDecimal);
