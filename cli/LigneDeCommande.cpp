@@ -202,7 +202,21 @@ int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreur
   TEditMemoire totalSolutions;
   TMemoMemoire memo;
   TAvertissementsMemoire avertissements;
-  TControlesForm1 controles{{}, &cible, &numSolution, &totalSolutions, &memo, &avertissements};
+  // The band below the pager: the listing below chooses and writes out the solutions itself.
+  TLabelMemoire meilleurResultat;
+  TCheckBoxMemoire calculsDistincts;
+  TCheckBoxMemoire plusSimples;
+  TEditMemoire expression;
+  TControlesForm1 controles{.plaquette = {},
+                            .Cible = &cible,
+                            .NumSolution = &numSolution,
+                            .TotalSolutions = &totalSolutions,
+                            .Memo1 = &memo,
+                            .Avertissement = &avertissements,
+                            .MeilleurResultat = &meilleurResultat,
+                            .caseCalculsDistincts = &calculsDistincts,
+                            .casePlusSimples = &plusSimples,
+                            .Expression = &expression};
   for (int i = 0; i < MaxPlaquettes; ++i) {
     plaquettes[i].DefinirTexte(requete.valeurs[i]);
     controles.plaquette[i] = &plaquettes[i];

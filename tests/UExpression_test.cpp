@@ -111,7 +111,7 @@ TEST(ExpressionTest, ParenthesesOnlyWhereTheUsualReadingWouldGroupOtherwise) {
       {Op(Op(F(8), opMultiplication, F(3)), opDivision, F(4)), "8 * 3 / 4"},
       {Op(F(8), opDivision, Op(F(4), opMultiplication, F(2))), "8 / (4 * 2)"},
       {Op(F(9), opSoustraction, Op(F(4), opDivision, F(2))), "9 - 4 / 2"},
-      // Two calculations of 0 1 2 3 4 5 -> 101 that list as the same four steps.
+      // Two calculations that list as the same four steps.
       {Op(F(1), opAddition,
           Op(Op(F(2), opAddition, F(3)), opMultiplication, Op(F(4), opMultiplication, F(5)))),
        "1 + (2 + 3) * (4 * 5)"},
