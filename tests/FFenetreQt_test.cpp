@@ -505,6 +505,10 @@ class FenetreQtTest : public QObject {
     QCOMPARE(Bande(), QString("Meilleur résultat : 81, à 918 près"));
     Cliquer("boutonSuivant");
     QCOMPARE(Boite("Expression")->text(), QString("(1 + 2) * 3 * 3 * (1 + 2)"));
+    // The longest line there is takes a second line of its own.
+    Chercher({"9223372036854775807", "0", "0", "0", "0", "0", "-9223372036854775808"});
+    QCOMPARE(Bande(), QString("Meilleur résultat : 0, à 9223372036854775808 près"));
+    VerifierQueRienNeDeborde();
   }
 
   // Either box offers the kept solutions anew: the report again, nothing shown, and the pager
