@@ -23,8 +23,8 @@ namespace {
 constexpr QSize TailleInterieure(365 - 2 * 8, 470 - 31 - 8);
 
 // The band below the pager row, which ends at 341: the expression of the solution shown, the
-// two check boxes side by side, then the best result, with room for a second line should huge
-// values need one. The band's texts take the labels' font.
+// two check boxes side by side, then the best result, in bold, with room for a second line
+// should huge values need one. The band's texts are the size of the target's label.
 constexpr QRect PlaceExpression(16, 347, 321, 23);
 constexpr QPoint PlaceCases(16, 375);
 constexpr int EcartCases = 16;
@@ -115,6 +115,7 @@ TFenetreQt::TFenetreQt(TForm1::THorloge horloge)
   NommerPourLesLecteursDEcran();
   OrdonnerLaTabulation();
   plaquette[0]->setFocus();
+  // The context the behaviour's texts are marked with.
   FForm1.DefinirTraduction(
       [](const char* texte) { return QCoreApplication::translate("TForm1", texte).toStdString(); });
   LireSeparateurDecimal();
@@ -123,12 +124,13 @@ TFenetreQt::TFenetreQt(TForm1::THorloge horloge)
 // The memo's first lines, each exactly as written: several end with a space, and the sentence is
 // wrapped to the memo, in the translation as in the original.
 QStringList TFenetreQt::Accueil() {
-  return QStringList{tr("Torvanel !"), QString(32, '-')} + tr("Entrez ci-dessus six valeurs (les \n"
-                                                              "plaquettes), choisissez une \n"
-                                                              "valeur cible et appuyez sur le \n"
-                                                              "bouton de recherche des \n"
-                                                              "solutions.")
-                                                               .split('\n');
+  const QString phrase =
+      tr("Entrez ci-dessus six valeurs (les \n"
+         "plaquettes), choisissez une \n"
+         "valeur cible et appuyez sur le \n"
+         "bouton de recherche des \n"
+         "solutions.");
+  return QStringList{tr("Torvanel !"), QString(32, '-')} + phrase.split('\n');
 }
 
 std::array<QLineEdit*, MaxPlaquettes> TFenetreQt::Plaquettes() {
