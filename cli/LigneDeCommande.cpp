@@ -10,10 +10,9 @@
 #include <thread>
 
 #include "cli/UListage.h"
-#include "cli/USelection.h"
-#include "trees/OTorvanel.h"
 #include "ui/FFenetreOTorvanel.h"
 #include "ui/UControlesMemoire.h"
+#include "ui/USelection.h"
 
 namespace torvanel {
 
@@ -34,6 +33,8 @@ constexpr const char* Aide =
     "  --distinct   show one solution per different calculation: the same numbers added or\n"
     "               multiplied in another order or grouping are one calculation\n"
     "  --simplest   show the solutions with the fewest steps first\n"
+    "  --expression after each solution's steps, write it out as one expression; with --batch,\n"
+    "               add the first solution's expression as the last column\n"
     "  --batch      read draws from standard input, one a line: the six tiles and the target,\n"
     "               separated by spaces or tabs (blank lines and lines starting with # are\n"
     "               skipped); write one line per draw, in input order, tab-separated: the seven\n"
@@ -59,6 +60,7 @@ struct TRequete {
   std::vector<std::string> valeurs;
   std::optional<long long> max;  // no limit when absent
   TOptionsSelection selection;
+  bool expression = false;
   bool lot = false;
   std::optional<long long> taches;  // one per core when absent
   bool aide = false;
@@ -96,6 +98,8 @@ bool LireOption(const std::vector<std::string>& arguments, std::size_t& i, TRequ
     requete.selection.Distinctes = true;
   } else if (option == "--simplest") {
     requete.selection.PlusSimples = true;
+  } else if (option == "--expression") {
+    requete.expression = true;
   } else if (option == "--batch") {
     requete.lot = true;
   } else if (option == "--max") {
@@ -182,7 +186,7 @@ void Lister(const TSolutionDynamique& solveur, const TRequete& requete, std::ost
            << '\n';
   }
   const long long nbListees = std::min(nbMontrees, requete.max.value_or(nbMontrees));
-  TListage listage(sortie, nbMontrees, nbListees);
+  TListage listage(sortie, nbMontrees, nbListees, requete.expression);
   if (choisies) {
     for (long long k = 0; k < nbListees; ++k) {
       listage.Recevoir(solveur.ExpressionSolution(montrees[static_cast<std::size_t>(k)]));
@@ -204,7 +208,21 @@ int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreur
   TEditMemoire totalSolutions;
   TMemoMemoire memo;
   TAvertissementsMemoire avertissements;
-  TControlesForm1 controles{{}, &cible, &numSolution, &totalSolutions, &memo, &avertissements};
+  // The band below the pager: the listing below chooses and writes out the solutions itself.
+  TLabelMemoire meilleurResultat;
+  TCheckBoxMemoire calculsDistincts;
+  TCheckBoxMemoire plusSimples;
+  TEditMemoire expression;
+  TControlesForm1 controles{.plaquette = {},
+                            .Cible = &cible,
+                            .NumSolution = &numSolution,
+                            .TotalSolutions = &totalSolutions,
+                            .Memo1 = &memo,
+                            .Avertissement = &avertissements,
+                            .MeilleurResultat = &meilleurResultat,
+                            .caseCalculsDistincts = &calculsDistincts,
+                            .casePlusSimples = &plusSimples,
+                            .Expression = &expression};
   for (int i = 0; i < MaxPlaquettes; ++i) {
     plaquettes[i].DefinirTexte(requete.valeurs[i]);
     controles.plaquette[i] = &plaquettes[i];
@@ -244,7 +262,8 @@ int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEn
   }
   if (requete->lot) {
     const TOptionsLot options{requete->selection,
-                              static_cast<int>(requete->taches.value_or(NbTachesParDefaut()))};
+                              static_cast<int>(requete->taches.value_or(NbTachesParDefaut())),
+                              requete->expression};
     return ExecuterLot(options, entree, sortie, erreurs);
   }
   return Resoudre(*requete, sortie, erreurs, separateurDecimal);

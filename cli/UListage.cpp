@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "trees/UExpression.h"
 #include "trees/UTexteEtapes.h"
 
 namespace torvanel {
@@ -11,9 +12,11 @@ namespace {
 
 // Large enough that writing costs little beside formatting, small enough to stay in the cache.
 constexpr std::size_t TailleTampon = 64 * 1024;
-// Room for one solution: its heading and its steps.
+// Room for one solution: its heading, its steps and its line: six numbers, five signs and at
+// most five pairs of parentheses.
+constexpr std::size_t NbMaxTermes = std::tuple_size_v<decltype(TExpression::Termes)>;
 constexpr std::size_t TailleMaxSolution =
-    64 + TailleMaxEtapes(std::tuple_size_v<decltype(TExpression::Termes)>, 1);
+    64 + TailleMaxEtapes(NbMaxTermes, 1) + 6 * 20 + 5 * 3 + 10 + 1;
 
 char* Copier(std::string_view texte, char* sortie) {
   std::memcpy(sortie, texte.data(), texte.size());
@@ -22,10 +25,11 @@ char* Copier(std::string_view texte, char* sortie) {
 
 }  // namespace
 
-TListage::TListage(std::ostream& sortie, long long total, long long nbListees)
+TListage::TListage(std::ostream& sortie, long long total, long long nbListees, bool avecExpression)
     : FSortie(sortie),
       FTotal(total),
       FNbListees(nbListees),
+      FAvecExpression(avecExpression),
       FTampon(TailleTampon + TailleMaxSolution) {}
 
 bool TListage::Recevoir(const TExpression& expression) {
@@ -37,6 +41,10 @@ bool TListage::Recevoir(const TExpression& expression) {
   *fin++ = '\n';
   fin = EcrireEtapes(expression.Prefixe(), "\n", fin);
   *fin++ = '\n';
+  if (FAvecExpression) {
+    fin = Copier(Expression(TArbreSolution(expression.Prefixe())), fin);
+    *fin++ = '\n';
+  }
   FTaille = static_cast<std::size_t>(fin - FTampon.data());
   if (FTaille >= TailleTampon) {
     Vider();

@@ -12,11 +12,11 @@ namespace torvanel {
 
 class TListage : public TPuitsDExpressions {
  public:
-  // Lists nbListees solutions of the total.
-  TListage(std::ostream& sortie, long long total, long long nbListees);
+  // Lists nbListees solutions of the total, each written out on one more line when asked.
+  TListage(std::ostream& sortie, long long total, long long nbListees, bool avecExpression);
 
-  // "\nsolution n° k sur total\n" for the k-th received, then the expression's steps; false once
-  // all are listed.
+  // "\nsolution n° k sur total\n" for the k-th received, then the expression's steps, and the
+  // expression on one line if asked; false once all are listed.
   bool Recevoir(const TExpression& expression) override;
   // Writes out what the buffer holds.
   void Vider();
@@ -26,6 +26,7 @@ class TListage : public TPuitsDExpressions {
   long long FTotal;
   long long FNbListees;
   long long FNumero = 0;
+  bool FAvecExpression;
   std::vector<char> FTampon;
   std::size_t FTaille = 0;
 };

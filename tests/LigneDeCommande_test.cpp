@@ -186,6 +186,27 @@ TEST(LigneDeCommandeTest, BatchLinesEqualSingleRuns) {
   }
 }
 
+TEST(LigneDeCommandeTest, ExpressionFollowsTheStepsOfEachSolutionAndEndsABatchLine) {
+  const Resultat r = Executer({"--expression", "--max", "2", "0", "1", "2", "3", "4", "5", "101"});
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_EQ(ApresLeTemps(r.sortie),
+            "99865 Noeuds visités\n4 solutions\n"
+            "\nsolution n° 1 sur 4\n2 + 3 = 5\n5 * 4 = 20\n20 * 5 = 100\n1 + 100 = 101\n"
+            "1 + (2 + 3) * 4 * 5\n"
+            "\nsolution n° 2 sur 4\n2 + 3 = 5\n5 * 5 = 25\n25 * 4 = 100\n1 + 100 = 101\n"
+            "1 + (2 + 3) * 5 * 4\n");
+
+  std::istringstream entree("0 1 2 3 4 5 101\n");
+  std::ostringstream sortie;
+  std::ostringstream erreurs;
+  EXPECT_EQ(ExecuterLigneDeCommande({"--expression", "--batch"}, {entree, std::nullopt, false},
+                                    sortie, erreurs, "."),
+            0);
+  EXPECT_EQ(sortie.str(),
+            "0\t1\t2\t3\t4\t5\t101\t99865\t4\t101\t"
+            "2 + 3 = 5; 5 * 4 = 20; 20 * 5 = 100; 1 + 100 = 101\t1 + (2 + 3) * 4 * 5\n");
+}
+
 TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
   const Resultat r = Executer({"--help"});
   EXPECT_EQ(r.statut, 0);

@@ -115,6 +115,10 @@ std::uint32_t TArbreSolution::LirePrefixe(std::span<const TTermePrefixe> prefixe
   return LirePrefixe(prefixe, droite);
 }
 
+const char* Symbole(TOperation operation) {
+  return Signes[operation <= opDivision ? operation : opAucune];
+}
+
 bool operator==(const TArbreSolution& a, const TArbreSolution& b) {
   if (a.FNbNoeuds != b.FNbNoeuds) {
     return false;

@@ -6,6 +6,7 @@
 // array copy, and a copy never shares anything with its source.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -89,6 +90,11 @@ class TArbreSolution {
   std::uint32_t FNbNoeuds;
   std::unique_ptr<TNoeud[]> FNoeuds;
 };
+
+// The sign of each operation as the step lines write it, with a space on each side (" + "), four
+// bytes each so that a listing copies one in a single move; " ? " for no known operation.
+inline constexpr std::array<char[4], opDivision + 1> Signes = {" ? ", " + ", " - ", " * ", " / "};
+const char* Symbole(TOperation operation);
 
 // The tree as calculation steps, one line per operation, every operand that is itself a result
 // computed on an earlier line ("2 + 3 = 5", "5 * 4 = 20"); a lone leaf lists as its value.

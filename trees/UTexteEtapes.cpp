@@ -11,10 +11,7 @@ namespace torvanel {
 
 namespace {
 
-// Each operation's sign between its spaces, copied four bytes at a time: the fourth is written
-// over next.
-constexpr std::array<char[4], opDivision + 1> Signes = {" ? ", " + ", " - ", " * ", " / "};
-
+// Copies the four bytes of a sign; the fourth, its end, is written over next.
 char* CopierSigne(const char (&signe)[4], char* sortie) {
   std::memcpy(sortie, signe, 4);
   return sortie + 3;
