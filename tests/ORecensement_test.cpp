@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "Tirages.h"
 #include "search/ODynaSol2.h"
@@ -13,6 +14,18 @@
 namespace torvanel {
 namespace {
 
+// Collects the expressions the solver hands over in turn.
+class TListe : public TPuitsDExpressions {
+ public:
+  bool Recevoir(const TExpression& expression) override {
+    Arbres.emplace_back(expression.Prefixe());
+    return true;
+  }
+  std::vector<TArbreSolution> Arbres;
+};
+
+// Every kept expression, read by its index (the first found without the others, the others from
+// their places) and handed over in turn (from their places, or off a walk when they are many).
 void ComparerAuParcours(const TTirage& tirage) {
   TParcours parcours(tirage.Plaquettes, tirage.Cible);
   parcours.Resoudre();
@@ -21,8 +34,13 @@ void ComparerAuParcours(const TTirage& tirage) {
   ASSERT_EQ(solveur.NbNoeuds(), parcours.NbNoeuds());
   ASSERT_EQ(solveur.NbSolutions(), parcours.NbSolutions());
   ASSERT_EQ(solveur.MeilleureValeur(), parcours.MeilleureValeur());
+  TListe liste;
+  solveur.PourChaqueSolution(liste);
+  ASSERT_EQ(liste.Arbres.size(), static_cast<std::size_t>(parcours.NbSolutions()));
   for (int i = 0; i < solveur.NbSolutions(); ++i) {
     ASSERT_EQ(solveur.ArbreSolution(i), *parcours.Solution(i)) << "kept expression " << i;
+    ASSERT_EQ(liste.Arbres[static_cast<std::size_t>(i)], *parcours.Solution(i))
+        << "kept expression " << i << " handed over";
   }
 }
 

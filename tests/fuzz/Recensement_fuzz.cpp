@@ -1,5 +1,6 @@
 // libFuzzer target: the solver against the reference walk on draws made from arbitrary bytes.
-// Any difference in the number of states, the best value or a kept expression aborts.
+// Any difference in the number of states, the best value or a kept expression, read by index or
+// handed over in turn, aborts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +51,23 @@ class TLecteur {
   std::size_t FPosition = 0;
 };
 
+// Checks each expression the solver hands over in turn against the walk's kept tree.
+class TComparaison : public torvanel::TPuitsDExpressions {
+ public:
+  explicit TComparaison(const torvanel::TParcours& parcours) : FParcours(parcours) {}
+  bool Recevoir(const torvanel::TExpression& expression) override {
+    const torvanel::TArbreSolution* attendu = FParcours.Solution(NbRecues++);
+    Egaux =
+        Egaux && attendu != nullptr && torvanel::TArbreSolution(expression.Prefixe()) == *attendu;
+    return true;
+  }
+  bool Egaux = true;
+  int NbRecues = 0;
+
+ private:
+  const torvanel::TParcours& FParcours;
+};
+
 [[noreturn]] void Desaccord(const char* quoi) {
   std::fprintf(stderr, "solver and walk disagree on %s\n", quoi);
   std::abort();
@@ -82,6 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (!(solveur.ArbreSolution(i) == *parcours.Solution(i))) {
       Desaccord("a kept expression");
     }
+  }
+  TComparaison comparaison(parcours);
+  solveur.PourChaqueSolution(comparaison);
+  if (!comparaison.Egaux || comparaison.NbRecues != parcours.NbSolutions()) {
+    Desaccord("the kept expressions handed over in turn");
   }
   return 0;
 }
