@@ -1,15 +1,21 @@
 // Whole solves of fixed draws, by the solver ("solver/<label>") and by the reference walk
-// ("walk/<label>"): time per solve, states visited, expressions kept, peak memory.
+// ("walk/<label>"): time per solve, states visited, expressions kept, peak memory. For the draws
+// that keep many, "listing/<label>" solves and writes every kept expression's lines, as
+// torvanel-cli lists them, into memory.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <ostream>
 #include <random>
+#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "cli/UListage.h"
 #include "search/ODynaSol2.h"
 #include "tests/Tirages.h"
 
@@ -38,6 +44,7 @@ const std::vector<Cas>& LesCas() {
       {"7s-100", {{{7, 7, 7, 7, 7, 7}, 100}}},                     // repeated tiles
       {"101", {{{100, 75, 50, 25, 10, 9}, 101}}},                  // keeps 7,411 expressions
       {"2s-4", {{{2, 2, 2, 2, 2, 2}, 4}}},                         // keeps 181,650 expressions
+      {"100-8-8", {{{100, 8, 8, 4, 2, 2}, 100}}},                  // keeps 42,267
       {"random-standard", TiragesStandard()},                      // 100 standard draws
       {"far-674499061", {{{86, 72, 84, 28, 60, 34}, 674499061}}},  // lists the groups of five
       {"far-negative", {{{97, 89, 83, 79, 73, 71}, -999999}}},     // likewise
@@ -84,6 +91,41 @@ void Resoudre(benchmark::State& state, const Cas& cas) {
   state.counters["peak_MiB"] = PicMemoireMio();
 }
 
+// Counts what is written and keeps none of it: the listing's own buffer is the memory written.
+class TSortieComptee : public std::streambuf {
+ public:
+  std::streamsize Octets = 0;
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    Octets += n;
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    ++Octets;
+    return c;
+  }
+};
+
+void Lister(benchmark::State& state, const Cas& cas) {
+  RemettreAZeroPicMemoire();
+  std::streamsize octets = 0;
+  for (auto _ : state) {
+    TSortieComptee tampon;
+    std::ostream sortie(&tampon);
+    for (const TTirage& tirage : cas.tirages) {
+      torvanel::TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
+      solveur.Resoudre();
+      torvanel::TListage listage(sortie, solveur.NbSolutions(), solveur.NbSolutions(), false);
+      solveur.PourChaqueSolution(listage);
+      listage.Vider();
+    }
+    octets = tampon.Octets;
+  }
+  state.counters["bytes"] = static_cast<double>(octets);
+  state.counters["peak_MiB"] = PicMemoireMio();
+}
+
 const int Enregistres = [] {
   for (const Cas& cas : LesCas()) {
     benchmark::RegisterBenchmark((std::string("solver/") + cas.etiquette).c_str(),
@@ -91,6 +133,13 @@ const int Enregistres = [] {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((std::string("walk/") + cas.etiquette).c_str(),
                                  Resoudre<torvanel::TParcours>, cas)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  for (const char* etiquette : {"2s-4", "100-8-8", "101"}) {
+    const auto cas = std::find_if(LesCas().begin(), LesCas().end(), [&](const Cas& c) {
+      return c.etiquette == std::string(etiquette);
+    });
+    benchmark::RegisterBenchmark((std::string("listing/") + etiquette).c_str(), Lister, *cas)
         ->Unit(benchmark::kMicrosecond);
   }
   return 0;

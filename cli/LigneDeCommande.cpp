@@ -177,10 +177,8 @@ int NbTachesParDefaut() {
 // hands them over in turn, and no more of them than are listed.
 void Lister(const TSolutionDynamique& solveur, const TRequete& requete, std::ostream& sortie) {
   const bool choisies = requete.selection.Distinctes || requete.selection.PlusSimples;
-  const std::vector<int> montrees =
-      choisies ? Selectionner(solveur, requete.selection) : std::vector<int>();
-  const auto nbMontrees =
-      static_cast<long long>(choisies ? montrees.size() : solveur.NbSolutions());
+  const TSelection montrees = Selectionner(solveur, requete.selection);
+  const auto nbMontrees = static_cast<long long>(montrees.Taille());
   if (requete.selection.Distinctes) {
     sortie << nbMontrees << (nbMontrees == 1 ? " solution distincte" : " solutions distinctes")
            << '\n';
@@ -189,7 +187,7 @@ void Lister(const TSolutionDynamique& solveur, const TRequete& requete, std::ost
   TListage listage(sortie, nbMontrees, nbListees, requete.expression);
   if (choisies) {
     for (long long k = 0; k < nbListees; ++k) {
-      listage.Recevoir(solveur.ExpressionSolution(montrees[static_cast<std::size_t>(k)]));
+      listage.Recevoir(solveur.ExpressionSolution(montrees[static_cast<int>(k)]));
     }
   } else if (nbListees == 1) {
     listage.Recevoir(solveur.ExpressionSolution(0));  // the first is known without the others

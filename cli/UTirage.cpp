@@ -78,7 +78,7 @@ TLigneTirage LireTirage(std::string_view ligne) {
 std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, bool expression) {
   TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
   solveur.Resoudre();
-  const std::vector<int> montrees = Selectionner(solveur, options);
+  const TSelection montrees = Selectionner(solveur, options);
 
   std::string ligne;
   for (std::int64_t plaquette : tirage.Plaquettes) {
@@ -88,11 +88,11 @@ std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, boo
   AjouterChamp(ligne, solveur.NbNoeuds());
   AjouterChamp(ligne, solveur.NbSolutions());
   if (options.Distinctes) {
-    AjouterChamp(ligne, montrees.size());
+    AjouterChamp(ligne, montrees.Taille());
   }
   AjouterChamp(ligne, solveur.MeilleureValeur());
-  if (!montrees.empty()) {
-    const TArbreSolution premiere = solveur.ArbreSolution(montrees.front());
+  if (montrees.Taille() > 0) {
+    const TArbreSolution premiere = solveur.ArbreSolution(montrees[0]);
     const std::vector<std::string> etapes = Etapes(premiere);
     for (std::size_t i = 0; i < etapes.size(); ++i) {
       ligne += (i == 0 ? "" : "; ") + etapes[i];

@@ -149,8 +149,9 @@ TEST(ExpressionTest, TellsApartCalculationsThatListAsTheSameSteps) {
   solveur.Resoudre();
   std::set<std::vector<std::string>> listes;
   std::set<std::string> lignes;
-  for (const int i : Selectionner(solveur, {.Distinctes = true})) {
-    const TArbreSolution arbre = solveur.ArbreSolution(i);
+  const TSelection distinctes = Selectionner(solveur, {.Distinctes = true});
+  for (int rang = 0; rang < distinctes.Taille(); ++rang) {
+    const TArbreSolution arbre = solveur.ArbreSolution(distinctes[rang]);
     listes.insert(Etapes(arbre));
     lignes.insert(Expression(arbre));
   }

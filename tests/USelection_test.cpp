@@ -9,6 +9,14 @@
 namespace torvanel {
 namespace {
 
+std::vector<int> Indices(const TSelection& selection) {
+  std::vector<int> indices;
+  for (int rang = 0; rang < selection.Taille(); ++rang) {
+    indices.push_back(selection[rang]);
+  }
+  return indices;
+}
+
 TSolutionDynamique Resolu(const TPlaquettes& plaquettes, std::int64_t cible) {
   TSolutionDynamique solveur(plaquettes, cible);
   solveur.Resoudre();
@@ -36,7 +44,7 @@ TEST(SelectionTest, OrdersWithAndWithoutDistinct) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    EXPECT_EQ(Selectionner(solveur, c.options), c.attendus);
+    EXPECT_EQ(Indices(Selectionner(solveur, c.options)), c.attendus);
   }
 }
 
@@ -45,7 +53,7 @@ TEST(SelectionTest, CountsTheDifferentCalculations) {
     TPlaquettes plaquettes;
     std::int64_t cible;
     int nbSolutions;
-    std::size_t nbClasses;
+    int nbClasses;
   };
   const Cas cas[] = {
       {{25, 50, 75, 100, 3, 6}, 952, 11, 2},
@@ -57,7 +65,7 @@ TEST(SelectionTest, CountsTheDifferentCalculations) {
     SCOPED_TRACE(std::to_string(c.cible));
     const TSolutionDynamique solveur = Resolu(c.plaquettes, c.cible);
     EXPECT_EQ(solveur.NbSolutions(), c.nbSolutions);
-    EXPECT_EQ(Selectionner(solveur, {.Distinctes = true}).size(), c.nbClasses);
+    EXPECT_EQ(Selectionner(solveur, {.Distinctes = true}).Taille(), c.nbClasses);
   }
 }
 

@@ -92,7 +92,7 @@ void TForm1::FormClose() {
 // No solver, nothing on offer, no best result: the arrows do nothing until a search succeeds.
 void TForm1::Oublier() {
   FSolveur.reset();
-  FOffertes.clear();
+  FOffertes = TSelection(0);
   FSolutionCourante = -1;
   FControles.MeilleurResultat->DefinirTexte("");
 }
@@ -104,7 +104,7 @@ void TForm1::Offrir() {
     return;
   }
   // Cleared first: should the choice fail, nothing is left on offer for the arrows.
-  FOffertes.clear();
+  FOffertes = TSelection(0);
   FSolutionCourante = -1;
   FOffertes = Selectionner(*FSolveur, {.Distinctes = FControles.caseCalculsDistincts->Cochee(),
                                        .PlusSimples = FControles.casePlusSimples->Cochee()});
@@ -116,8 +116,7 @@ void TForm1::Offrir() {
 }
 
 void TForm1::AfficherSolution() {
-  const TArbreSolution* solution =
-      FSolveur->Solution(FOffertes[static_cast<std::size_t>(FSolutionCourante)]);
+  const TArbreSolution* solution = FSolveur->Solution(FOffertes[FSolutionCourante]);
   assert(solution != nullptr);
   FControles.Memo1->Effacer();
   FControles.Memo1->AjouterLignes(Etapes(*solution));

@@ -13,6 +13,7 @@
 
 #include "search/ODynaSol2.h"
 #include "ui/UControles.h"
+#include "ui/USelection.h"
 #include "ui/UTraduction.h"
 
 namespace torvanel {
@@ -71,7 +72,7 @@ class TForm1 {
   void Offrir();
   void AfficherSolution();
   std::string MeilleurResultat(std::int64_t cible) const;
-  int NbOffertes() const { return static_cast<int>(FOffertes.size()); }
+  int NbOffertes() const { return FOffertes.Taille(); }
 
   TControlesForm1 FControles;
   THorloge FHorloge;
@@ -82,7 +83,7 @@ class TForm1 {
   // offered anew.
   std::vector<std::string> FRapport;
   // The solver's indices of the solutions offered, in the order the pager shows them.
-  std::vector<int> FOffertes;
+  TSelection FOffertes{0};
   // An index into FOffertes.
   int FSolutionCourante = 0;
 };

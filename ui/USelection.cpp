@@ -1,7 +1,6 @@
 #include "ui/USelection.h"
 
 #include <algorithm>
-#include <numeric>
 #include <unordered_set>
 
 #include "trees/OFormeNormale.h"
@@ -22,28 +21,38 @@ int NbEtapes(const TArbreSolution& arbre) {
 
 }  // namespace
 
-std::vector<int> Selectionner(const TSolutionDynamique& solveur, TOptionsSelection options) {
-  const int nbSolutions = solveur.NbSolutions();
+TSelection Selectionner(const TSolutionDynamique& solveur, TOptionsSelection options) {
   if (!options.Distinctes && !options.PlusSimples) {
-    std::vector<int> indices(static_cast<std::size_t>(nbSolutions));
-    std::iota(indices.begin(), indices.end(), 0);
-    return indices;
+    return TSelection(solveur.NbSolutions());
   }
 
   // Step 1. One record per solution, or per class in the order the classes were first found.
   // The members of a class have the same leaves, hence the same number of steps, so a class's
   // first member is also its first among the simplest.
-  std::vector<TRetenue> retenues;
-  if (!options.Distinctes) {
-    retenues.reserve(static_cast<std::size_t>(nbSolutions));  // no doubling past the need
-  }
-  std::unordered_set<TFormeNormale> classes;
-  for (int i = 0; i < nbSolutions; ++i) {
-    const TArbreSolution arbre = solveur.ArbreSolution(i);
-    if (!options.Distinctes || classes.insert(TFormeNormale(arbre)).second) {
-      retenues.push_back({i, NbEtapes(arbre)});
+  class TRetenir : public TPuitsDExpressions {
+   public:
+    TRetenir(TOptionsSelection options, int nbSolutions) : FDistinctes(options.Distinctes) {
+      if (!FDistinctes) {
+        Retenues.reserve(static_cast<std::size_t>(nbSolutions));  // no doubling past the need
+      }
     }
-  }
+    bool Recevoir(const TExpression& expression) override {
+      const TArbreSolution arbre(expression.Prefixe());
+      if (!FDistinctes || FClasses.insert(TFormeNormale(arbre)).second) {
+        Retenues.push_back({FIndex, NbEtapes(arbre)});
+      }
+      ++FIndex;
+      return true;
+    }
+    std::vector<TRetenue> Retenues;
+
+   private:
+    bool FDistinctes;
+    std::unordered_set<TFormeNormale> FClasses;
+    int FIndex = 0;
+  } retenir(options, solveur.NbSolutions());
+  solveur.PourChaqueSolution(retenir);
+  std::vector<TRetenue>& retenues = retenir.Retenues;
 
   // Step 2. A stable sort keeps the order found among equal step counts.
   if (options.PlusSimples) {
@@ -53,7 +62,7 @@ std::vector<int> Selectionner(const TSolutionDynamique& solveur, TOptionsSelecti
   std::vector<int> indices(retenues.size());
   std::transform(retenues.begin(), retenues.end(), indices.begin(),
                  [](const TRetenue& r) { return r.Index; });
-  return indices;
+  return TSelection(std::move(indices));
 }
 
 }  // namespace torvanel

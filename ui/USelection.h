@@ -2,11 +2,12 @@
 // found, or one per different calculation ("Calculs distincts", --distinct), the fewest steps
 // first ("Les plus simples d'abord", --simplest).
 //
-// Trees are read one at a time through ArbreSolution and none is held: a draw may keep
-// hundreds of thousands of expressions. What is kept is an index and a step count per solution
-// shown, and with --distinct one normal form per class.
+// The kept expressions are read in turn and none is held: a draw may keep hundreds of thousands.
+// What is kept is an index and a step count per solution shown, and with --distinct one normal
+// form per class; every solution in the order found needs nothing kept.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "search/ODynaSol2.h"
@@ -21,8 +22,27 @@ struct TOptionsSelection {
   bool PlusSimples = false;
 };
 
-// The indices of the solver's kept solutions to show, in the order to show them. With
-// Distinctes, one per class, so their number is the number of different calculations.
-std::vector<int> Selectionner(const TSolutionDynamique& solveur, TOptionsSelection options);
+// The solutions to show, each by its index among the solver's kept ones, in the order to show
+// them.
+class TSelection {
+ public:
+  // Every kept one, in the order found.
+  explicit TSelection(int nbSolutions) : FTaille(nbSolutions) {}
+  explicit TSelection(std::vector<int> indices)
+      : FIndices(std::move(indices)), FTaille(static_cast<int>(FIndices.size())) {}
+
+  int Taille() const { return FTaille; }
+  // Precondition: 0 <= rang < Taille().
+  int operator[](int rang) const {
+    return FIndices.empty() ? rang : FIndices[static_cast<std::size_t>(rang)];
+  }
+
+ private:
+  std::vector<int> FIndices;  // empty for every kept one in the order found
+  int FTaille;
+};
+
+// With Distinctes, one per class, so their number is the number of different calculations.
+TSelection Selectionner(const TSolutionDynamique& solveur, TOptionsSelection options);
 
 }  // namespace torvanel
