@@ -1,0 +1,53 @@
+// What the walk finds for one set of tiles whatever the target, for answering many targets at
+// once: every game of a tile set takes the same walk, and only what is kept depends on the target.
+//
+// One walk over the states tabulates, for every value in a window, how many states offer it and
+// the expression of the first to. A target's best distance is then the distance to the nearest
+// value offered, its kept states those that offer a value at that distance, and its first kept
+// expression the earlier of at most two. Answering is exact whenever every value nearer the target
+// than the best lies in the window.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "search/ODynaSol2.h"
+
+namespace torvanel {
+
+// What a search for one target finds, as TSolutionDynamique would.
+struct TReponse {
+  int NbSolutions;
+  std::int64_t MeilleureValeur;
+  TExpression Premiere;  // the first kept expression
+};
+
+class TTableDesValeurs {
+ public:
+  // Walks the states of the tiles, tabulating the values from min to max. At most
+  // MaxPlaquettes tiles, and min <= max.
+  TTableDesValeurs(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max);
+
+  int NbNoeuds() const { return FNbNoeuds; }
+  // The search's answer for the target; none when the table cannot tell it, as when no value
+  // is offered near enough the target for all those nearer to lie in the window.
+  std::optional<TReponse> Repondre(std::int64_t cible) const;
+
+ private:
+  // What the walk found of one value of the window.
+  struct TValeur {
+    int NbEtats = 0;         // states offering it
+    int Premier = 0;         // the rank, in the walk's order, of the first of them
+    TExpression Expression;  // its expression
+  };
+
+  const TValeur* Valeur(std::int64_t v) const;
+
+  std::int64_t FMin;
+  std::int64_t FMax;
+  std::vector<TValeur> FValeurs;  // for FMin to FMax
+  int FNbNoeuds = 0;
+};
+
+}  // namespace torvanel
