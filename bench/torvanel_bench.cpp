@@ -1,7 +1,8 @@
 // Whole solves of fixed draws, by the solver ("solver/<label>") and by the reference walk
 // ("walk/<label>"): time per solve, states visited, expressions kept, peak memory. For the draws
 // that keep many, "listing/<label>" solves and writes every kept expression's lines, as
-// torvanel-cli lists them, into memory.
+// torvanel-cli lists them, into memory. "tileset/<label>" answers the 900 targets 100 to 999 of
+// one tile set from one walk, beside "tileset-draws/<label>", 900 searches of their own.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -9,14 +10,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/UListage.h"
 #include "search/ODynaSol2.h"
+#include "search/OTableDesValeurs.h"
 #include "tests/Tirages.h"
 
 namespace {
@@ -126,6 +130,37 @@ void Lister(benchmark::State& state, const Cas& cas) {
   state.counters["peak_MiB"] = PicMemoireMio();
 }
 
+constexpr std::int64_t PremiereCible = 100;
+constexpr std::int64_t DerniereCible = 999;
+constexpr std::int64_t MargeDesCibles = 1024;  // as the batch takes it
+
+void RepondreAuJeu(benchmark::State& state, const torvanel::TPlaquettes& plaquettes) {
+  int repondues = 0;
+  for (auto _ : state) {
+    const torvanel::TTableDesValeurs table(plaquettes, PremiereCible - MargeDesCibles,
+                                           DerniereCible + MargeDesCibles);
+    torvanel::TRelecture relecture(plaquettes);
+    repondues = 0;
+    for (std::int64_t cible = PremiereCible; cible <= DerniereCible; ++cible) {
+      if (const std::optional<torvanel::TReponse> reponse = table.Repondre(cible)) {
+        benchmark::DoNotOptimize(relecture.Lire(reponse->Premiere));
+        ++repondues;
+      }
+    }
+  }
+  state.counters["answered"] = repondues;
+}
+
+void ResoudreLeJeu(benchmark::State& state, const torvanel::TPlaquettes& plaquettes) {
+  for (auto _ : state) {
+    for (std::int64_t cible = PremiereCible; cible <= DerniereCible; ++cible) {
+      torvanel::TSolutionDynamique solveur(plaquettes, cible);
+      solveur.Resoudre();
+      benchmark::DoNotOptimize(solveur.ExpressionSolution(0));
+    }
+  }
+}
+
 const int Enregistres = [] {
   for (const Cas& cas : LesCas()) {
     benchmark::RegisterBenchmark((std::string("solver/") + cas.etiquette).c_str(),
@@ -141,6 +176,16 @@ const int Enregistres = [] {
     });
     benchmark::RegisterBenchmark((std::string("listing/") + etiquette).c_str(), Lister, *cas)
         ->Unit(benchmark::kMicrosecond);
+  }
+  const std::pair<const char*, torvanel::TPlaquettes> jeux[] = {
+      {"25-50-75-100-3-6", {25, 50, 75, 100, 3, 6}}, {"1-1-2-2-3-3", {1, 1, 2, 2, 3, 3}}};
+  for (const auto& [etiquette, plaquettes] : jeux) {
+    benchmark::RegisterBenchmark((std::string("tileset/") + etiquette).c_str(), RepondreAuJeu,
+                                 plaquettes)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("tileset-draws/") + etiquette).c_str(), ResoudreLeJeu,
+                                 plaquettes)
+        ->Unit(benchmark::kMillisecond);
   }
   return 0;
 }();

@@ -183,6 +183,19 @@ TExpression EcrireExpression(const TPlaquettes& plaquettes, const TPile& ancetre
   return ecriture.Expression();
 }
 
+TExpression TOffre::Expression() const {
+  if (FEtat != nullptr) {
+    return EcrireExpression(FPlaquettes, FAncetres, *FEtat, FIndex);
+  }
+  // A two-number state has a single pair.
+  const TNoeudInfoParcours enfant = TNoeudInfoParcours::Enfant(*FParent, {0, 1}, FOperation);
+  FAncetres.Empiler(FParent);
+  const TExpression expression =
+      EcrireExpression(FPlaquettes, FAncetres, enfant, enfant.IndexResultat());
+  FAncetres.Depiler();
+  return expression;
+}
+
 TRelecture::TRelecture(const TPlaquettes& plaquettes) : FPlaquettes(plaquettes) {
   FEtats[0] = TNoeudInfoParcours(FPlaquettes);
 }
@@ -229,8 +242,8 @@ void TParcours::Resoudre() {
     bool Veut(std::int64_t valeur) const {
       return Distance(valeur, Parcours.FValeurCible) <= Parcours.FMeilleureDistance;
     }
-    bool Recevoir(const TPile& ancetres, const TNoeudInfoParcours& etat, int index) {
-      Parcours.Enregistrer(ancetres, etat, index);
+    bool Recevoir(const TOffre& offre) {
+      Parcours.Enregistrer(offre);
       return true;
     }
   } candidats{*this};
@@ -245,8 +258,8 @@ const TArbreSolution* TParcours::Solution(int i) const {
 }
 
 // Precondition: EstCandidat(the value).
-void TParcours::Enregistrer(const TPile& ancetres, const TNoeudInfoParcours& noeud, int index) {
-  const std::int64_t valeur = noeud.Valeurs[index];
+void TParcours::Enregistrer(const TOffre& offre) {
+  const std::int64_t valeur = offre.Valeur();
   // The first candidate sets the best distance; a strictly closer one starts the list again.
   if (FSolutions.empty() || Distance(valeur, FValeurCible) < FMeilleureDistance) {
     FSolutions.clear();
@@ -255,7 +268,7 @@ void TParcours::Enregistrer(const TPile& ancetres, const TNoeudInfoParcours& noe
   } else if (FSolutions.size() == FSolutions.capacity()) {
     FSolutions.reserve(2 * FSolutions.capacity());
   }
-  FSolutions.emplace_back(EcrireExpression(FPlaquettes, ancetres, noeud, index).Prefixe());
+  FSolutions.emplace_back(offre.Expression().Prefixe());
 }
 
 TSolutionDynamique::TSolutionDynamique(TPlaquettes plaquettes, std::int64_t valeurCible)
@@ -323,9 +336,7 @@ void TSolutionDynamique::PourChaqueSolution(TPuitsDExpressions& puits) const {
     const TSolutionDynamique& Solveur;
     TPuitsDExpressions& Puits;
     bool Veut(std::int64_t valeur) const { return Solveur.FRecensement->EstGardee(valeur); }
-    bool Recevoir(const TPile& ancetres, const TNoeudInfoParcours& etat, int index) {
-      return Puits.Recevoir(EcrireExpression(Solveur.FPlaquettes, ancetres, etat, index));
-    }
+    bool Recevoir(const TOffre& offre) { return Puits.Recevoir(offre.Expression()); }
   } gardes{*this, puits};
   Parcourir(FPlaquettes, gardes);
 }

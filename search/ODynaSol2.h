@@ -119,9 +119,8 @@ class TPile {
 // The walk of every admissible combination: every state, depth first, the children of a state in
 // the order of their pairs (lexicographic) and then of the four operations. Each accepted result
 // is offered to the visitor, in the walk's order: visiteur.Veut(valeur) says whether it wants it,
-// cheaply, since it asks for every state; visiteur.Recevoir(ancetres, etat, index) takes it, the
-// number at that index of the state at the end of the path through the ancestors, and stops the
-// walk by returning false. Returns the number of states visited, refused ones included.
+// cheaply, since it asks for every state; visiteur.Recevoir(offre) takes it (a TOffre), and stops
+// the walk by returning false. Returns the number of states visited, refused ones included.
 template <typename TVisiteur>
 int Parcourir(const TPlaquettes& plaquettes, TVisiteur& visiteur);
 
@@ -138,6 +137,35 @@ struct TExpression {
 // back through its ancestors (root first) to the tiles.
 TExpression EcrireExpression(const TPlaquettes& plaquettes, const TPile& ancetres,
                              const TNoeudInfoParcours& noeud, int index);
+
+// A result the walk offers: its value, and its expression, written out only if asked for. The
+// four children of a state with two numbers are mostly offered without being made.
+class TOffre {
+ public:
+  // The number at that index of the state at the end of the path through the ancestors.
+  TOffre(const TPlaquettes& plaquettes, TPile& ancetres, const TNoeudInfoParcours& etat, int index)
+      : FPlaquettes(plaquettes), FAncetres(ancetres), FEtat(&etat), FIndex(index) {}
+  // The result of the operation on the two numbers of the parent, which the path leads to.
+  TOffre(const TPlaquettes& plaquettes, TPile& ancetres, TNoeudInfoParcours& parent,
+         TOperation operation, std::int64_t valeur)
+      : FPlaquettes(plaquettes),
+        FAncetres(ancetres),
+        FParent(&parent),
+        FOperation(operation),
+        FValeur(valeur) {}
+
+  std::int64_t Valeur() const { return FEtat ? FEtat->Valeurs[FIndex] : FValeur; }
+  TExpression Expression() const;
+
+ private:
+  const TPlaquettes& FPlaquettes;
+  TPile& FAncetres;
+  const TNoeudInfoParcours* FEtat = nullptr;
+  int FIndex = 0;
+  TNoeudInfoParcours* FParent = nullptr;
+  TOperation FOperation = opAucune;
+  std::int64_t FValeur = 0;
+};
 
 // Reads the kept expression of the state at a place of the walk (a tile, or the result of the
 // last step) by making the states on the path to it. Reading places one after the other in the
@@ -174,7 +202,7 @@ class TParcours {
   std::int64_t MeilleureValeur() const { return FMeilleureValeur; }
 
  private:
-  void Enregistrer(const TPile& ancetres, const TNoeudInfoParcours& noeud, int index);
+  void Enregistrer(const TOffre& offre);
 
   int FNbNoeuds = 0;
   TPlaquettes FPlaquettes;
@@ -238,26 +266,18 @@ class TSolutionDynamique {
 namespace detail {
 
 // The four children of a state with two numbers have one number each and no children: most of
-// the states of a walk. They are counted and their values offered straight from the operands; a
-// child is only made when its value is taken.
+// the states of a walk. They are counted and their values offered straight from the operands.
 template <typename TVisiteur>
-bool ParcourirDerniersEnfants(TPile& ancetres, TNoeudInfoParcours& parent, TVisiteur& visiteur,
-                              int& nbNoeuds) {
+bool ParcourirDerniersEnfants(const TPlaquettes& plaquettes, TPile& ancetres,
+                              TNoeudInfoParcours& parent, TVisiteur& visiteur, int& nbNoeuds) {
   assert(parent.NbArbres == 2 && parent.Valide);
   const std::int64_t a = parent.Valeurs[0];
   const std::int64_t b = parent.Valeurs[1];
   const auto offrir = [&](auto operation) {
     ++nbNoeuds;
     const TCombinaison resultat = Combinaison<operation()>(a, b);
-    if (!resultat.Acceptee || !visiteur.Veut(resultat.Valeur)) {
-      return true;
-    }
-    // A two-number state has a single pair.
-    const TNoeudInfoParcours enfant = TNoeudInfoParcours::Enfant(parent, {0, 1}, operation());
-    ancetres.Empiler(&parent);
-    const bool suite = visiteur.Recevoir(ancetres, enfant, enfant.IndexResultat());
-    ancetres.Depiler();
-    return suite;
+    return !resultat.Acceptee || !visiteur.Veut(resultat.Valeur) ||
+           visiteur.Recevoir(TOffre(plaquettes, ancetres, parent, operation(), resultat.Valeur));
   };
   // One call per operation, so that each one's rules compile to straight-line code.
   return offrir(std::integral_constant<TOperation, opAddition>()) &&
@@ -278,7 +298,8 @@ int Parcourir(const TPlaquettes& plaquettes, TVisiteur& visiteur) {
   *courant = TNoeudInfoParcours(plaquettes);
   int nbNoeuds = 1;
   for (int i = 0; i < courant->NbArbres; ++i) {
-    if (visiteur.Veut(courant->Valeurs[i]) && !visiteur.Recevoir(ancetres, *courant, i)) {
+    if (visiteur.Veut(courant->Valeurs[i]) &&
+        !visiteur.Recevoir(TOffre(plaquettes, ancetres, *courant, i))) {
       return nbNoeuds;
     }
   }
@@ -292,7 +313,7 @@ int Parcourir(const TPlaquettes& plaquettes, TVisiteur& visiteur) {
       *courant = TNoeudInfoParcours::PremierEnfant(ancetres.Sommet());
     } else {
       if (courant->Developpable() &&
-          !detail::ParcourirDerniersEnfants(ancetres, *courant, visiteur, nbNoeuds)) {
+          !detail::ParcourirDerniersEnfants(plaquettes, ancetres, *courant, visiteur, nbNoeuds)) {
         return nbNoeuds;
       }
       while (!ancetres.EstVide() && !courant->ASuivant()) {
@@ -307,7 +328,7 @@ int Parcourir(const TPlaquettes& plaquettes, TVisiteur& visiteur) {
     // A refused operation is counted but has no value to offer.
     const int index = courant->IndexResultat();
     if (courant->Valide && visiteur.Veut(courant->Valeurs[index]) &&
-        !visiteur.Recevoir(ancetres, *courant, index)) {
+        !visiteur.Recevoir(TOffre(plaquettes, ancetres, *courant, index))) {
       return nbNoeuds;
     }
   }

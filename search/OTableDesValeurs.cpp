@@ -2,7 +2,83 @@
 
 #include <cassert>
 
+#include "search/UOperations.h"
+
 namespace torvanel {
+
+namespace {
+
+// The walk again, for values alone: the numbers of each state on the stack of the recursion,
+// M of them, and each state's place counted as it goes, since the walk's order is the order of
+// places. Every child is counted, refused or not; each accepted result is handed to `offrir` with
+// its place, and grows further while it has a partner.
+template <typename F>
+class TMarche {
+ public:
+  explicit TMarche(F& offrir) : FOffrir(offrir) {}
+
+  template <int M>
+  void Marcher(const std::int64_t* nombres, TPosition position, int profondeur) {
+    const TPosition poids = PoidsDesPas[profondeur];
+    TPosition enfant = position;  // the place of the child being made: one digit step apart
+    for (int i = 0; i < M; ++i) {
+      for (int j = i + 1; j < M; ++j) {
+        std::int64_t suite[M > 1 ? M - 1 : 1];
+        for (int k = 0, l = 0; k < M; ++k) {
+          if (k != j) {
+            suite[l++] = nombres[k];
+          }
+        }
+        const std::int64_t a = nombres[i];
+        const std::int64_t b = nombres[j];
+        const auto essayer = [&](TCombinaison c) {
+          enfant += poids;
+          ++NbNoeuds;
+          if (c.Acceptee) {
+            FOffrir(c.Valeur, enfant);
+            if constexpr (M > 2) {
+              suite[i] = c.Valeur;
+              Marcher<M - 1>(suite, enfant, profondeur + 1);
+            }
+          }
+        };
+        essayer(Combinaison<opAddition>(a, b));
+        essayer(Combinaison<opSoustraction>(a, b));
+        essayer(Combinaison<opMultiplication>(a, b));
+        essayer(Combinaison<opDivision>(a, b));
+      }
+    }
+  }
+
+  // The root, its tiles offered first, then every state below it.
+  void Commencer(const TPlaquettes& plaquettes) {
+    NbNoeuds = 1;
+    for (std::size_t i = 0; i < plaquettes.size(); ++i) {
+      FOffrir(plaquettes[i], PositionDePlaquette(static_cast<int>(i)));
+    }
+    switch (plaquettes.size()) {
+      case 6:
+        return Marcher<6>(plaquettes.data(), 0, 0);
+      case 5:
+        return Marcher<5>(plaquettes.data(), 0, 0);
+      case 4:
+        return Marcher<4>(plaquettes.data(), 0, 0);
+      case 3:
+        return Marcher<3>(plaquettes.data(), 0, 0);
+      case 2:
+        return Marcher<2>(plaquettes.data(), 0, 0);
+      default:
+        return;  // one tile or none: nothing to combine
+    }
+  }
+
+  int NbNoeuds = 0;
+
+ private:
+  F& FOffrir;
+};
+
+}  // namespace
 
 TTableDesValeurs::TTableDesValeurs(const TPlaquettes& plaquettes, std::int64_t min,
                                    std::int64_t max)
@@ -10,28 +86,16 @@ TTableDesValeurs::TTableDesValeurs(const TPlaquettes& plaquettes, std::int64_t m
   assert(plaquettes.size() <= MaxPlaquettes && min <= max);
   const std::uint64_t etendue = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
   FValeurs.resize(etendue + 1);
-  // The states taken come in the walk's order: their count so far ranks the next.
-  struct TTabulation {
-    TTableDesValeurs& Table;
-    const TPlaquettes& Plaquettes;
-    std::uint64_t Etendue;
-    int NbPris = 0;
-
-    bool Veut(std::int64_t valeur) const {
-      return static_cast<std::uint64_t>(valeur) - static_cast<std::uint64_t>(Table.FMin) <= Etendue;
+  auto offrir = [&](std::int64_t valeur, TPosition position) {
+    const std::uint64_t index =
+        static_cast<std::uint64_t>(valeur) - static_cast<std::uint64_t>(min);
+    if (index <= etendue && FValeurs[index].NbEtats++ == 0) {
+      FValeurs[index].Premiere = position;  // the walk comes to the first first
     }
-    bool Recevoir(const TPile& ancetres, const TNoeudInfoParcours& etat, int index) {
-      TValeur& valeur = Table.FValeurs[static_cast<std::uint64_t>(etat.Valeurs[index]) -
-                                       static_cast<std::uint64_t>(Table.FMin)];
-      if (valeur.NbEtats++ == 0) {
-        valeur.Premier = NbPris;
-        valeur.Expression = EcrireExpression(Plaquettes, ancetres, etat, index);
-      }
-      ++NbPris;
-      return true;
-    }
-  } tabulation{*this, plaquettes, etendue};
-  FNbNoeuds = Parcourir(plaquettes, tabulation);
+  };
+  TMarche marche(offrir);
+  marche.Commencer(plaquettes);
+  FNbNoeuds = marche.NbNoeuds;
 }
 
 const TTableDesValeurs::TValeur* TTableDesValeurs::Valeur(std::int64_t v) const {
@@ -59,10 +123,10 @@ std::optional<TReponse> TTableDesValeurs::Repondre(std::int64_t cible) const {
       continue;
     }
     // Both sides at the same distance are kept; the best value is the one kept first.
-    const bool parLeBas = haut == nullptr || (bas != nullptr && bas->Premier < haut->Premier);
+    const bool parLeBas = haut == nullptr || (bas != nullptr && bas->Premiere < haut->Premiere);
     const TValeur& premiere = parLeBas ? *bas : *haut;
     return TReponse{(bas != nullptr ? bas->NbEtats : 0) + (haut != nullptr ? haut->NbEtats : 0),
-                    parLeBas ? dessous : dessus, premiere.Expression};
+                    parLeBas ? dessous : dessus, premiere.Premiere};
   }
 }
 

@@ -2,7 +2,7 @@
 // once: every game of a tile set takes the same walk, and only what is kept depends on the target.
 //
 // One walk over the states tabulates, for every value in a window, how many states offer it and
-// the expression of the first to. A target's best distance is then the distance to the nearest
+// the place of the first to. A target's best distance is then the distance to the nearest
 // value offered, its kept states those that offer a value at that distance, and its first kept
 // expression the earlier of at most two. Answering is exact whenever every value nearer the target
 // than the best lies in the window.
@@ -20,7 +20,7 @@ namespace torvanel {
 struct TReponse {
   int NbSolutions;
   std::int64_t MeilleureValeur;
-  TExpression Premiere;  // the first kept expression
+  TPosition Premiere;  // the place of the first kept state
 };
 
 class TTableDesValeurs {
@@ -38,8 +38,7 @@ class TTableDesValeurs {
   // What the walk found of one value of the window.
   struct TValeur {
     int NbEtats = 0;         // states offering it
-    int Premier = 0;         // the rank, in the walk's order, of the first of them
-    TExpression Expression;  // its expression
+    TPosition Premiere = 0;  // the place of the first of them
   };
 
   const TValeur* Valeur(std::int64_t v) const;

@@ -11,10 +11,6 @@
 namespace torvanel {
 namespace {
 
-bool MemeExpression(const TExpression& a, const TExpression& b) {
-  return TArbreSolution(a.Prefixe()) == TArbreSolution(b.Prefixe());
-}
-
 // Answers where the window tells, and for every target it tells the answer of a search.
 void Comparer(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max, int pas) {
   const TTableDesValeurs table(plaquettes, min, max);
@@ -33,7 +29,7 @@ void Comparer(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max,
     }
     EXPECT_EQ(reponse->NbSolutions, solveur.NbSolutions());
     EXPECT_EQ(reponse->MeilleureValeur, solveur.MeilleureValeur());
-    EXPECT_TRUE(MemeExpression(reponse->Premiere, solveur.ExpressionSolution(0)));
+    EXPECT_EQ(reponse->Premiere, solveur.PositionSolution(0));
   }
 }
 
