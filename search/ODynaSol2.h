@@ -64,7 +64,8 @@ class TNoeudInfoParcours {
   // The child of the parent that combines the pair with the operation.
   static TNoeudInfoParcours Enfant(const TNoeudInfoParcours& parent, TPaire paire,
                                    TOperation operation);
-  // The next sibling: the next operation on the same pair, or addition on the next pair.
+  // The next sibling: the next operation on the same pair, or addition on the next pair. The
+  // sibling as a state of its own, for reading the order of children; the walk steps in place.
   // Precondition: ASuivant().
   TNoeudInfoParcours Suivant(const TNoeudInfoParcours& parent) const;
 
@@ -84,7 +85,9 @@ class TNoeudInfoParcours {
 
   TPaire Paire = {0, 0};
   TOperation Operation = opAucune;
-  int NbArbres = 0;
+  int NbArbres = 0;  // the numbers available, each the value of one expression tree
+  // Set once the list is filled and the operation applied, so that combining again does nothing:
+  // every state combines as it is made, and only Combiner's callers could repeat it.
   bool DejaCombine = false;
   bool Valide = true;
   int Profondeur = 0;
@@ -121,6 +124,18 @@ class TPile {
 // is offered to the visitor, in the walk's order: visiteur.Veut(valeur) says whether it wants it,
 // cheaply, since it asks for every state; visiteur.Recevoir(offre) takes it (a TOffre), and stops
 // the walk by returning false. Returns the number of states visited, refused ones included.
+//
+// The solver computes what this walk produces without taking it, and relies on four of its ways;
+// an edit that changes one must change the unit named:
+//   1. The result takes the slot of the pair's first number and the second's is dropped, so that
+//      the numbers stay in the order of the lowest tile of each: a state is a partition of the
+//      tiles (OGroupes, OPositionsGardees).
+//   2. Children come in the order of their pairs, then of the operations: a state's place is its
+//      path's digits (UPosition, OPremiereGardee, the walk over values in OTableDesValeurs).
+//   3. The tiles are offered first, at the root, before any step: they take the first places
+//      (UPosition, ORecensement).
+//   4. A refused child is counted but neither offered nor grown: every child of a state with two
+//      numbers or more counts, and only accepted steps make states (UDenombrement).
 template <typename TVisiteur>
 int Parcourir(const TPlaquettes& plaquettes, TVisiteur& visiteur);
 
@@ -198,6 +213,7 @@ class TParcours {
 
   int NbNoeuds() const { return FNbNoeuds; }
   int NbSolutions() const { return static_cast<int>(FSolutions.size()); }
+  // The room for kept trees, which doubles as they come and never shrinks.
   int Capacite() const { return static_cast<int>(FSolutions.capacity()); }
   std::int64_t MeilleureValeur() const { return FMeilleureValeur; }
 

@@ -17,6 +17,7 @@ constexpr std::uint64_t PetiteValeur = std::uint64_t{1} << 31;
 // Tests many numbers for divisibility by one divisor below 2^32 with a multiplication each
 // instead of a division: n is a multiple of d exactly when n * ceil(2^64 / d) wraps to below
 // ceil(2^64 / d) (Lemire, Kaser and Kurz, "Faster remainder by direct computation", 2019).
+// For d = 1 the constant wraps to 0 and every n passes, as every n is a multiple of 1.
 class TDiviseur {
  public:
   explicit TDiviseur(std::uint32_t d) : FM(~std::uint64_t{0} / d + 1) {}
@@ -191,10 +192,9 @@ TCoupureOrientee TValeursDesGroupes::Orienter(TGroupe premier, TGroupe second) c
 // of those, or between 0 and the largest difference, or, for a quotient, within the largest
 // magnitude (and positive when every value is).
 void TValeursDesGroupes::Borner(TGroupe groupe) {
-  __extension__ typedef __int128 TEntier;  // no sum or product of bounds overflows it
-  TEntier bas = std::numeric_limits<std::int64_t>::max();
-  TEntier haut = std::numeric_limits<std::int64_t>::min();
-  const auto inclure = [&](TEntier b, TEntier h) {
+  TEntierLarge bas = std::numeric_limits<std::int64_t>::max();
+  TEntierLarge haut = std::numeric_limits<std::int64_t>::min();
+  const auto inclure = [&](TEntierLarge b, TEntierLarge h) {
     bas = std::min(bas, b);
     haut = std::max(haut, h);
   };
@@ -204,17 +204,18 @@ void TValeursDesGroupes::Borner(TGroupe groupe) {
     if (a.Min > a.Max || b.Min > b.Max) {
       return;  // a part that makes nothing: neither does the split
     }
-    const TEntier produits[] = {TEntier{a.Min} * b.Min, TEntier{a.Min} * b.Max,
-                                TEntier{a.Max} * b.Min, TEntier{a.Max} * b.Max};
-    inclure(TEntier{a.Min} + b.Min, TEntier{a.Max} + b.Max);
+    const TEntierLarge produits[] = {TEntierLarge{a.Min} * b.Min, TEntierLarge{a.Min} * b.Max,
+                                     TEntierLarge{a.Max} * b.Min, TEntierLarge{a.Max} * b.Max};
+    inclure(TEntierLarge{a.Min} + b.Min, TEntierLarge{a.Max} + b.Max);
     inclure(*std::min_element(std::begin(produits), std::end(produits)),
             *std::max_element(std::begin(produits), std::end(produits)));
-    inclure(0, std::max(TEntier{a.Max} - b.Min, TEntier{b.Max} - a.Min));
-    const TEntier m = std::max({TEntier{a.Max}, TEntier{b.Max}, -TEntier{a.Min}, -TEntier{b.Min}});
+    inclure(0, std::max(TEntierLarge{a.Max} - b.Min, TEntierLarge{b.Max} - a.Min));
+    const TEntierLarge m = std::max(
+        {TEntierLarge{a.Max}, TEntierLarge{b.Max}, -TEntierLarge{a.Min}, -TEntierLarge{b.Min}});
     inclure(a.Min > 0 && b.Min > 0 ? 1 : -m, m);
   });
-  constexpr TEntier Min64 = std::numeric_limits<std::int64_t>::min();
-  constexpr TEntier Max64 = std::numeric_limits<std::int64_t>::max();
+  constexpr TEntierLarge Min64 = std::numeric_limits<std::int64_t>::min();
+  constexpr TEntierLarge Max64 = std::numeric_limits<std::int64_t>::max();
   FBornes[groupe] = {static_cast<std::int64_t>(std::clamp(bas, Min64, Max64)),
                      static_cast<std::int64_t>(std::clamp(haut, Min64, Max64))};
 }

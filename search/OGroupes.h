@@ -10,6 +10,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory_resource>
@@ -19,6 +20,9 @@
 #include "search/UPosition.h"
 
 namespace torvanel {
+
+// An integer wide enough that no sum or product of two 64-bit values overflows it, for bounds.
+__extension__ typedef __int128 TEntierLarge;
 
 // A group of tiles: bit i for tile i.
 using TGroupe = std::uint8_t;
@@ -57,6 +61,7 @@ constexpr TGroupe Tous(int nbPlaquettes) {
 // non-empty parts, once each; premier holds the group's lowest tile, so its number stands first.
 template <typename F>
 void PourChaqueCoupure(TGroupe groupe, F&& f) {
+  assert(Taille(groupe) >= 2);
   const TGroupe bas = groupe & static_cast<TGroupe>(-groupe);
   const TGroupe reste = groupe ^ bas;
   for (TGroupe partie = (reste - 1) & reste;; partie = (partie - 1) & reste) {
@@ -113,7 +118,10 @@ class TValeursDesGroupes {
 
   bool EstListe(TGroupe groupe) const { return FListe[groupe]; }
   // Precondition: EstListe(groupe).
-  const TEnsembleValeurs& Valeurs(TGroupe groupe) const { return FValeurs[groupe]; }
+  const TEnsembleValeurs& Valeurs(TGroupe groupe) const {
+    assert(EstListe(groupe));
+    return FValeurs[groupe];
+  }
   // The ways of making the group into one number, whatever its value: the number of sequences
   // of accepted steps that do it. Known for groups of up to MaxListe + 1 tiles.
   std::uint64_t Facons(TGroupe groupe) const { return FFacons[groupe]; }

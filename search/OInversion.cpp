@@ -1,5 +1,7 @@
 #include "search/OInversion.h"
 
+#include <cassert>
+
 #include "search/UOperations.h"
 
 namespace torvanel {
@@ -28,6 +30,7 @@ std::uint64_t TInversion::Facons(TGroupe groupe, std::int64_t valeur) {
 }
 
 std::span<const TDecomposition> TInversion::Decompositions(TGroupe groupe, std::int64_t valeur) {
+  assert(Taille(groupe) >= 2);
   const TGroupeValeur cle{groupe, valeur};
   auto connue = FConnues.find(cle);
   if (connue == FConnues.end()) {

@@ -1,6 +1,7 @@
 #include "search/OPlusProche.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 #include "search/UOperations.h"
@@ -9,22 +10,20 @@ namespace torvanel {
 
 namespace {
 
-__extension__ typedef __int128 TEntier;
+constexpr TEntierLarge Min64 = std::numeric_limits<std::int64_t>::min();
+constexpr TEntierLarge Max64 = std::numeric_limits<std::int64_t>::max();
 
-constexpr TEntier Min64 = std::numeric_limits<std::int64_t>::min();
-constexpr TEntier Max64 = std::numeric_limits<std::int64_t>::max();
-
-TEntier Abs(TEntier v) {
+TEntierLarge Abs(TEntierLarge v) {
   return v < 0 ? -v : v;
 }
 
-bool Tient(TEntier v) {
+bool Tient(TEntierLarge v) {
   return v >= Min64 && v <= Max64;
 }
 
 // Floor and ceiling of n / d for d > 0. A 128-bit division is a library call, so the 64-bit
 // one serves whenever both fit.
-TEntier Plancher(TEntier n, TEntier d) {
+TEntierLarge Plancher(TEntierLarge n, TEntierLarge d) {
   if (Tient(n) && Tient(d)) {
     const auto n64 = static_cast<std::int64_t>(n);
     const auto d64 = static_cast<std::int64_t>(d);
@@ -32,18 +31,21 @@ TEntier Plancher(TEntier n, TEntier d) {
   }
   return n >= 0 ? n / d : -((-n + d - 1) / d);
 }
-TEntier Plafond(TEntier n, TEntier d) {
+TEntierLarge Plafond(TEntierLarge n, TEntierLarge d) {
   return -Plancher(-n, d);
 }
 
 }  // namespace
 
-std::uint64_t TPlusProche::Distance(std::span<const TGroupe> groupes, std::uint64_t borne) {
+std::uint64_t TPlusProche::DistanceAuPlusProche(std::span<const TGroupe> groupes,
+                                                std::uint64_t borne) {
   FMeilleure = borne;
   for (bool large : {false, true}) {
     FLarge = large;
     for (TGroupe groupe : groupes) {
+      assert(!FGroupes.EstListe(groupe));
       // The target itself is not there: a best distance of 1 is the best there is.
+      assert(FMeilleure != 0);
       if (FMeilleure <= 1) {
         return FMeilleure;
       }
@@ -66,17 +68,18 @@ TPlusProche::TIntervalle TPlusProche::Fenetre() const {
   if (!FLarge) {
     return {FCible, FCible};
   }
-  const TEntier rayon = FMeilleure - 1;
-  return {std::max<TEntier>(FCible - rayon, Min64), std::min<TEntier>(FCible + rayon, Max64)};
+  const TEntierLarge rayon = FMeilleure - 1;
+  return {std::max<TEntierLarge>(FCible - rayon, Min64),
+          std::min<TEntierLarge>(FCible + rayon, Max64)};
 }
 
 void TPlusProche::Voir(std::int64_t valeur) {
-  FMeilleure = std::min(FMeilleure, torvanel::Distance(valeur, FCible));
+  FMeilleure = std::min(FMeilleure, Distance(valeur, FCible));
 }
 
 template <typename F>
 void TPlusProche::Parcourir(TGroupe groupe, TIntervalle fenetre, F&& voir) {
-  PourChaqueAntecedent(groupe, fenetre, voir, [&](TGroupe autre, TIntervalle i, auto& combiner) {
+  PourChaqueIntervalle(groupe, fenetre, voir, [&](TGroupe autre, TIntervalle i, auto& combiner) {
     if (FGroupes.EstListe(autre)) {
       ParcourirListe(autre, i, combiner);
       return;
@@ -84,8 +87,8 @@ void TPlusProche::Parcourir(TGroupe groupe, TIntervalle fenetre, F&& voir) {
     // A group of five inside a group of six: only in the second pass, where the window is
     // narrow; the first pass is cheaper without it and is only there to narrow the window.
     const TBornes& bornes = FGroupes.Bornes(autre);
-    const TIntervalle utile = {std::max<TEntier>(i.Bas, bornes.Min),
-                               std::min<TEntier>(i.Haut, bornes.Max)};
+    const TIntervalle utile = {std::max<TEntierLarge>(i.Bas, bornes.Min),
+                               std::min<TEntierLarge>(i.Haut, bornes.Max)};
     if (FLarge && utile.Bas <= utile.Haut) {
       ParcourirCinq(autre, utile, combiner);
     }
@@ -94,13 +97,13 @@ void TPlusProche::Parcourir(TGroupe groupe, TIntervalle fenetre, F&& voir) {
 
 template <typename F>
 void TPlusProche::ParcourirCinq(TGroupe groupe, TIntervalle fenetre, F&& voir) {
-  PourChaqueAntecedent(groupe, fenetre, voir, [&](TGroupe autre, TIntervalle i, auto& combiner) {
+  PourChaqueIntervalle(groupe, fenetre, voir, [&](TGroupe autre, TIntervalle i, auto& combiner) {
     ParcourirListe(autre, i, combiner);
   });
 }
 
 template <typename F, typename S>
-void TPlusProche::PourChaqueAntecedent(TGroupe groupe, TIntervalle fenetre, F&& voir, S&& suite) {
+void TPlusProche::PourChaqueIntervalle(TGroupe groupe, TIntervalle fenetre, F&& voir, S&& suite) {
   PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
     // The operands' order does not matter to a value.
     const auto [parcouru, autre, _] = FGroupes.Orienter(premier, second);
@@ -128,7 +131,8 @@ void TPlusProche::ParcourirListe(TGroupe groupe, TIntervalle intervalle, F&& voi
       (valeurs.empty() || intervalle.Haut < valeurs.front() || intervalle.Bas > valeurs.back())) {
     return;
   }
-  const auto bas = static_cast<std::int64_t>(std::clamp<TEntier>(intervalle.Bas, Min64, Max64));
+  const auto bas =
+      static_cast<std::int64_t>(std::clamp<TEntierLarge>(intervalle.Bas, Min64, Max64));
   auto i = std::lower_bound(valeurs.begin(), valeurs.end(), bas);
   // In the first pass, the value on either side of the interval too: the nearest ones.
   if (!FLarge && i != valeurs.begin()) {
@@ -156,10 +160,10 @@ const std::vector<std::int64_t>& TPlusProche::Triees(TGroupe groupe) {
 // values in it are combined and checked one by one, so too wide only costs a look.
 TPlusProche::TIntervalles TPlusProche::Antecedents(std::int64_t a, TOperation operation,
                                                    TIntervalle fenetre) {
-  const TEntier bas = fenetre.Bas;
-  const TEntier haut = fenetre.Haut;
+  const TEntierLarge bas = fenetre.Bas;
+  const TEntierLarge haut = fenetre.Haut;
   TIntervalles intervalles;
-  const auto ajouter = [&](TEntier b1, TEntier b2) {
+  const auto ajouter = [&](TEntierLarge b1, TEntierLarge b2) {
     intervalles.Liste[intervalles.Nombre++] = {std::min(b1, b2), std::max(b1, b2)};
   };
   switch (operation) {
@@ -170,16 +174,16 @@ TPlusProche::TIntervalles TPlusProche::Antecedents(std::int64_t a, TOperation op
       if (haut < 0) {
         break;
       }
-      const TEntier basPositif = std::max<TEntier>(bas, 0);
+      const TEntierLarge basPositif = std::max<TEntierLarge>(bas, 0);
       ajouter(a - haut, a - basPositif);
       ajouter(a + basPositif, a + haut);
       break;
     }
     case opMultiplication:
       if (a != 0) {
-        const TEntier d = Abs(a);
-        const TEntier b1 = a > 0 ? Plafond(bas, d) : Plafond(-haut, d);
-        const TEntier b2 = a > 0 ? Plancher(haut, d) : Plancher(-bas, d);
+        const TEntierLarge d = Abs(a);
+        const TEntierLarge b1 = a > 0 ? Plafond(bas, d) : Plafond(-haut, d);
+        const TEntierLarge b2 = a > 0 ? Plancher(haut, d) : Plancher(-bas, d);
         if (b1 <= b2) {
           ajouter(b1, b2);
         }
@@ -189,8 +193,9 @@ TPlusProche::TIntervalles TPlusProche::Antecedents(std::int64_t a, TOperation op
       // b a multiple of a: b = a * q with q in the window; or b a divisor of a: |b| is at most
       // |a| divided by the smallest |q| the window allows.
       ajouter(a * bas, a * haut);
-      const TEntier plusPetitQuotient = bas <= 0 && haut >= 0 ? 1 : std::min(Abs(bas), Abs(haut));
-      const TEntier borne = Plancher(Abs(a), plusPetitQuotient);
+      const TEntierLarge plusPetitQuotient =
+          bas <= 0 && haut >= 0 ? 1 : std::min(Abs(bas), Abs(haut));
+      const TEntierLarge borne = Plancher(Abs(a), plusPetitQuotient);
       if (borne > 0) {  // a divisor is never 0
         ajouter(-borne, borne);
       }

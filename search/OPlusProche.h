@@ -30,18 +30,16 @@ class TPlusProche {
 
   // The smallest distance to the target of a value of any of the groups, none of them listed,
   // or the bound if none is nearer. Precondition: the target is not a value of the groups.
-  std::uint64_t Distance(std::span<const TGroupe> groupes, std::uint64_t borne);
+  std::uint64_t DistanceAuPlusProche(std::span<const TGroupe> groupes, std::uint64_t borne);
 
   // Every value of the group (not listed) between bas and haut, and perhaps others, some more
   // than once: what the second pass looks at.
   std::vector<std::int64_t> ValeursEntre(TGroupe groupe, std::int64_t bas, std::int64_t haut);
 
  private:
-  __extension__ typedef __int128 TEntier;  // wide enough that no bound overflows
-
   struct TIntervalle {
-    TEntier Bas;
-    TEntier Haut;
+    TEntierLarge Bas;
+    TEntierLarge Haut;
   };
   struct TIntervalles {
     std::array<TIntervalle, 2> Liste;
@@ -66,7 +64,7 @@ class TPlusProche {
   // that may give a result within the window, where combiner(b) calls voir with a op b if the
   // rules accept it.
   template <typename F, typename S>
-  void PourChaqueAntecedent(TGroupe groupe, TIntervalle fenetre, F&& voir, S&& suite);
+  void PourChaqueIntervalle(TGroupe groupe, TIntervalle fenetre, F&& voir, S&& suite);
   // Calls voir(b) for each listed value b of the group within the interval, and for the value
   // on either side of it.
   template <typename F>

@@ -79,7 +79,7 @@ std::uint64_t MeilleureDistance(const TValeursDesGroupes& groupes, TInversion& i
       return 0;
     }
   }
-  return TPlusProche(groupes, cible).Distance(grands, meilleure);
+  return TPlusProche(groupes, cible).DistanceAuPlusProche(grands, meilleure);
 }
 
 class TListe : public TPuitsDePositions {

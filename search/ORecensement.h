@@ -13,6 +13,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <memory_resource>
 #include <span>
@@ -36,7 +37,10 @@ class TRecensement {
   std::int64_t MeilleureValeur() const { return FMeilleureValeur; }
   int NbGardes() const { return FNbGardes; }
   // The place of the first kept state. Precondition: NbGardes() > 0.
-  TPosition Premiere() const { return FPremiere; }
+  TPosition Premiere() const {
+    assert(FNbGardes > 0);
+    return FPremiere;
+  }
 
   // Whether a state whose result is the value is kept.
   bool EstGardee(std::int64_t valeur) const {

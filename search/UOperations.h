@@ -12,7 +12,8 @@
 
 namespace torvanel {
 
-// The value held by the result slot of a refused operation.
+// The value held by the result slot of a refused operation: it keeps the slot filled, and nothing
+// reads it, since a refused operation is neither offered nor grown.
 inline constexpr std::int64_t ValeurSentinelle = -1000000;
 
 // The outcome of applying an operation to two numbers under the game's rules.

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <span>
 
@@ -37,6 +38,10 @@ struct TChemin {
 
 inline constexpr TPosition BaseDesPositions = 61;
 inline constexpr int NbOperations = opDivision;
+// A digit is a pair's rank times four plus the operation's code: the codes must run 1 to 4, in
+// the order the walk tries them.
+static_assert(opAddition == 1 && opSoustraction == 2 && opMultiplication == 3 &&
+              opDivision == NbOperations);
 
 // The weight of the digit of the step at each depth (0 for the first step): 61^(MaxPas - 1 - k).
 inline constexpr std::array<TPosition, MaxPas> PoidsDesPas = [] {
@@ -54,6 +59,7 @@ inline constexpr std::array<TPosition, MaxPas> PoidsDesPas = [] {
 constexpr int ChiffreDuPas(TPas pas, int nbNombres) {
   const int i = pas.Paire[0];
   const int j = pas.Paire[1];
+  assert(0 <= i && i < j && j < nbNombres);
   // The rank of the pair among the pairs of nbNombres numbers in lexicographic order.
   const int rangDeLaPaire = i * (nbNombres - 1) - i * (i - 1) / 2 + (j - i - 1);
   return rangDeLaPaire * NbOperations + pas.Operation;

@@ -88,9 +88,9 @@ TEST(PlusProcheTest, FindsTheNearestValueOfTheLargeGroups) {
       SCOPED_TRACE(testing::Message() << "draw " << i << ", target " << cible);
       // From no bound at all, and from a bound just above the answer when there is one.
       constexpr std::uint64_t Aucune = std::numeric_limits<std::uint64_t>::max();
-      EXPECT_EQ(TPlusProche(groupes, cible).Distance(grands, Aucune), attendue);
+      EXPECT_EQ(TPlusProche(groupes, cible).DistanceAuPlusProche(grands, Aucune), attendue);
       if (attendue != Aucune) {
-        EXPECT_EQ(TPlusProche(groupes, cible).Distance(grands, attendue + 1), attendue);
+        EXPECT_EQ(TPlusProche(groupes, cible).DistanceAuPlusProche(grands, attendue + 1), attendue);
       }
     }
   }

@@ -57,6 +57,7 @@ class TArbreSolution {
   explicit TArbreSolution(std::int64_t valeur);
   // A new root applying the operation to deep copies of A and B. The arithmetic wraps around on
   // overflow and no legality rule is applied; a zero divisor, or an unknown operation, gives 0.
+  // Trees are made this way by hand; the search writes its own out in prefix order.
   TArbreSolution(const TArbreSolution& a, TOperation operation, const TArbreSolution& b);
   // One expression written in prefix order, with every node's value already known; anything
   // else throws std::invalid_argument.
