@@ -39,11 +39,17 @@ bool TListage::Recevoir(const TExpression& expression) {
   fin = Copier(" sur ", fin);
   fin = EcrireEntier(FTotal, fin);
   *fin++ = '\n';
-  fin = EcrireEtapes(expression.Prefixe(), "\n", fin);
-  *fin++ = '\n';
-  if (FAvecExpression) {
-    fin = Copier(Expression(TArbreSolution(expression.Prefixe())), fin);
+  if (const std::string_view connu = FConnus.Trouver(expression); !connu.empty()) {
+    fin = Copier(connu, fin);
+  } else {
+    char* const debut = fin;
+    fin = EcrireEtapes(expression.Prefixe(), "\n", fin);
     *fin++ = '\n';
+    if (FAvecExpression) {
+      fin = Copier(Expression(TArbreSolution(expression.Prefixe())), fin);
+      *fin++ = '\n';
+    }
+    FConnus.Retenir(expression, std::string_view(debut, static_cast<std::size_t>(fin - debut)));
   }
   FTaille = static_cast<std::size_t>(fin - FTampon.data());
   if (FTaille >= TailleTampon) {

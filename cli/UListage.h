@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+#include "cli/UTextesConnus.h"
 #include "search/ODynaSol2.h"
 
 namespace torvanel {
@@ -27,6 +28,7 @@ class TListage : public TPuitsDExpressions {
   long long FNbListees;
   long long FNumero = 0;
   bool FAvecExpression;
+  TTextesConnus FConnus;
   std::vector<char> FTampon;
   std::size_t FTaille = 0;
 };

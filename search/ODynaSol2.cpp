@@ -143,17 +143,15 @@ void TNoeudInfoParcours::Appliquer(const TNoeudInfoParcours& parent) {
   const int j = Paire[1];
   const TCombinaison resultat = Combinaison(parent.Valeurs[i], Operation, parent.Valeurs[j]);
   Valide = resultat.Acceptee;
+  Inversee = resultat.Inversee;
   Valeurs[i] = resultat.Valeur;
   DejaCombine = true;
 }
 
-// Recomputed rather than stored: only a kept expression needs it, and the walk stays lean.
 std::array<TOrigine, 2> TNoeudInfoParcours::Operandes(const TNoeudInfoParcours& parent) const {
-  const int i = Paire[0];
-  const int j = Paire[1];
-  const TCombinaison resultat = Combinaison(parent.Valeurs[i], Operation, parent.Valeurs[j]);
-  return resultat.Inversee ? std::array{parent.Origines[j], parent.Origines[i]}
-                           : std::array{parent.Origines[i], parent.Origines[j]};
+  const TOrigine premier = parent.Origines[Paire[0]];
+  const TOrigine second = parent.Origines[Paire[1]];
+  return Inversee ? std::array{second, premier} : std::array{premier, second};
 }
 
 void TPile::Empiler(TNoeudInfoParcours* noeud) {

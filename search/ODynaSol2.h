@@ -90,6 +90,7 @@ class TNoeudInfoParcours {
   // every state combines as it is made, and only Combiner's callers could repeat it.
   bool DejaCombine = false;
   bool Valide = true;
+  bool Inversee = false;  // the expression writes the pair's second number first
   int Profondeur = 0;
   std::array<std::int64_t, MaxPlaquettes> Valeurs{};
   std::array<TOrigine, MaxPlaquettes> Origines{};

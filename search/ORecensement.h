@@ -12,7 +12,7 @@
 //      expression. Only a caller that asks for more has every kept state's place listed.
 #pragma once
 
-#include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <memory_resource>
@@ -44,8 +44,9 @@ class TRecensement {
 
   // Whether a state whose result is the value is kept.
   bool EstGardee(std::int64_t valeur) const {
-    return std::find(FValeursGardees.begin(), FValeursGardees.end(), valeur) !=
-           FValeursGardees.end();
+    // Asked of every state when the kept ones are read off a walk: the value below the target
+    // and the one above, or the target twice.
+    return valeur == FGardees[0] || valeur == FGardees[1];
   }
 
   // The place of every kept state, in the walk's order.
@@ -59,6 +60,7 @@ class TRecensement {
   TInversion FInversion;
   // The values at the best distance from the target: one, or one on either side.
   std::vector<std::int64_t> FValeursGardees;
+  std::array<std::int64_t, 2> FGardees{};  // the same, the one value twice if only one
   int FNbNoeuds = 0;
   int FNbGardes = 0;
   std::int64_t FMeilleureValeur = 0;

@@ -1,0 +1,37 @@
+// The text written for expressions already met. A listing of hundreds of thousands of kept
+// expressions holds few different ones (448 among the 181,650 of 2 2 2 2 2 2 -> 4), so most are
+// copied rather than formatted again. Expressions that share a slot replace each other, and once
+// the texts fill their room, new ones are no longer kept.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search/ODynaSol2.h"
+
+namespace torvanel {
+
+class TTextesConnus {
+ public:
+  TTextesConnus();
+
+  // The text kept for the expression; empty if none is, and then Retenir the one written.
+  std::string_view Trouver(const TExpression& expression) const;
+  void Retenir(const TExpression& expression, std::string_view texte);
+
+ private:
+  struct TConnu {
+    TExpression Expression;
+    std::uint32_t Debut = 0;
+    std::uint32_t Longueur = 0;  // 0 for a slot that holds nothing
+  };
+
+  static std::size_t Case(const TExpression& expression);
+
+  std::vector<TConnu> FConnus;
+  std::string FTextes;
+};
+
+}  // namespace torvanel
