@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ResultatCommande.h"
-#include "cli/UStatutsSortie.h"
 #include "cli/ULecteurLignes.h"
+#include "cli/UStatutsSortie.h"
 #include "cli/UTirage.h"
 
 namespace torvanel {
@@ -74,9 +74,9 @@ TEST(LotTest, BadLinesInTheMiddleAreReportedAndSkipped) {
               "7\t1\t0\t0\t0\t0\t7\t141\t1\t7\t7\n");
     EXPECT_EQ(r.erreurs,
               "torvanel-cli: line 3: expected 7 values, got 6\n"
-              "torvanel-cli: line 5: not a number: 'x'\n"
+              "torvanel-cli: line 5: the target 'x' is not a number\n"
               "torvanel-cli: line 7: longer than 4096 bytes\n"
-              "torvanel-cli: line 8: not a number: '\\xff'\n");
+              "torvanel-cli: line 8: tile 6 '\\xff' is not a number\n");
   }
 }
 
