@@ -40,8 +40,7 @@ constexpr const char* Aide =
     "               skipped); write one line per draw, in input order, tab-separated: the seven\n"
     "               values, the states visited, the number of solutions, with --distinct the\n"
     "               number of different ones, the best value, and the first solution's steps\n"
-    "               joined by \"; \". A bad line is reported and skipped. On SIGINT, SIGTERM or\n"
-    "               SIGHUP, say how many input lines were answered and exit 128 + the signal\n"
+    "               joined by \"; \". A bad line is reported and skipped.\n"
     "  --jobs N     with --batch: solve on N threads, 1 to 1024 (default: one per core)\n"
     "  --help       show this help\n"
     "  --version    show the version\n"
@@ -52,7 +51,9 @@ constexpr const char* Aide =
     "  1  --batch: some lines could not be read\n"
     "  2  a bad option, a wrong count of values, or a value that is not a number\n"
     "  3  the output could not be written\n"
-    "  4  out of memory, or no thread could start\n";
+    "  4  out of memory, or no thread could start\n"
+    "  128+N  --batch: stopped by signal N (SIGINT, SIGTERM, SIGHUP) once the lines read are\n"
+    "         answered; standard error says how many\n";
 
 // More threads than this is a typing error, not a machine.
 constexpr long long MaxTaches = 1024;
