@@ -65,6 +65,7 @@ class TLot {
   void Ecrire(const TPlace& place);
   template <typename TOperation>
   void Sortir(TOperation operation);
+  void Vider();
   void Arreter();
   int Conclure();
 
@@ -148,7 +149,7 @@ bool TLot::Demarrer() {
 // Once the workers have stopped: the last flush, then the status, said on the error stream.
 int TLot::Conclure() {
   if (!FEcritureImpossible) {
-    Sortir([this]() -> std::ostream& { return FSortie.flush(); });
+    Vider();
   }
   if (FEcritureImpossible) {
     FErreurs << "torvanel-cli: cannot write the output";
@@ -233,14 +234,15 @@ void TLot::EcrirePretes() {
   // Nothing left in flight: what was written goes out now rather than waiting for more, so
   // that a program feeding one line at a time gets its answer.
   if (FFenetre.empty() && !FArret) {
-    Sortir([this]() -> std::ostream& { return FSortie.flush(); });
+    Vider();
   }
   if (avancee) {
     FPlaceLibre.notify_all();
   }
 }
 
-// With the lock held, on the thread that writes: one operation on the output. A failure stops
+// With the lock held (or once the workers have stopped), on the thread that writes: one operation
+// on the output. A failure stops
 // the batch with the reason the failed write left in errno, read on this thread before anything
 // else can change it.
 template <typename TOperation>
@@ -252,6 +254,10 @@ void TLot::Sortir(TOperation operation) {
   }
 }
 
+void TLot::Vider() {
+  Sortir([this]() -> std::ostream& { return FSortie.flush(); });
+}
+
 // With the lock held: nothing more is read, solved or written.
 void TLot::Arreter() {
   FArret = true;
@@ -261,6 +267,7 @@ void TLot::Arreter() {
 
 void TLot::Ecrire(const TPlace& place) {
   if (!place.Tirage) {
+    Vider();  // the lines before it first
     if (FProgression) {
       FProgression->Effacer();
     }
@@ -274,18 +281,19 @@ void TLot::Ecrire(const TPlace& place) {
   }
 }
 
-// The standard input is tied to the standard output, which it flushes before every read: from
-// the reading thread, while a worker may be writing. The batch flushes its output itself, so the
-// tie is undone for its duration.
+// The standard input and error are tied to the standard output, which they flush before each
+// read or write of their own: from whichever thread, while a worker may be writing, and where a
+// failed write would go unseen. The batch flushes its output itself (before an error line, as the
+// tie would), so the ties are undone for its duration.
 class TSansAttache {
  public:
-  explicit TSansAttache(std::istream& flux) : FFlux(flux), FAttache(flux.tie(nullptr)) {}
+  explicit TSansAttache(std::ios& flux) : FFlux(flux), FAttache(flux.tie(nullptr)) {}
   ~TSansAttache() { FFlux.tie(FAttache); }
   TSansAttache(const TSansAttache&) = delete;
   TSansAttache& operator=(const TSansAttache&) = delete;
 
  private:
-  std::istream& FFlux;
+  std::ios& FFlux;
   std::ostream* FAttache;
 };
 
@@ -324,7 +332,8 @@ int ExecuterLot(const TOptionsLot& options, const TEntreeLot& entree, std::ostre
   if (entree.Progression) {
     progression.emplace(erreurs, entree.Taille);
   }
-  const TSansAttache sansAttache(entree.Flux);
+  const TSansAttache entreeSansAttache(entree.Flux);
+  const TSansAttache erreursSansAttache(erreurs);
   const TSortieSansExceptions sansExceptions(sortie);
   TLecteurLignes lecteur(entree.Flux);
   TLot lot(options, sortie, erreurs, progression);

@@ -8,7 +8,7 @@ paquets=(
   clang libclang-rt-14-dev
   qt6-base-dev fonts-liberation2
   xvfb openbox locales
-  groff-base desktop-file-utils appstream dpkg-dev file
+  groff-base desktop-file-utils appstream dpkg-dev file lintian
 )
 
 manquants=()

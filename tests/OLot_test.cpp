@@ -146,17 +146,20 @@ class TTamponCompteur : public std::streambuf {
   }
 };
 
-TEST(LotTest, TheInputDoesNotFlushTheStreamItIsTiedToWhileWorkersWrite) {
+TEST(LotTest, NeitherTheInputNorTheErrorsFlushTheStreamTheyAreTiedToWhileWorkersWrite) {
   TTamponCompteur tampon;
   std::ostream attache(&tampon);
-  std::istringstream flux("0 0 0 0 2 3 6\n0 0 0 0 2 3 4\n");
+  std::istringstream flux("0 0 0 0 2 3 6\n0 0 0 0 2 3\n0 0 0 0 2 3 4\n");
   flux.tie(&attache);
   std::ostringstream sortie;
   sortie.exceptions(std::ios::badbit);
   std::ostringstream erreurs;
-  EXPECT_EQ(ExecuterLot({{}, 2}, {flux, std::nullopt, false}, sortie, erreurs), 0);
+  erreurs.tie(&attache);
+  EXPECT_EQ(ExecuterLot({{}, 2}, {flux, std::nullopt, false}, sortie, erreurs),
+            SortieLignesEnErreur);
   EXPECT_EQ(tampon.NbVidages, 0);
   EXPECT_EQ(flux.tie(), &attache) << "tied again afterwards";
+  EXPECT_EQ(erreurs.tie(), &attache) << "tied again afterwards";
   EXPECT_EQ(sortie.exceptions(), std::ios::badbit) << "the output's exceptions are back";
 }
 
