@@ -26,8 +26,19 @@ int Reveils[2] = {-1, -1};
 struct sigaction Precedentes[std::size(Signaux)];
 bool Interceptes[std::size(Signaux)];
 
+// Puts back the actions found on entry (sigaction may be called from a handler).
+void Restaurer() {
+  for (std::size_t i = 0; i < std::size(Signaux); ++i) {
+    if (Interceptes[i]) {
+      sigaction(Signaux[i], &Precedentes[i], nullptr);
+    }
+  }
+}
+
+// The first signal only: the next, of any of the three, has the action found on entry.
 extern "C" void Intercepter(int signal) {
   const int erreur = errno;  // the interrupted thread may be about to read it
+  Restaurer();
   int aucun = 0;
   SignalRecu.compare_exchange_strong(aucun, signal);
   const ssize_t ecrits = write(Reveils[1], "", 1);
@@ -47,9 +58,8 @@ TInterruptions::TInterruptions() {
   struct sigaction action {};
   action.sa_handler = Intercepter;
   sigemptyset(&action.sa_mask);
-  // Once only: the handler gives way to the default action. No SA_RESTART: a poll that waits
-  // for input returns at the signal.
-  action.sa_flags = SA_RESETHAND;
+  // No SA_RESTART: a poll that waits for input returns at the signal.
+  action.sa_flags = 0;
   for (std::size_t i = 0; i < std::size(Signaux); ++i) {
     sigaction(Signaux[i], nullptr, &Precedentes[i]);
     Interceptes[i] = Precedentes[i].sa_handler != SIG_IGN;
@@ -63,11 +73,7 @@ TInterruptions::~TInterruptions() {
   if (Reveils[0] < 0) {
     return;
   }
-  for (std::size_t i = 0; i < std::size(Signaux); ++i) {
-    if (Interceptes[i]) {
-      sigaction(Signaux[i], &Precedentes[i], nullptr);
-    }
-  }
+  Restaurer();
   close(Reveils[0]);
   close(Reveils[1]);
   Reveils[0] = Reveils[1] = -1;

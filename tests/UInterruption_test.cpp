@@ -70,6 +70,7 @@ TEST(InterruptionTest, OnlyTheFirstSignalIsCaughtAndWhatWasThereComesBack) {
     std::raise(SIGINT);
     EXPECT_EQ(TInterruptions::Signal(), SIGINT);
     EXPECT_EQ(Disposition(SIGINT), SIG_DFL) << "a second one would end the program";
+    EXPECT_EQ(Disposition(SIGTERM), SIG_DFL) << "so would another one";
   }
   EXPECT_EQ(Disposition(SIGINT), SIG_DFL);
   EXPECT_EQ(Disposition(SIGTERM), SIG_DFL);
