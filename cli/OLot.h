@@ -24,7 +24,7 @@ struct TEntreeLot {
   std::istream& Flux;
   std::optional<std::uint64_t> Taille;  // the bytes left to read, when known (a regular file)
   bool Progression = false;             // the error stream is a terminal: show progress there
-  bool Interruptions = false;  // catch SIGINT, SIGTERM and SIGHUP meanwhile (cli/UInterruption.h)
+  bool Interruptions = false;  // catch SIGINT, SIGTERM, SIGHUP as it runs (cli/UInterruption.h)
 };
 
 struct TOptionsLot {
