@@ -9,20 +9,22 @@
 #include <string>
 #include <thread>
 
-#include "cli/USelection.h"
 #include "cli/UValeurRefusee.h"
 #include "trees/OTorvanel.h"
+#include "trees/UExpression.h"
 #include "ui/FFenetreOTorvanel.h"
 #include "ui/UControlesMemoire.h"
+#include "ui/USelection.h"
 
 namespace torvanel {
 
 namespace {
 
 constexpr const char* SyntaxeTirage =
-    "torvanel-cli [--max N] [--distinct] [--simplest] TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET";
+    "torvanel-cli [--max N] [--distinct] [--simplest] [--expression] "
+    "TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET";
 constexpr const char* SyntaxeLot =
-    "torvanel-cli --batch [--jobs N] [--distinct] [--simplest] < DRAWS";
+    "torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] < DRAWS";
 constexpr const char* SyntaxeInformations = "torvanel-cli --help | --version";
 
 constexpr const char* Aide =
@@ -35,6 +37,8 @@ constexpr const char* Aide =
     "  --distinct   show one solution per different calculation: the same numbers added or\n"
     "               multiplied in another order or grouping are one calculation\n"
     "  --simplest   show the solutions with the fewest steps first\n"
+    "  --expression after each solution's steps, write it out as one expression; with --batch,\n"
+    "               add the first solution's expression as the last column\n"
     "  --batch      read draws from standard input, one a line: the six tiles and the target,\n"
     "               separated by spaces or tabs (blank lines and lines starting with # are\n"
     "               skipped); write one line per draw, in input order, tab-separated: the seven\n"
@@ -62,6 +66,7 @@ struct TRequete {
   std::vector<std::string> valeurs;
   std::optional<long long> max;  // no limit when absent
   TOptionsSelection selection;
+  bool expression = false;
   bool lot = false;
   std::optional<long long> taches;  // one per core when absent
   bool aide = false;
@@ -106,6 +111,8 @@ std::optional<std::string> LireOption(const std::vector<std::string>& arguments,
     requete.selection.Distinctes = true;
   } else if (option == "--simplest") {
     requete.selection.PlusSimples = true;
+  } else if (option == "--expression") {
+    requete.expression = true;
   } else if (option == "--batch") {
     requete.lot = true;
   } else if (option == "--max") {
@@ -193,7 +200,11 @@ void Lister(const TSolutionDynamique& solveur, const TRequete& requete, std::ost
   const long long nbListees = std::min(nbMontrees, requete.max.value_or(nbMontrees));
   for (long long k = 1; k <= nbListees; ++k) {
     sortie << "\nsolution n° " << k << " sur " << nbMontrees << '\n';
-    Ecrire(sortie, Etapes(solveur.ArbreSolution(montrees[static_cast<std::size_t>(k - 1)])));
+    const TArbreSolution arbre = solveur.ArbreSolution(montrees[static_cast<std::size_t>(k - 1)]);
+    Ecrire(sortie, Etapes(arbre));
+    if (requete.expression) {
+      sortie << Expression(arbre) << '\n';
+    }
   }
 }
 
@@ -220,7 +231,21 @@ int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreur
   TEditMemoire totalSolutions;
   TMemoMemoire memo;
   TAvertissementsMemoire avertissements;
-  TControlesForm1 controles{{}, &cible, &numSolution, &totalSolutions, &memo, &avertissements};
+  // The band below the pager: the listing below chooses and writes out the solutions itself.
+  TLabelMemoire meilleurResultat;
+  TCheckBoxMemoire calculsDistincts;
+  TCheckBoxMemoire plusSimples;
+  TEditMemoire expression;
+  TControlesForm1 controles{.plaquette = {},
+                            .Cible = &cible,
+                            .NumSolution = &numSolution,
+                            .TotalSolutions = &totalSolutions,
+                            .Memo1 = &memo,
+                            .Avertissement = &avertissements,
+                            .MeilleurResultat = &meilleurResultat,
+                            .caseCalculsDistincts = &calculsDistincts,
+                            .casePlusSimples = &plusSimples,
+                            .Expression = &expression};
   for (int i = 0; i < MaxPlaquettes; ++i) {
     plaquettes[i].DefinirTexte(requete.valeurs[i]);
     controles.plaquette[i] = &plaquettes[i];
@@ -262,7 +287,8 @@ int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEn
   }
   if (requete->lot) {
     const TOptionsLot options{requete->selection,
-                              static_cast<int>(requete->taches.value_or(NbTachesParDefaut()))};
+                              static_cast<int>(requete->taches.value_or(NbTachesParDefaut())),
+                              requete->expression};
     return ExecuterLot(options, entree, sortie, erreurs);
   }
   return Resoudre(*requete, sortie, erreurs, separateurDecimal);

@@ -209,7 +209,8 @@ void TLot::Travailler(std::stop_token arret) {
     }
     // The place's draw is not touched by anyone else until the place is ready.
     try {
-      std::string resultat = ResultatTirage(*place->Tirage, FOptions.Selection);
+      std::string resultat =
+          ResultatTirage(*place->Tirage, FOptions.Selection, FOptions.Expression);
       std::lock_guard verrou(FVerrou);
       place->Texte = std::move(resultat);
       place->Prete = true;

@@ -15,7 +15,7 @@
 #include <optional>
 #include <ostream>
 
-#include "cli/USelection.h"
+#include "ui/USelection.h"
 
 namespace torvanel {
 
@@ -29,7 +29,8 @@ struct TEntreeLot {
 
 struct TOptionsLot {
   TOptionsSelection Selection;
-  int NbTaches = 1;  // worker threads, at least 1
+  int NbTaches = 1;         // worker threads, at least 1
+  bool Expression = false;  // the first solution written out, as a last column
 };
 
 // Runs the batch and returns the exit status: 0; SortieLignesEnErreur when some lines could not

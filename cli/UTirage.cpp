@@ -5,6 +5,7 @@
 
 #include "cli/UValeurRefusee.h"
 #include "trees/OTorvanel.h"
+#include "trees/UExpression.h"
 #include "ui/UNombres.h"
 
 namespace torvanel {
@@ -57,7 +58,7 @@ TLigneTirage LireTirage(std::string_view ligne) {
   return {std::move(tirage), ""};
 }
 
-std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options) {
+std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, bool expression) {
   TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
   solveur.Resoudre();
   const std::vector<int> montrees = Selectionner(solveur, options);
@@ -74,9 +75,13 @@ std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options) {
   }
   AjouterChamp(ligne, solveur.MeilleureValeur());
   if (!montrees.empty()) {
-    const std::vector<std::string> etapes = Etapes(solveur.ArbreSolution(montrees.front()));
+    const TArbreSolution premiere = solveur.ArbreSolution(montrees.front());
+    const std::vector<std::string> etapes = Etapes(premiere);
     for (std::size_t i = 0; i < etapes.size(); ++i) {
       ligne += (i == 0 ? "" : "; ") + etapes[i];
+    }
+    if (expression) {
+      ligne += '\t' + Expression(premiere);
     }
   }
   return ligne;

@@ -5,7 +5,8 @@
 // boxes, separated by spaces or tabs; blank lines and lines starting with # hold no draw. A
 // result line holds, tab-separated: the seven values in decimal, the states visited, the number
 // of kept expressions, with --distinct the number of different calculations, the best value,
-// and the steps of the solution shown first, joined by "; ".
+// the steps of the solution shown first, joined by "; ", and with --expression that solution
+// written out as one expression.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/USelection.h"
 #include "search/ODynaSol2.h"
+#include "ui/USelection.h"
 
 namespace torvanel {
 
@@ -28,7 +29,8 @@ struct TLigneTirage {
 // A trailing carriage return is dropped, so that files with CRLF line ends read too.
 TLigneTirage LireTirage(std::string_view ligne);
 
-// Solves the draw with a solver of its own and returns its result line, without line end.
-std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options);
+// Solves the draw with a solver of its own and returns its result line, without line end; with
+// the expression column when asked.
+std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, bool expression);
 
 }  // namespace torvanel

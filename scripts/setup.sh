@@ -6,9 +6,10 @@ paquets=(
   g++ cmake ninja-build clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  qt6-base-dev fonts-liberation2
-  xvfb openbox locales
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2
+  xvfb openbox x11-xserver-utils x11-utils locales
   groff-base desktop-file-utils appstream dpkg-dev file lintian
+  gnuplot-nox parallel
 )
 
 manquants=()

@@ -10,6 +10,7 @@ TEnvironnementRegional::TEnvironnementRegional(const TReglages& reglages) {
   Definir("LC_NUMERIC", reglages.nombres);
   Definir("LANG", reglages.langue);
   Definir("LC_MESSAGES", reglages.messages);
+  Definir("LANGUAGE", reglages.langues);
 }
 
 TEnvironnementRegional::~TEnvironnementRegional() {

@@ -16,6 +16,7 @@ struct TReglages {
   const char* nombres = nullptr;   // LC_NUMERIC
   const char* langue = nullptr;    // LANG
   const char* messages = nullptr;  // LC_MESSAGES
+  const char* langues = nullptr;   // LANGUAGE
 };
 
 class TEnvironnementRegional {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <map>
 #include <new>
 #include <string>
 #include <vector>
@@ -25,7 +26,16 @@ class Form1Test : public testing::Test {
   }
 
   TControlesForm1 Controles() {
-    TControlesForm1 c{{}, &Cible, &NumSolution, &TotalSolutions, &Memo1, &Avertissements};
+    TControlesForm1 c{.plaquette = {},
+                      .Cible = &Cible,
+                      .NumSolution = &NumSolution,
+                      .TotalSolutions = &TotalSolutions,
+                      .Memo1 = &Memo1,
+                      .Avertissement = &Avertissements,
+                      .MeilleurResultat = &MeilleurResultat,
+                      .caseCalculsDistincts = &caseCalculsDistincts,
+                      .casePlusSimples = &casePlusSimples,
+                      .Expression = &Expression};
     for (int i = 0; i < MaxPlaquettes; ++i) {
       c.plaquette[i] = &plaquette[i];
     }
@@ -55,6 +65,10 @@ class Form1Test : public testing::Test {
   TEditMemoire TotalSolutions{"0"};
   TMemoMemoire Memo1;
   TAvertissementsMemoire Avertissements;
+  TLabelMemoire MeilleurResultat;
+  TCheckBoxMemoire caseCalculsDistincts;
+  TCheckBoxMemoire casePlusSimples;
+  TEditMemoire Expression;
 
   std::chrono::steady_clock::time_point maintenant;
   std::chrono::steady_clock::duration pas = 250ms;
@@ -171,6 +185,144 @@ TEST_F(Form1Test, ClosingReleasesTheSolver) {
   EXPECT_EQ(fenetre.Solveur(), nullptr);
   fenetre.boutonSuivantClick();
   EXPECT_EQ(NumSolution.Texte(), "");
+}
+
+TEST_F(Form1Test, BestResultLineSaysHowCloseTheSearchCame) {
+  constexpr const char* Min = "-9223372036854775808";
+  constexpr const char* Max = "9223372036854775807";
+  struct Cas {
+    std::array<const char*, 7> valeurs;
+    const char* ligne;
+  };
+  const Cas cas[] = {
+      {{"25", "50", "75", "100", "3", "6", "952"}, "Le compte est bon"},
+      {{"1", "1", "2", "2", "3", "3", "999"}, "Meilleur résultat : 81, à 918 près"},
+      {{"1", "1", "2", "2", "3", "3", "-5"}, "Meilleur résultat : 0, à 5 près"},
+      // A distance beyond the largest signed value.
+      {{Max, "0", "0", "0", "0", "0", Min}, "Meilleur résultat : 0, à 9223372036854775808 près"},
+  };
+  EXPECT_EQ(MeilleurResultat.Texte(), "");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    Saisir(c.valeurs);
+    fenetre.boutonResoudreClick();
+    EXPECT_EQ(MeilleurResultat.Texte(), c.ligne);
+  }
+  Cible.DefinirTexte("x");
+  fenetre.boutonResoudreClick();
+  EXPECT_EQ(MeilleurResultat.Texte(), "");
+}
+
+TEST_F(Form1Test, ExpressionLineWritesOutTheSolutionShown) {
+  fenetre.boutonResoudreClick();
+  EXPECT_EQ(Expression.Texte(), "");
+  // The last two are one tree, reached by two orders of the steps.
+  const char* attendues[] = {"1 + (2 + 3) * 4 * 5", "1 + (2 + 3) * 5 * 4", "1 + (2 + 3) * (4 * 5)",
+                             "1 + (2 + 3) * (4 * 5)"};
+  for (const char* attendue : attendues) {
+    fenetre.boutonSuivantClick();
+    EXPECT_EQ(Expression.Texte(), attendue);
+  }
+  fenetre.boutonPrecedentClick();
+  fenetre.boutonPrecedentClick();
+  EXPECT_EQ(Expression.Texte(), attendues[1]);
+  fenetre.boutonResoudreClick();
+  EXPECT_EQ(Expression.Texte(), "");
+}
+
+// Either box offers the solver's kept solutions anew, without a search: the report comes back,
+// nothing is shown, and the count and the pager follow the choice.
+TEST_F(Form1Test, CheckBoxesOfferTheKeptSolutionsAnewWithoutSearching) {
+  Saisir({"2", "2", "2", "2", "2", "2", "4"});
+  fenetre.boutonResoudreClick();
+  const Lignes rapport = Memo1.Lignes();
+  const TSolutionDynamique* solveur = fenetre.Solveur();
+  ASSERT_EQ(TotalSolutions.Texte(), "181650");
+  fenetre.boutonSuivantClick();
+  fenetre.boutonSuivantClick();
+
+  caseCalculsDistincts.Cocher(true);
+  fenetre.caseCalculsDistinctsClick();
+  EXPECT_EQ(fenetre.Solveur(), solveur);
+  EXPECT_EQ(lectures, 2);
+  EXPECT_EQ(TotalSolutions.Texte(), "102");
+  EXPECT_EQ(Memo1.Lignes(), rapport);
+  EXPECT_EQ(NumSolution.Texte(), "");
+  EXPECT_EQ(Expression.Texte(), "");
+  EXPECT_EQ(fenetre.SolutionCourante(), -1);
+  for (int k = 0; k < 102; ++k) {
+    fenetre.boutonSuivantClick();
+  }
+  EXPECT_EQ(NumSolution.Texte(), "102");
+  fenetre.boutonSuivantClick();
+  EXPECT_EQ(NumSolution.Texte(), "102");
+
+  caseCalculsDistincts.Cocher(false);
+  fenetre.caseCalculsDistinctsClick();
+  EXPECT_EQ(TotalSolutions.Texte(), "181650");
+  EXPECT_EQ(NumSolution.Texte(), "");
+  EXPECT_EQ(MeilleurResultat.Texte(), "Le compte est bon");
+}
+
+// The orders of torvanel-cli --simplest and --distinct: 2 3 4 5 -> 14 keeps 24 expressions in 6
+// calculations, three of them in two steps.
+TEST_F(Form1Test, SimplestFirstAloneAndWithDistinct) {
+  Saisir({"2", "3", "4", "5", "0", "0", "14"});
+  fenetre.boutonResoudreClick();
+  const auto premieres = [this](int n) {
+    std::vector<Lignes> listes;
+    for (int k = 0; k < n; ++k) {
+      fenetre.boutonSuivantClick();
+      listes.push_back(Memo1.Lignes());
+    }
+    return listes;
+  };
+  casePlusSimples.Cocher(true);
+  fenetre.casePlusSimplesClick();
+  EXPECT_EQ(TotalSolutions.Texte(), "24");
+  EXPECT_EQ(premieres(2),
+            (std::vector<Lignes>{{"2 * 5 = 10", "10 + 4 = 14"}, {"3 + 4 = 7", "2 * 7 = 14"}}));
+  caseCalculsDistincts.Cocher(true);
+  fenetre.caseCalculsDistinctsClick();
+  EXPECT_EQ(TotalSolutions.Texte(), "6");
+  EXPECT_EQ(premieres(4), (std::vector<Lignes>{{"2 * 5 = 10", "10 + 4 = 14"},
+                                               {"3 + 4 = 7", "2 * 7 = 14"},
+                                               {"3 * 4 = 12", "2 + 12 = 14"},
+                                               {"2 + 3 = 5", "5 + 4 = 9", "9 + 5 = 14"}}));
+  // A new search keeps the choice.
+  fenetre.boutonResoudreClick();
+  EXPECT_EQ(TotalSolutions.Texte(), "6");
+}
+
+TEST_F(Form1Test, CheckBoxesDoNothingBeforeASearch) {
+  caseCalculsDistincts.Cocher(true);
+  fenetre.caseCalculsDistinctsClick();
+  fenetre.casePlusSimplesClick();
+  EXPECT_EQ(Memo1.Lignes(), Lignes{"Torvanel !"});
+  EXPECT_EQ(TotalSolutions.Texte(), "0");
+  EXPECT_EQ(NumSolution.Texte(), "0");
+  fenetre.boutonResoudreClick();
+  EXPECT_EQ(TotalSolutions.Texte(), "1");
+}
+
+TEST_F(Form1Test, EveryTextWrittenGoesThroughTheTranslation) {
+  const std::map<std::string, std::string> anglais = {
+      {"ERREUR ! Saisir des nombres uniquement", "ERROR! Enter numbers only"},
+      {"%1 secondes", "%1 seconds"},
+      {"%1 Noeuds visités", "%1 states visited"},
+      {"Le compte est bon", "Exact answer"},
+      {"Meilleur résultat : %1, à %2 près", "Best result: %1, %2 away"},
+  };
+  fenetre.DefinirTraduction([&anglais](const char* texte) { return anglais.at(texte); });
+  fenetre.boutonResoudreClick();
+  EXPECT_EQ(Memo1.Lignes(), (Lignes{"0.25 seconds", "99865 states visited"}));
+  EXPECT_EQ(MeilleurResultat.Texte(), "Exact answer");
+  Saisir({"1", "1", "2", "2", "3", "3", "999"});
+  fenetre.boutonResoudreClick();
+  EXPECT_EQ(MeilleurResultat.Texte(), "Best result: 81, 918 away");
+  Cible.DefinirTexte("?");
+  fenetre.boutonResoudreClick();
+  EXPECT_EQ(Avertissements.Messages(), Lignes{"ERROR! Enter numbers only"});
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The real window, driven headless through its widgets.
 #include "ui/qt/FFenetreQt.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -16,6 +20,7 @@
 #include <new>
 
 #include "tests/EnvironnementRegional.h"
+#include "ui/qt/UDemarrage.h"
 
 namespace torvanel {
 
@@ -25,6 +30,8 @@ class FenetreQtTest : public QObject {
  private:
   std::unique_ptr<TFenetreQt> fenetre;
   int fenetresFaites = 0;
+  // The translation the environment asks for, as the program installs it.
+  std::unique_ptr<QTranslator> traduction;
 
   template <typename T>
   T* Controle(const char* nom) {
@@ -35,11 +42,27 @@ class FenetreQtTest : public QObject {
     return controle;
   }
   QLineEdit* Boite(const char* nom) { return Controle<QLineEdit>(nom); }
+  QCheckBox* Case(const char* nom) { return Controle<QCheckBox>(nom); }
+  QString Bande() { return Controle<QLabel>("MeilleurResultat")->text(); }
   QStringList LignesDuMemo() {
     return Controle<QPlainTextEdit>("Memo1")->toPlainText().split('\n');
   }
   void Cliquer(const char* bouton) {
-    QTest::mouseClick(Controle<QPushButton>(bouton), Qt::LeftButton);
+    QTest::mouseClick(Controle<QAbstractButton>(bouton), Qt::LeftButton);
+  }
+  void Chercher(const QStringList& valeurs) {
+    for (int i = 0; i < 6; ++i) {
+      Saisir(qPrintable(QString("plaquette_%1").arg(i)), valeurs[i]);
+    }
+    Saisir("Cible", valeurs[6]);
+    Cliquer("boutonResoudre");
+  }
+  // A text of the window in the language the run speaks.
+  static QString Texte(const char* contexte, const char* francais) {
+    return QCoreApplication::translate(contexte, francais);
+  }
+  static QString NomAccessible(QWidget* controle) {
+    return QAccessible::queryAccessibleInterface(controle)->text(QAccessible::Name);
   }
   void Saisir(const char* nom, const QString& texte) {
     QLineEdit* boite = Boite(nom);
@@ -57,6 +80,41 @@ class FenetreQtTest : public QObject {
     return boite->grab().toImage() == finVisible;
   }
 
+  // Whether the control shows its whole text at its size, in its font.
+  static bool MontreToutSonTexteFixe(QWidget* controle) {
+    if (auto* etiquette = qobject_cast<QLabel*>(controle)) {
+      return etiquette->wordWrap()
+                 ? etiquette->heightForWidth(etiquette->width()) <= etiquette->height()
+                 : etiquette->sizeHint().width() <= etiquette->width();
+    }
+    if (auto* caseACocher = qobject_cast<QCheckBox*>(controle)) {
+      return caseACocher->sizeHint().width() <= caseACocher->width();
+    }
+    if (auto* bouton = qobject_cast<QPushButton*>(controle)) {
+      return bouton->fontMetrics().horizontalAdvance(bouton->text()) < bouton->width() - 4 &&
+             bouton->fontMetrics().height() <= bouton->height();
+    }
+    // The boxes the program writes; what the user types is the user's.
+    if (auto* boite = qobject_cast<QLineEdit*>(controle); boite && boite->isReadOnly()) {
+      return MontreToutSonTexte(boite);
+    }
+    return true;
+  }
+
+  // Every control inside the window, none over another, none with its text cut.
+  void VerifierQueRienNeDeborde() {
+    const QList<QWidget*> controles = fenetre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* controle : controles) {
+      const QString nom = controle->objectName();
+      QVERIFY2(fenetre->rect().contains(controle->geometry()), qPrintable(nom));
+      QVERIFY2(MontreToutSonTexteFixe(controle), qPrintable("cut: " + nom));
+      for (QWidget* autre : controles) {
+        QVERIFY2(autre == controle || !autre->geometry().intersects(controle->geometry()),
+                 qPrintable(nom + " over " + autre->objectName()));
+      }
+    }
+  }
+
   // Runs the check on the modal box as soon as the event loop has shown it, then presses the key.
   static void QuandLaBoiteParait(std::function<void(QMessageBox*)> verifier, Qt::Key touche) {
     QTimer::singleShot(0, [verifier, touche] {
@@ -68,50 +126,105 @@ class FenetreQtTest : public QObject {
   }
 
  private slots:
+  // What the program does before its window: its names, and the translation the environment
+  // asks for (none, so French, in the runs that set no language).
+  void initTestCase() {
+    NommerApplication();
+    traduction = ChargerTraduction();
+    if (traduction) {
+      QApplication::installTranslator(traduction.get());
+    }
+  }
+
   void init() {
     ++fenetresFaites;
     fenetre = std::make_unique<TFenetreQt>();
     fenetre->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+    // Active, so that focus and keys go where a user's would, and framed by the window manager.
+    QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
   }
 
   void cleanup() { fenetre.reset(); }
 
   // Declared first so that its window is the first one the process makes: a font that resolved
-  // before its family was known would show only here.
+  // before its family was known, or a place fixed before the screen's scale was, would show only
+  // here. Written in the language the run speaks, so that it runs in each.
   void firstWindowAsAUserSeesIt() {
     QCOMPARE(fenetresFaites, 1);
     for (QWidget* controle : fenetre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       QVERIFY2(QFontInfo(controle->font()).family() == "Liberation Sans",
                qPrintable(controle->objectName() + ": " + QFontInfo(controle->font()).family()));
     }
+    // The whole window, its frame included, on the screen it opened on.
+    const QRect ecran = fenetre->screen()->availableGeometry();
+    QVERIFY2(ecran.contains(fenetre->frameGeometry()),
+             qPrintable(QString("window at %1,%2 %3x%4 on a screen of %5x%6")
+                            .arg(fenetre->frameGeometry().x())
+                            .arg(fenetre->frameGeometry().y())
+                            .arg(fenetre->frameGeometry().width())
+                            .arg(fenetre->frameGeometry().height())
+                            .arg(ecran.width())
+                            .arg(ecran.height())));
 
     auto* memo = Controle<QPlainTextEdit>("Memo1");
     QCOMPARE(memo->verticalScrollBar()->value(), 0);
     for (QTextBlock ligne = memo->document()->begin(); ligne.isValid(); ligne = ligne.next()) {
       QVERIFY2(ligne.layout()->lineCount() == 1, qPrintable("wraps: " + ligne.text()));
     }
-
     const std::pair<const char*, const char*> voisins[] = {
         {"Label1", "Cible"}, {"Label3", "NumSolution"}, {"Label2", "TotalSolutions"}};
     for (const auto& [etiquette, boite] : voisins) {
       QVERIFY2(Controle<QLabel>(etiquette)->geometry().right() < Boite(boite)->x(), etiquette);
     }
+    VerifierQueRienNeDeborde();
 
-    for (int i = 0; i < 6; ++i) {
-      Saisir(qPrintable(QString("plaquette_%1").arg(i)), "2");
-    }
-    Saisir("Cible", "4");
+    // The band: the expression of the solution shown, the best result.
     Cliquer("boutonResoudre");
+    Cliquer("boutonSuivant");
+    QCOMPARE(Boite("Expression")->text(), QString("1 + (2 + 3) * 4 * 5"));
+    QVERIFY(MontreToutSonTexte(Boite("Expression")));
+    Chercher({"25", "50", "75", "100", "3", "6", "952"});
+    QCOMPARE(Bande(), Texte("TForm1", "Le compte est bon"));
+    Chercher({"1", "1", "2", "2", "3", "3", "999"});
+    QCOMPARE(Bande(), Texte("TForm1", "Meilleur résultat : %1, à %2 près").arg(81).arg(918));
+    VerifierQueRienNeDeborde();
+
+    // The counters, with and without distinct calculations.
+    Chercher({"2", "2", "2", "2", "2", "2", "4"});
     Cliquer("boutonSuivant");
     QCOMPARE(Boite("TotalSolutions")->text(), QString("181650"));
     QVERIFY(MontreToutSonTexte(Boite("TotalSolutions")));
     QVERIFY(MontreToutSonTexte(Boite("NumSolution")));
+    Cliquer("caseCalculsDistincts");
+    QCOMPARE(Boite("TotalSolutions")->text(), QString("102"));
+    QCOMPARE(Boite("NumSolution")->text(), QString(""));
+    Cliquer("caseCalculsDistincts");
+    QCOMPARE(Boite("TotalSolutions")->text(), QString("181650"));
+
+    // What a screen reader says of each control.
+    const std::pair<const char*, QString> noms[] = {
+        {"plaquette_0", Texte("TFenetreQt", "Plaquette %1").arg(1)},
+        {"plaquette_5", Texte("TFenetreQt", "Plaquette %1").arg(6)},
+        {"Cible", Texte("TFenetreQt", "Résultat à atteindre")},
+        {"NumSolution", Texte("TFenetreQt", "Solution affichée")},
+        {"TotalSolutions", Texte("TFenetreQt", "Nombre de solutions")},
+        {"boutonResoudre", Texte("TFenetreQt", "Rechercher les solutions")},
+        {"boutonPrecedent", "<"},
+        {"boutonSuivant", ">"},
+        {"caseCalculsDistincts", Texte("TFenetreQt", "Calculs distincts")},
+        {"casePlusSimples", Texte("TFenetreQt", "Les plus simples d'abord")},
+    };
+    for (const auto& [nom, attendu] : noms) {
+      QCOMPARE(NomAccessible(Controle<QWidget>(nom)), attendu);
+    }
+    for (QWidget* controle : fenetre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      QVERIFY2(qobject_cast<QLabel*>(controle) || !NomAccessible(controle).isEmpty(),
+               qPrintable("no accessible name: " + controle->objectName()));
+    }
   }
 
   void startupState() {
     QCOMPARE(fenetre->windowTitle(), QString("Torvanel !"));
-    QCOMPARE(fenetre->pos(), QPoint(321, 151));
     QCOMPARE(fenetre->size(), QSize(349, 431));
     QVERIFY(!fenetre->windowIcon().isNull());
     for (int i = 0; i < 6; ++i) {
@@ -127,6 +240,13 @@ class FenetreQtTest : public QObject {
     QCOMPARE(Controle<QLabel>("Label1")->text(), QString("Résultat à atteindre"));
     QCOMPARE(Controle<QLabel>("Label3")->text(), QString("solution n°"));
     QCOMPARE(Controle<QPushButton>("boutonResoudre")->text(), QString("Rechercher les solutions"));
+    QCOMPARE(Bande(), QString(""));
+    QCOMPARE(Boite("Expression")->text(), QString(""));
+    QVERIFY(Boite("Expression")->isReadOnly());
+    QCOMPARE(Case("caseCalculsDistincts")->text(), QString("Calculs distincts"));
+    QCOMPARE(Case("casePlusSimples")->text(), QString("Les plus simples d'abord"));
+    QVERIFY(!Case("caseCalculsDistincts")->isChecked());
+    QVERIFY(!Case("casePlusSimples")->isChecked());
   }
 
   void startupLayout() {
@@ -136,6 +256,11 @@ class FenetreQtTest : public QObject {
     QCOMPARE(Controle<QPlainTextEdit>("Memo1")->geometry(), QRect(16, 136, 321, 177));
     QCOMPARE(Controle<QPushButton>("boutonSuivant")->geometry(), QRect(56, 320, 33, 17));
     QCOMPARE(Boite("TotalSolutions")->geometry(), QRect(216, 320, 41, 21));
+    // What the band adds lies below the pager row.
+    for (const char* nom :
+         {"Expression", "caseCalculsDistincts", "casePlusSimples", "MeilleurResultat"}) {
+      QVERIFY2(Controle<QWidget>(nom)->y() > 341, nom);
+    }
 
     const QFont tuile = Boite("plaquette_0")->font();
     QCOMPARE(tuile.pixelSize(), 16);
@@ -157,9 +282,10 @@ class FenetreQtTest : public QObject {
   }
 
   void tabOrder() {
-    const char* ordre[] = {"plaquette_1",    "plaquette_2",     "plaquette_3",
-                           "plaquette_4",    "plaquette_5",     "Cible",
-                           "boutonResoudre", "boutonPrecedent", "boutonSuivant"};
+    const char* ordre[] = {"plaquette_1",          "plaquette_2",     "plaquette_3",
+                           "plaquette_4",          "plaquette_5",     "Cible",
+                           "boutonResoudre",       "boutonPrecedent", "boutonSuivant",
+                           "caseCalculsDistincts", "casePlusSimples"};
     Boite("plaquette_0")->setFocus();
     for (const char* nom : ordre) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -231,6 +357,23 @@ class FenetreQtTest : public QObject {
     QCOMPARE(Boite("Cible")->text(), colle);
     Cliquer("boutonResoudre");
     QCOMPARE(Boite("TotalSolutions")->text(), totalPourCinq);
+  }
+
+  void enterInABoxStartsTheSearch_data() {
+    QTest::addColumn<QString>("boite");
+    QTest::addColumn<int>("touche");
+    QTest::newRow("first tile, Return") << "plaquette_0" << int(Qt::Key_Return);
+    QTest::newRow("last tile, keypad Enter") << "plaquette_5" << int(Qt::Key_Enter);
+    QTest::newRow("target, Return") << "Cible" << int(Qt::Key_Return);
+    QTest::newRow("target, keypad Enter") << "Cible" << int(Qt::Key_Enter);
+  }
+
+  void enterInABoxStartsTheSearch() {
+    QFETCH(QString, boite);
+    QFETCH(int, touche);
+    QTest::keyClick(Boite(qPrintable(boite)), static_cast<Qt::Key>(touche));
+    QCOMPARE(LignesDuMemo().value(1), QString("99865 Noeuds visités"));
+    QCOMPARE(Boite("TotalSolutions")->text(), QString("4"));
   }
 
   void enterPressesTheFocusedButton_data() {
@@ -353,6 +496,126 @@ class FenetreQtTest : public QObject {
     Cliquer("boutonResoudre");
     QVERIFY(fenetre->close());
     QVERIFY(!fenetre->isVisible());
+  }
+
+  void bandInFrench() {
+    Chercher({"25", "50", "75", "100", "3", "6", "952"});
+    QCOMPARE(Bande(), QString("Le compte est bon"));
+    Chercher({"1", "1", "2", "2", "3", "3", "999"});
+    QCOMPARE(Bande(), QString("Meilleur résultat : 81, à 918 près"));
+    Cliquer("boutonSuivant");
+    QCOMPARE(Boite("Expression")->text(), QString("(1 + 2) * 3 * 3 * (1 + 2)"));
+    // The longest line there is takes a second line of its own.
+    Chercher({"9223372036854775807", "0", "0", "0", "0", "0", "-9223372036854775808"});
+    QCOMPARE(Bande(), QString("Meilleur résultat : 0, à 9223372036854775808 près"));
+    VerifierQueRienNeDeborde();
+  }
+
+  // Either box offers the kept solutions anew: the report again, nothing shown, and the pager
+  // in the new order.
+  void checkBoxesOfferTheSolutionsAnew() {
+    Chercher({"2", "3", "4", "5", "0", "0", "14"});
+    const QStringList rapport = LignesDuMemo();
+    Cliquer("boutonSuivant");
+    QCOMPARE(LignesDuMemo(), (QStringList{"2 + 3 = 5", "5 + 4 = 9", "9 + 5 = 14"}));
+    Cliquer("casePlusSimples");
+    QCOMPARE(LignesDuMemo(), rapport);
+    QCOMPARE(Boite("NumSolution")->text(), QString(""));
+    QCOMPARE(Boite("Expression")->text(), QString(""));
+    QCOMPARE(Boite("TotalSolutions")->text(), QString("24"));
+    Cliquer("boutonSuivant");
+    QCOMPARE(LignesDuMemo(), (QStringList{"2 * 5 = 10", "10 + 4 = 14"}));
+    QCOMPARE(Boite("Expression")->text(), QString("2 * 5 + 4"));
+  }
+
+  void translationFollowsTheMessageLocale() {
+    struct Cas {
+      const char* nom;
+      TReglages reglages;
+      bool anglais;
+    };
+    const Cas cas[] = {
+        {"none set", {}, false},
+        {"C", {.langue = "C"}, false},
+        {"POSIX", {.tout = "POSIX"}, false},
+        {"French", {.langue = "fr_FR.UTF-8"}, false},
+        {"German, which has no translation", {.langue = "de_DE.UTF-8"}, false},
+        {"LANGUAGE=en", {.langues = "en"}, true},
+        {"LANG", {.langue = "en_GB.UTF-8"}, true},
+        {"LC_MESSAGES over LANG", {.langue = "fr_FR.UTF-8", .messages = "en_US.UTF-8"}, true},
+        {"LC_ALL over LC_MESSAGES", {.tout = "fr_FR.UTF-8", .messages = "en_US.UTF-8"}, false},
+        {"LANGUAGE over LC_ALL", {.tout = "C", .langues = "en_US"}, true},
+        {"LANGUAGE: German, then English", {.langues = "de:en"}, true},
+        {"LANGUAGE: French, then English", {.langues = "fr:en"}, false},
+    };
+    for (const Cas& c : cas) {
+      const TEnvironnementRegional environnement(c.reglages);
+      QVERIFY2((ChargerTraduction() != nullptr) == c.anglais, c.nom);
+    }
+  }
+
+  void speaksEnglishUnderAnEnglishLocale() {
+    std::unique_ptr<QTranslator> anglais;
+    {
+      const TEnvironnementRegional environnement({.langues = "en"});
+      anglais = ChargerTraduction();
+    }
+    QVERIFY(anglais);
+    QApplication::installTranslator(anglais.get());
+    init();
+    QCOMPARE(fenetre->windowTitle(), QString("Torvanel!"));
+    QCOMPARE(Controle<QPushButton>("boutonResoudre")->text(), QString("Find the solutions"));
+    QCOMPARE(Controle<QLabel>("Label1")->text(), QString("Target"));
+    QCOMPARE(Controle<QLabel>("Label3")->text(), QString("solution no."));
+    QCOMPARE(Controle<QLabel>("Label2")->text(), QString("of"));
+    QCOMPARE(Case("caseCalculsDistincts")->text(), QString("Distinct calculations"));
+    QCOMPARE(Case("casePlusSimples")->text(), QString("Simplest first"));
+    QCOMPARE(LignesDuMemo(),
+             (QStringList{"Torvanel!", QString(32, '-'), "Type six values above (the ",
+                          "tiles), choose a target value ", "and press the search button."}));
+    QCOMPARE(NomAccessible(Boite("plaquette_2")), QString("Tile 3"));
+    QCOMPARE(NomAccessible(Boite("Cible")), QString("Target"));
+    QCOMPARE(NomAccessible(Boite("NumSolution")), QString("Solution shown"));
+    QCOMPARE(NomAccessible(Boite("TotalSolutions")), QString("Number of solutions"));
+    VerifierQueRienNeDeborde();
+
+    Cliquer("boutonResoudre");
+    QVERIFY2(QRegularExpression("^\\d+\\.\\d\\d seconds$").match(LignesDuMemo()[0]).hasMatch(),
+             qPrintable(LignesDuMemo()[0]));
+    QCOMPARE(LignesDuMemo()[1], QString("99865 states visited"));
+    QCOMPARE(Bande(), QString("Exact answer"));
+    Chercher({"1", "1", "2", "2", "3", "3", "999"});
+    QCOMPARE(Bande(), QString("Best result: 81, 918 away"));
+    VerifierQueRienNeDeborde();
+
+    Saisir("Cible", "x");
+    QString avertissement;
+    QuandLaBoiteParait([&avertissement](QMessageBox* boite) { avertissement = boite->text(); },
+                       Qt::Key_Return);
+    Cliquer("boutonResoudre");
+    QCOMPARE(avertissement, QString("ERROR! Enter numbers only"));
+    QApplication::removeTranslator(anglais.get());
+  }
+
+  // Docks tie the running window to its menu entry by the window's class.
+  void windowClassMatchesTheDesktopEntry() {
+    if (QGuiApplication::platformName() != "xcb") {
+      QSKIP("the window's class is an X property");
+    }
+    QFile entree(TORVANEL_SOURCES "/resources/io.github.torvanel.torvanel.desktop");
+    QVERIFY(entree.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString classe = QRegularExpression("(?m)^StartupWMClass=(.*)$")
+                               .match(QString::fromUtf8(entree.readAll()))
+                               .captured(1);
+    QCOMPARE(classe, QString("torvanel"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("io.github.torvanel.torvanel"));
+
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(fenetre->winId()), "WM_CLASS"});
+    QVERIFY(xprop.waitForFinished());
+    // WM_CLASS(STRING) = "instance", "class"
+    const QString propriete = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    QVERIFY2(propriete.endsWith(", \"" + classe + "\""), qPrintable(propriete));
   }
 
   void renderAfterSearch() {

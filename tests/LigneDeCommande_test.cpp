@@ -61,10 +61,10 @@ TEST(LigneDeCommandeTest, OptionsMayFollowTheValuesUntilTheEndOfOptions) {
 
 TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndOneLineThatSaysWhatIsAllowed) {
   const std::string usage =
-      "; usage: torvanel-cli [--max N] [--distinct] [--simplest] TILE1 TILE2 TILE3 TILE4 TILE5 "
-      "TILE6 TARGET\n";
+      "; usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] TILE1 TILE2 TILE3 "
+      "TILE4 TILE5 TILE6 TARGET\n";
   const std::string usageLot =
-      "; usage: torvanel-cli --batch [--jobs N] [--distinct] [--simplest] < DRAWS\n";
+      "; usage: torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] < DRAWS\n";
   const std::string valeur = "ERREUR ! Saisir des nombres uniquement: ";
   struct Cas {
     std::vector<std::string> arguments;
@@ -220,13 +220,34 @@ TEST(LigneDeCommandeTest, BatchLinesEqualSingleRuns) {
   }
 }
 
+TEST(LigneDeCommandeTest, ExpressionFollowsTheStepsOfEachSolutionAndEndsABatchLine) {
+  const Resultat r = Executer({"--expression", "--max", "2", "0", "1", "2", "3", "4", "5", "101"});
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_EQ(ApresLeTemps(r.sortie),
+            "99865 Noeuds visités\n4 solutions\n"
+            "\nsolution n° 1 sur 4\n2 + 3 = 5\n5 * 4 = 20\n20 * 5 = 100\n1 + 100 = 101\n"
+            "1 + (2 + 3) * 4 * 5\n"
+            "\nsolution n° 2 sur 4\n2 + 3 = 5\n5 * 5 = 25\n25 * 4 = 100\n1 + 100 = 101\n"
+            "1 + (2 + 3) * 5 * 4\n");
+
+  std::istringstream entree("0 1 2 3 4 5 101\n");
+  std::ostringstream sortie;
+  std::ostringstream erreurs;
+  EXPECT_EQ(ExecuterLigneDeCommande({"--expression", "--batch"}, {entree, std::nullopt, false},
+                                    sortie, erreurs, "."),
+            0);
+  EXPECT_EQ(sortie.str(),
+            "0\t1\t2\t3\t4\t5\t101\t99865\t4\t101\t"
+            "2 + 3 = 5; 5 * 4 = 20; 20 * 5 = 100; 1 + 100 = 101\t1 + (2 + 3) * 4 * 5\n");
+}
+
 TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
   const Resultat r = Executer({"--help"});
   EXPECT_EQ(r.statut, 0);
   EXPECT_TRUE(r.sortie.starts_with(
-      "usage: torvanel-cli [--max N] [--distinct] [--simplest] TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 "
-      "TARGET\n"
-      "       torvanel-cli --batch [--jobs N] [--distinct] [--simplest] < DRAWS\n"
+      "usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] TILE1 TILE2 TILE3 "
+      "TILE4 TILE5 TILE6 TARGET\n"
+      "       torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] < DRAWS\n"
       "       torvanel-cli --help | --version\n\n"))
       << r.sortie;
   for (const char* ligne :

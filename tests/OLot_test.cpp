@@ -37,19 +37,20 @@ TEST(LotTest, SameBytesWhateverTheNumberOfJobs) {
   for (const char* tirage : Tirages) {
     entree += std::string(tirage) + '\n';
   }
-  const TOptionsSelection selections[] = {{}, {.Distinctes = true, .PlusSimples = true}};
-  for (const TOptionsSelection& selection : selections) {
-    const Resultat seul = Executer(entree, {selection, 1});
+  const TOptionsLot lots[] = {{}, {{.Distinctes = true, .PlusSimples = true}, 1, true}};
+  for (TOptionsLot lot : lots) {
+    const Resultat seul = Executer(entree, lot);
     EXPECT_EQ(seul.statut, 0);
     EXPECT_EQ(seul.erreurs, "");
     std::string attendu;
     for (const char* tirage : Tirages) {
-      attendu += ResultatTirage(*LireTirage(tirage).Tirage, selection) + '\n';
+      attendu += ResultatTirage(*LireTirage(tirage).Tirage, lot.Selection, lot.Expression) + '\n';
     }
     EXPECT_EQ(seul.sortie, attendu);
     for (int taches : {2, 3, 16}) {
       SCOPED_TRACE(taches);
-      const Resultat plusieurs = Executer(entree, {selection, taches});
+      lot.NbTaches = taches;
+      const Resultat plusieurs = Executer(entree, lot);
       EXPECT_EQ(plusieurs.statut, 0);
       EXPECT_EQ(plusieurs.sortie, seul.sortie);
     }

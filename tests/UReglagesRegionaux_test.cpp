@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/EnvironnementRegional.h"
 
@@ -30,6 +31,34 @@ TEST(ReglagesRegionauxTest, TheSeparatorComesWholeFromTheNumericSettingsAlone) {
     SCOPED_TRACE(c.nom);
     const TEnvironnementRegional environnement(c.reglages);
     EXPECT_EQ(SeparateurDecimalRegional(), c.separateur);
+  }
+}
+
+TEST(ReglagesRegionauxTest, LanguagesOfMessagesAsDesktopProgramsReadThem) {
+  struct Cas {
+    const char* nom;
+    TReglages reglages;
+    std::vector<std::string> langues;
+  };
+  const Cas cas[] = {
+      {"none set", {}, {}},
+      {"LANG", {.langue = "en_GB.UTF-8"}, {"en_GB.UTF-8"}},
+      {"LC_MESSAGES over LANG", {.langue = "en_GB.UTF-8", .messages = "C"}, {"C"}},
+      {"LC_ALL over both",
+       {.tout = "fr_FR.UTF-8", .langue = "C", .messages = "en"},
+       {"fr_FR.UTF-8"}},
+      {"LANGUAGE first, whatever the rest", {.tout = "C", .langues = "en"}, {"en"}},
+      {"LANGUAGE's list in order, empty entries left out",
+       {.langue = "de_DE", .langues = "::de:fr_CA:en:"},
+       {"de", "fr_CA", "en"}},
+      {"empty variables count as unset",
+       {.tout = "", .langue = "en_US", .messages = "", .langues = ""},
+       {"en_US"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const TEnvironnementRegional environnement(c.reglages);
+    EXPECT_EQ(LanguesDesMessages(), c.langues);
   }
 }
 

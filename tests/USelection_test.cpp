@@ -1,4 +1,4 @@
-#include "cli/USelection.h"
+#include "ui/USelection.h"
 
 #include <gtest/gtest.h>
 

@@ -63,6 +63,7 @@ TEST(TirageTest, ResultLineHoldsTheCountsTheBestValueAndTheStepsShownFirst) {
     TTirage tirage;
     TOptionsSelection options;
     std::string ligne;
+    bool expression = false;
   };
   const Cas cas[] = {
       {"first found",
@@ -87,10 +88,17 @@ TEST(TirageTest, ResultLineHoldsTheCountsTheBestValueAndTheStepsShownFirst) {
        {{0, 0, 0, 0, 2, 3}, 4},
        {},
        "0\t0\t0\t0\t2\t3\t4\t181\t2\t3\t3"},
+      {"expression: the first solution written out, last",
+       {{25, 50, 75, 100, 3, 6}, 952},
+       {.Distinctes = true},
+       "25\t50\t75\t100\t3\t6\t952\t1804941\t11\t2\t952\t"
+       "75 * 3 = 225; 100 + 6 = 106; 225 * 106 = 23850; 23850 - 50 = 23800; 23800 / 25 = 952\t"
+       "(75 * 3 * (100 + 6) - 50) / 25",
+       true},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    EXPECT_EQ(ResultatTirage(c.tirage, c.options), c.ligne);
+    EXPECT_EQ(ResultatTirage(c.tirage, c.options, c.expression), c.ligne);
   }
 }
 

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Runs a command on a private X server (Xvfb, 96 dpi) under the openbox window manager where it
-# is installed, as on a user's desktop: real fonts, frames and focus, unlike Qt's offscreen
-# platform. Usage: tests/sur-x.sh COMMAND [ARGUMENT...]
+# Runs a command on a private X server (Xvfb, 1280 x 1024) under the openbox window manager where
+# it is installed, as on a user's desktop: real fonts, frames and focus, unlike Qt's offscreen
+# platform. With --dpi, the server and the desktop's font setting (Xft.dpi, which Qt scales its
+# windows by) are at that many dots per inch, as a desktop sets them for 1.5x (144) or 2x (192).
+# Usage: tests/sur-x.sh [--dpi N] COMMAND [ARGUMENT...]
 set -euo pipefail
+
+dpi=96
+if [ "${1:-}" = --dpi ]; then
+  dpi=$2
+  shift 2
+fi
 
 dossier=$(mktemp -d)
 pids=()
@@ -16,9 +24,10 @@ finir() {
 trap finir EXIT
 
 # Xvfb picks a free display and writes its number once it accepts clients: no race with other
-# servers on the machine, and no polling.
+# servers on the machine, and no polling. It keeps the desktop's settings when their client
+# leaves.
 mkfifo "$dossier/ecran"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$dossier/ecran" \
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp -noreset 3>"$dossier/ecran" \
   2>"$dossier/xvfb.log" &
 pids+=($!)
 if ! read -r -t 60 numero <"$dossier/ecran"; then
@@ -26,6 +35,9 @@ if ! read -r -t 60 numero <"$dossier/ecran"; then
   exit 1
 fi
 export DISPLAY=":$numero" QT_QPA_PLATFORM=xcb
+if [ "$dpi" != 96 ]; then
+  echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
+fi
 
 # openbox runs its start-up command once it manages the screen.
 if command -v openbox >/dev/null; then

@@ -17,21 +17,6 @@ std::uint64_t Brut(std::int64_t v) {
   return static_cast<std::uint64_t>(v);
 }
 
-const char* Symbole(TOperation operation) {
-  switch (operation) {
-    case opAddition:
-      return " + ";
-    case opSoustraction:
-      return " - ";
-    case opMultiplication:
-      return " * ";
-    case opDivision:
-      return " / ";
-    default:
-      return " ? ";
-  }
-}
-
 void AjouterEtapes(const TNoeud& noeud, std::vector<std::string>& lignes) {
   const TNoeud& gauche = *noeud.Gauche();
   const TNoeud& droite = *noeud.Droite();
@@ -139,6 +124,21 @@ std::uint32_t TArbreSolution::LirePrefixe(std::span<const TTermePrefixe> prefixe
   const std::uint32_t droite = LirePrefixe(prefixe, position + 1);
   noeud.FDecalageDroite = droite - position;
   return LirePrefixe(prefixe, droite);
+}
+
+const char* Symbole(TOperation operation) {
+  switch (operation) {
+    case opAddition:
+      return " + ";
+    case opSoustraction:
+      return " - ";
+    case opMultiplication:
+      return " * ";
+    case opDivision:
+      return " / ";
+    default:
+      return " ? ";
+  }
 }
 
 bool operator==(const TArbreSolution& a, const TArbreSolution& b) {

@@ -88,6 +88,9 @@ class TArbreSolution {
   std::unique_ptr<TNoeud[]> FNoeuds;
 };
 
+// The sign of the operation as the step lines write it, with a space on each side: " + ".
+const char* Symbole(TOperation operation);
+
 // The tree as calculation steps, one line per operation, every operand that is itself a result
 // computed on an earlier line ("2 + 3 = 5", "5 * 4 = 20"); a lone leaf lists as its value.
 std::vector<std::string> Etapes(const TArbreSolution& arbre);

@@ -5,8 +5,11 @@
 #include <optional>
 #include <utility>
 
+#include "search/UOperations.h"
 #include "trees/OTorvanel.h"
+#include "trees/UExpression.h"
 #include "ui/UNombres.h"
+#include "ui/USelection.h"
 
 namespace torvanel {
 
@@ -17,9 +20,13 @@ void TForm1::DefinirSeparateurDecimal(std::string separateur) {
   FSeparateurDecimal = std::move(separateur);
 }
 
+void TForm1::DefinirTraduction(TTraduction traduction) {
+  FTraduction = std::move(traduction);
+}
+
 void TForm1::boutonResoudreClick() {
   // Step 1. The previous search is forgotten, whatever happens next.
-  FSolveur.reset();
+  Oublier();
 
   // Step 2. The tiles then the target, in order; the first text that is not a number ends the
   // request.
@@ -30,7 +37,7 @@ void TForm1::boutonResoudreClick() {
   for (TEdit* boite : boites) {
     const std::optional<std::int64_t> valeur = LireEntier(boite->Texte());
     if (!valeur) {
-      FControles.Avertissement->Avertir(MessageErreurSaisie);
+      FControles.Avertissement->Avertir(FTraduction(MessageErreurSaisie));
       return;
     }
     valeurs.push_back(*valeur);
@@ -46,19 +53,18 @@ void TForm1::boutonResoudreClick() {
   const auto fin = FHorloge();
   FSolveur = std::move(solveur);
 
-  // Step 4. The report.
+  // Step 4. The report and the best result, then the solutions on offer.
   const auto duree = fin > debut ? fin - debut : debut - fin;
   const auto millisecondes = std::chrono::duration_cast<std::chrono::milliseconds>(duree).count();
-  FControles.Memo1->Effacer();
-  FControles.Memo1->Ajouter(FormaterSecondes(millisecondes, FSeparateurDecimal) + " secondes");
-  FControles.Memo1->Ajouter(std::to_string(FSolveur->NbNoeuds()) + " Noeuds visités");
-  FControles.TotalSolutions->DefinirTexte(std::to_string(FSolveur->NbSolutions()));
-  FControles.NumSolution->DefinirTexte("");
-  FSolutionCourante = -1;
+  FRapport = {
+      Completer(FTraduction(TexteSecondes), {FormaterSecondes(millisecondes, FSeparateurDecimal)}),
+      Completer(FTraduction(TexteNoeudsVisites), {std::to_string(FSolveur->NbNoeuds())})};
+  FControles.MeilleurResultat->DefinirTexte(MeilleurResultat(cible));
+  Offrir();
 }
 
 void TForm1::boutonSuivantClick() {
-  if (FSolveur && FSolutionCourante < FSolveur->NbSolutions() - 1) {
+  if (FSolveur && FSolutionCourante < NbOffertes() - 1) {
     ++FSolutionCourante;
     AfficherSolution();
   }
@@ -71,16 +77,64 @@ void TForm1::boutonPrecedentClick() {
   }
 }
 
+void TForm1::caseCalculsDistinctsClick() {
+  Offrir();
+}
+
+void TForm1::casePlusSimplesClick() {
+  Offrir();
+}
+
 void TForm1::FormClose() {
   FSolveur.reset();
 }
 
+// No solver, nothing on offer, no best result: the arrows do nothing until a search succeeds.
+void TForm1::Oublier() {
+  FSolveur.reset();
+  FOffertes.clear();
+  FSolutionCourante = -1;
+  FControles.MeilleurResultat->DefinirTexte("");
+}
+
+// The solutions the check boxes ask for, from the solver's kept ones; the window then reads as
+// right after a search: the report, the count, no solution shown.
+void TForm1::Offrir() {
+  if (!FSolveur) {
+    return;
+  }
+  // Cleared first: should the choice fail, nothing is left on offer for the arrows.
+  FOffertes.clear();
+  FSolutionCourante = -1;
+  FOffertes = Selectionner(*FSolveur, {.Distinctes = FControles.caseCalculsDistincts->Cochee(),
+                                       .PlusSimples = FControles.casePlusSimples->Cochee()});
+  FControles.Memo1->Effacer();
+  FControles.Memo1->AjouterLignes(FRapport);
+  FControles.TotalSolutions->DefinirTexte(std::to_string(NbOffertes()));
+  FControles.NumSolution->DefinirTexte("");
+  FControles.Expression->DefinirTexte("");
+}
+
 void TForm1::AfficherSolution() {
-  const TArbreSolution* solution = FSolveur->Solution(FSolutionCourante);
+  const TArbreSolution* solution =
+      FSolveur->Solution(FOffertes[static_cast<std::size_t>(FSolutionCourante)]);
   assert(solution != nullptr);
   FControles.Memo1->Effacer();
   FControles.Memo1->AjouterLignes(Etapes(*solution));
   FControles.NumSolution->DefinirTexte(std::to_string(FSolutionCourante + 1));
+  FControles.Expression->DefinirTexte(Expression(*solution));
+}
+
+std::string TForm1::MeilleurResultat(std::int64_t cible) const {
+  if (FSolveur->NbSolutions() == 0) {
+    return "";
+  }
+  const std::int64_t meilleure = FSolveur->MeilleureValeur();
+  if (meilleure == cible) {
+    return FTraduction(TexteCompteEstBon);
+  }
+  return Completer(FTraduction(TexteMeilleurResultat),
+                   {std::to_string(meilleure), std::to_string(Distance(meilleure, cible))});
 }
 
 }  // namespace torvanel

@@ -1,7 +1,7 @@
 // What the window's handlers need of a window toolkit, and no more: single-line boxes whose
-// text is read and set, a multi-line box whose lines are cleared and appended, and the modal
-// warning box. The Qt window and the in-memory controls of the tests and of torvanel-cli both
-// provide them. Texts are UTF-8.
+// text is read and set, static texts, check boxes whose state is read, a multi-line box whose
+// lines are cleared and appended, and the modal warning box. The Qt window and the in-memory
+// controls of the tests and of torvanel-cli both provide them. Texts are UTF-8.
 #pragma once
 
 #include <string>
@@ -15,6 +15,21 @@ class TEdit {
   virtual ~TEdit() = default;
   virtual std::string Texte() const = 0;
   virtual void DefinirTexte(const std::string& texte) = 0;
+};
+
+// A static text.
+class TLabel {
+ public:
+  virtual ~TLabel() = default;
+  virtual std::string Texte() const = 0;
+  virtual void DefinirTexte(const std::string& texte) = 0;
+};
+
+// A check box; the user checks and unchecks it.
+class TCheckBox {
+ public:
+  virtual ~TCheckBox() = default;
+  virtual bool Cochee() const = 0;
 };
 
 // A multi-line text box.

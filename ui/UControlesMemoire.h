@@ -9,14 +9,28 @@
 
 namespace torvanel {
 
-class TEditMemoire : public TEdit {
+// A box or a static text: both only hold their text.
+template <typename TControle>
+class TTexteMemoire : public TControle {
  public:
-  explicit TEditMemoire(std::string texte = "") : FTexte(std::move(texte)) {}
+  explicit TTexteMemoire(std::string texte = "") : FTexte(std::move(texte)) {}
   std::string Texte() const override { return FTexte; }
   void DefinirTexte(const std::string& texte) override { FTexte = texte; }
 
  private:
   std::string FTexte;
+};
+
+using TEditMemoire = TTexteMemoire<TEdit>;
+using TLabelMemoire = TTexteMemoire<TLabel>;
+
+class TCheckBoxMemoire : public TCheckBox {
+ public:
+  bool Cochee() const override { return FCochee; }
+  void Cocher(bool cochee) { FCochee = cochee; }
+
+ private:
+  bool FCochee = false;
 };
 
 class TMemoMemoire : public TMemo {

@@ -3,6 +3,9 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace torvanel {
 
 std::string SeparateurDecimalRegional() {
@@ -16,6 +19,31 @@ std::string SeparateurDecimalRegional() {
   std::string separateur = nl_langinfo_l(RADIXCHAR, numerique);
   freelocale(numerique);
   return separateur.empty() ? "." : separateur;
+}
+
+std::vector<std::string> LanguesDesMessages() {
+  const auto lire = [](const char* variable) {
+    const char* valeur = std::getenv(variable);
+    return std::string_view(valeur ? valeur : "");
+  };
+  std::vector<std::string> langues;
+  std::string_view liste = lire("LANGUAGE");
+  while (!liste.empty()) {
+    const std::size_t fin = std::min(liste.find(':'), liste.size());
+    if (fin > 0) {
+      langues.emplace_back(liste.substr(0, fin));
+    }
+    liste.remove_prefix(std::min(fin + 1, liste.size()));
+  }
+  if (!langues.empty()) {
+    return langues;
+  }
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (!lire(variable).empty()) {
+      return {std::string(lire(variable))};
+    }
+  }
+  return {};
 }
 
 }  // namespace torvanel

@@ -1,12 +1,16 @@
 // Torvanel's window in Qt: the controls, their places, fonts and start-up texts, and the events
-// wired to the toolkit-free handlers of TForm1.
+// wired to the toolkit-free handlers of TForm1. Its texts are French and go through Qt's
+// translation: the window speaks the language whose translation the application has installed.
 #pragma once
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -17,6 +21,8 @@
 namespace torvanel {
 
 class TFenetreQt : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TFenetreQt)
+
  public:
   explicit TFenetreQt(TForm1::THorloge horloge = &std::chrono::steady_clock::now);
 
@@ -31,13 +37,21 @@ class TFenetreQt : public QWidget {
   };
 
   QLineEdit* Boite(const char* nom, QRect place, const QString& texte, TPolice police);
-  QPushButton* Bouton(const char* nom, QRect place, const char* texte, TPolice police,
+  QPushButton* Bouton(const char* nom, QRect place, const QString& texte, TPolice police,
                       void (TForm1::*gestionnaire)());
-  QLabel* Etiquette(const char* nom, QRect place, const char* texte, TPolice police);
+  QCheckBox* CaseACocher(const char* nom, QPoint place, const QString& texte,
+                         void (TForm1::*gestionnaire)());
+  QLabel* Etiquette(const char* nom, QRect place, const QString& texte, TPolice police,
+                    int boiteSuivante);
   QPlainTextEdit* Memo(const char* nom, QRect place, TPolice police);
+  QLineEdit* LigneExpression();
+  QLabel* LigneMeilleurResultat();
   std::array<QLineEdit*, MaxPlaquettes> Plaquettes();
   std::array<TEditQt, MaxPlaquettes> Adaptateurs();
+  static QStringList Accueil();
   static QFont Police(TPolice police);
+  void NommerPourLesLecteursDEcran();
+  void OrdonnerLaTabulation();
   void LireSeparateurDecimal();
   // Runs a handler; a failure that leaves it is reported and the window carries on.
   void Executer(void (TForm1::*gestionnaire)());
@@ -54,6 +68,11 @@ class TFenetreQt : public QWidget {
   QLineEdit* NumSolution;
   QLabel* Label2;
   QLineEdit* TotalSolutions;
+  // Below the pager row, where the original layout left the window empty.
+  QLineEdit* Expression;
+  QCheckBox* caseCalculsDistincts;
+  QCheckBox* casePlusSimples;
+  QLabel* MeilleurResultat;
 
   // What the handlers see of them.
   std::array<TEditQt, MaxPlaquettes> FPlaquettes;
@@ -62,6 +81,10 @@ class TFenetreQt : public QWidget {
   TEditQt FTotalSolutions;
   TMemoQt FMemo;
   TAvertissementQt FAvertissement;
+  TLabelQt FMeilleurResultat;
+  TCheckBoxQt FCalculsDistincts;
+  TCheckBoxQt FPlusSimples;
+  TEditQt FExpression;
   TForm1 FForm1;
 };
 

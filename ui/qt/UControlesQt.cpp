@@ -15,6 +15,14 @@ void TEditQt::DefinirTexte(const std::string& texte) {
   FBoite->setText(QString::fromStdString(texte));
 }
 
+std::string TLabelQt::Texte() const {
+  return FEtiquette->text().toStdString();
+}
+
+void TLabelQt::DefinirTexte(const std::string& texte) {
+  FEtiquette->setText(QString::fromStdString(texte));
+}
+
 void TMemoQt::Effacer() {
   FMemo->clear();
 }

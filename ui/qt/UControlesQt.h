@@ -1,7 +1,9 @@
 // The handlers' controls backed by Qt widgets, and the modal message boxes.
 #pragma once
 
+#include <QCheckBox>
 #include <QFont>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -20,6 +22,25 @@ class TEditQt : public TEdit {
 
  private:
   QLineEdit* FBoite;
+};
+
+class TLabelQt : public TLabel {
+ public:
+  explicit TLabelQt(QLabel* etiquette) : FEtiquette(etiquette) {}
+  std::string Texte() const override;
+  void DefinirTexte(const std::string& texte) override;
+
+ private:
+  QLabel* FEtiquette;
+};
+
+class TCheckBoxQt : public TCheckBox {
+ public:
+  explicit TCheckBoxQt(const QCheckBox* caseACocher) : FCase(caseACocher) {}
+  bool Cochee() const override { return FCase->isChecked(); }
+
+ private:
+  const QCheckBox* FCase;
 };
 
 class TMemoQt : public TMemo {

@@ -2,12 +2,25 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <iostream>
+
 #include "ui/qt/FFenetreQt.h"
+#include "ui/qt/UDemarrage.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  QApplication::setDesktopFileName("io.github.torvanel.torvanel");  // its menu entry
-  QApplication::setWindowIcon(QIcon(":/torvanel.png"));             // the message boxes' too
+  if (const auto statut = torvanel::RepondreSansAffichage(argc, argv, std::cout)) {
+    return *statut;
+  }
+  const auto application = torvanel::OuvrirAffichage(argc, argv);
+  if (const auto statut = torvanel::RefuserArgumentsRestants(argc, argv, std::cerr)) {
+    return *statut;
+  }
+  torvanel::NommerApplication();
+  QApplication::setWindowIcon(QIcon(":/torvanel.png"));  // the message boxes' too
+  const auto traduction = torvanel::ChargerTraduction();
+  if (traduction) {
+    QApplication::installTranslator(traduction.get());
+  }
   torvanel::TFenetreQt fenetre;
   fenetre.show();
   return QApplication::exec();

@@ -1,5 +1,6 @@
-// Which kept solutions torvanel-cli shows, and in what order: every one in the order found, or
-// one per different calculation (--distinct), the fewest steps first (--simplest).
+// Which kept solutions the window and torvanel-cli show, and in what order: every one in the order
+// found, or one per different calculation ("Calculs distincts", --distinct), the fewest steps
+// first ("Les plus simples d'abord", --simplest).
 //
 // Trees are read one at a time through ArbreSolution and none is held: a draw may keep
 // hundreds of thousands of expressions. What is kept is an index and a step count per solution
