@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "cli/UListage.h"
+#include "cli/UValeurRefusee.h"
 #include "ui/FFenetreOTorvanel.h"
 #include "ui/UControlesMemoire.h"
 #include "ui/USelection.h"
@@ -18,16 +19,18 @@ namespace torvanel {
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: torvanel-cli [--max N] TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET";
-
-constexpr const char* UsageLot =
-    "       torvanel-cli --batch [--jobs N] [--distinct] [--simplest] < DRAWS";
+constexpr const char* SyntaxeTirage =
+    "torvanel-cli [--max N] [--distinct] [--simplest] [--expression] "
+    "TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET";
+constexpr const char* SyntaxeLot =
+    "torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] < DRAWS";
+constexpr const char* SyntaxeInformations = "torvanel-cli --help | --version";
 
 constexpr const char* Aide =
     "Finds every expression of the six tiles that comes closest to the target,\n"
     "combining numbers two at a time with +, -, * and exact /, each tile at most once.\n"
     "Values are decimal or hexadecimal ($1F, 0x1F), with an optional sign.\n"
+    "Options may come before, between or after the values; -- ends them.\n"
     "\n"
     "  --max N      show at most the first N solutions\n"
     "  --distinct   show one solution per different calculation: the same numbers added or\n"
@@ -41,7 +44,7 @@ constexpr const char* Aide =
     "               values, the states visited, the number of solutions, with --distinct the\n"
     "               number of different ones, the best value, and the first solution's steps\n"
     "               joined by \"; \". A bad line is reported and skipped.\n"
-    "  --jobs N     with --batch: solve on N threads (default: one per core)\n"
+    "  --jobs N     with --batch: solve on N threads, 1 to 1024 (default: one per core)\n"
     "  --help       show this help\n"
     "  --version    show the version\n"
     "  --           end of options: what follows are values\n"
@@ -51,7 +54,9 @@ constexpr const char* Aide =
     "  1  --batch: some lines could not be read\n"
     "  2  a bad option, a wrong count of values, or a value that is not a number\n"
     "  3  the output could not be written\n"
-    "  4  out of memory\n";
+    "  4  out of memory, or no thread could start\n"
+    "  128+N  --batch: stopped by signal N (SIGINT, SIGTERM, SIGHUP) once the lines read are\n"
+    "         answered; standard error says how many\n";
 
 // More threads than this is a typing error, not a machine.
 constexpr long long MaxTaches = 1024;
@@ -78,21 +83,28 @@ std::optional<long long> LireNombre(const std::string& texte, long long minimum,
   return n;
 }
 
-// Reads the number that follows an option into `valeur`; false when there is none, or it is out
-// of range.
-bool LireArgument(const std::vector<std::string>& arguments, std::size_t& i, long long minimum,
-                  long long maximum, std::optional<long long>& valeur) {
+// Reads the number that follows the option at i into `valeur`; what is wrong with it if it is
+// missing or out of range.
+std::optional<std::string> LireArgument(const std::vector<std::string>& arguments, std::size_t& i,
+                                        long long minimum, long long maximum,
+                                        std::optional<long long>& valeur) {
+  std::ostringstream erreur;
+  erreur << arguments[i] << " takes a whole number from " << minimum << " to " << maximum;
   if (i + 1 >= arguments.size()) {
-    return false;
+    return erreur.str();
   }
-  valeur = LireNombre(arguments[i + 1], minimum, maximum);
-  i += valeur ? 1 : 0;
-  return valeur.has_value();
+  ++i;
+  valeur = LireNombre(arguments[i], minimum, maximum);
+  if (!valeur) {
+    return erreur.str() + ", got " + Citer(arguments[i]);
+  }
+  return std::nullopt;
 }
 
-// Reads the option at i, and the number that follows it if it takes one; false for an unknown
-// option or a missing or bad number.
-bool LireOption(const std::vector<std::string>& arguments, std::size_t& i, TRequete& requete) {
+// Reads the option at i, and the number that follows it if it takes one; what is wrong with it
+// if anything is.
+std::optional<std::string> LireOption(const std::vector<std::string>& arguments, std::size_t& i,
+                                      TRequete& requete) {
   const std::string& option = arguments[i];
   if (option == "--distinct") {
     requete.selection.Distinctes = true;
@@ -106,10 +118,14 @@ bool LireOption(const std::vector<std::string>& arguments, std::size_t& i, TRequ
     return LireArgument(arguments, i, 0, std::numeric_limits<long long>::max(), requete.max);
   } else if (option == "--jobs") {
     return LireArgument(arguments, i, 1, MaxTaches, requete.taches);
+  } else if (option == "--help") {
+    requete.aide = true;
+  } else if (option == "--version") {
+    requete.version = true;
   } else {
-    return false;
+    return "unknown option " + Citer(option);
   }
-  return true;
+  return std::nullopt;
 }
 
 // The options that go together and the number of values they take; an error message if not.
@@ -120,8 +136,8 @@ std::optional<std::string> Incoherence(const TRequete& requete) {
   } else if (!requete.lot && requete.taches) {
     message << "--jobs goes with --batch";
   } else if (requete.lot && !requete.valeurs.empty()) {
-    message << "--batch reads the draws from standard input, got " << requete.valeurs.size()
-            << " values";
+    message << "--batch reads the draws from standard input, not from the command line (got "
+            << requete.valeurs.size() << (requete.valeurs.size() == 1 ? " value)" : " values)");
   } else if (!requete.lot && requete.valeurs.size() != MaxPlaquettes + 1) {
     message << "expected 7 values, got " << requete.valeurs.size();
   } else {
@@ -130,33 +146,32 @@ std::optional<std::string> Incoherence(const TRequete& requete) {
   return message.str();
 }
 
-// Options come first, then the values; a value may start with "-", an option starts with "--".
+// Options may come anywhere, as with GNU tools, until "--"; a value may start with "-", an
+// option starts with "--". A bad option is reported once the others are known, beside the usage
+// of the mode they ask for.
 std::optional<TRequete> LireRequete(const std::vector<std::string>& arguments,
                                     std::ostream& erreurs) {
   TRequete requete;
-  std::size_t i = 0;
-  for (; i < arguments.size() && arguments[i].starts_with("--"); ++i) {
-    const std::string& option = arguments[i];
-    if (option == "--") {
-      ++i;
-      break;
-    }
-    if (option == "--help") {
-      requete.aide = true;
-      return requete;
-    }
-    if (option == "--version") {
-      requete.version = true;
-      return requete;
-    }
-    if (!LireOption(arguments, i, requete)) {
-      erreurs << "torvanel-cli: bad option '" << option << "'; " << Usage << '\n';
-      return std::nullopt;
+  std::optional<std::string> erreur;
+  bool finDesOptions = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (finDesOptions || !arguments[i].starts_with("--")) {
+      requete.valeurs.push_back(arguments[i]);
+    } else if (arguments[i] == "--") {
+      finDesOptions = true;
+    } else if (auto erreurOption = LireOption(arguments, i, requete); erreurOption && !erreur) {
+      erreur = std::move(erreurOption);
     }
   }
-  requete.valeurs.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
-  if (const std::optional<std::string> incoherence = Incoherence(requete)) {
-    erreurs << "torvanel-cli: " << *incoherence << "; " << Usage << '\n';
+  if (requete.aide || requete.version) {
+    return requete;
+  }
+  if (!erreur) {
+    erreur = Incoherence(requete);
+  }
+  if (erreur) {
+    erreurs << "torvanel-cli: " << *erreur
+            << "; usage: " << (requete.lot || requete.taches ? SyntaxeLot : SyntaxeTirage) << '\n';
     return std::nullopt;
   }
   return requete;
@@ -197,6 +212,20 @@ void Lister(const TSolutionDynamique& solveur, const TRequete& requete, std::ost
   listage.Vider();
 }
 
+// The window's warning, and on the same line what it does not say: the value it refused (the
+// first, as the window reads them in order) and why.
+void SignalerValeurRefusee(const std::string& avertissement,
+                           const std::vector<std::string>& valeurs, std::ostream& erreurs) {
+  erreurs << avertissement;
+  for (std::size_t i = 0; i < valeurs.size(); ++i) {
+    if (const std::optional<TRefusEntier> refus = RefusEntier(valeurs[i])) {
+      erreurs << ": " << ValeurRefusee(i, valeurs[i], *refus);
+      break;
+    }
+  }
+  erreurs << '\n';
+}
+
 int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreurs,
              std::string_view separateurDecimal) {
   // The window's own behaviour, behind controls that only hold their texts.
@@ -230,7 +259,7 @@ int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreur
 
   fenetre.boutonResoudreClick();
   if (!avertissements.Messages().empty()) {
-    erreurs << avertissements.Messages().front() << '\n';
+    SignalerValeurRefusee(avertissements.Messages().front(), requete.valeurs, erreurs);
     return SortieErreurUsage;
   }
   const int total = fenetre.Solveur()->NbSolutions();
@@ -251,7 +280,9 @@ int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEn
     return SortieErreurUsage;
   }
   if (requete->aide) {
-    sortie << Usage << '\n' << UsageLot << "\n\n" << Aide;
+    sortie << "usage: " << SyntaxeTirage << "\n       " << SyntaxeLot << "\n       "
+           << SyntaxeInformations << "\n\n"
+           << Aide;
     return 0;
   }
   if (requete->version) {

@@ -1,16 +1,20 @@
 #include "cli/OLot.h"
 
 #include <cassert>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <queue>
 #include <stop_token>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "cli/UInterruption.h"
 #include "cli/ULecteurLignes.h"
 #include "cli/UProgression.h"
 #include "cli/UStatutsSortie.h"
@@ -53,12 +57,17 @@ class TLot {
   int Executer(TLecteurLignes& lecteur);
 
  private:
+  bool Demarrer();
   bool Deposer(TPlace place);
   void Terminer();
   void Travailler(std::stop_token arret);
   void EcrirePretes();
   void Ecrire(const TPlace& place);
+  template <typename TOperation>
+  void Sortir(TOperation operation);
+  void Vider();
   void Arreter();
+  int Conclure();
 
   const TOptionsLot& FOptions;
   std::ostream& FSortie;
@@ -75,18 +84,21 @@ class TLot {
   std::queue<TPlace*> FAFaire;
   bool FArret = false;  // the output failed or a worker did: nothing more is read or written
   bool FEcritureImpossible = false;
+  int FRaisonEcriture = 0;  // errno after the failed write, 0 if it told none
   bool FLignesEnErreur = false;
+  std::uint64_t FLignesLues = 0;  // all answered once the lines in flight are out
   std::exception_ptr FEchec;
   // Last, so that the workers stop before anything they use is destroyed.
   std::vector<std::jthread> FTaches;
 };
 
 int TLot::Executer(TLecteurLignes& lecteur) {
-  for (int i = 0; i < FOptions.NbTaches; ++i) {
-    FTaches.emplace_back([this](std::stop_token arret) { Travailler(arret); });
+  if (!Demarrer()) {
+    return SortieMemoireEpuisee;
   }
-  // Step 1. Read while the output can still be written.
-  while (const std::optional<TLigne> ligne = lecteur.Lire()) {
+  // Step 1. Read while the output can still be written, until a signal comes.
+  for (std::optional<TLigne> ligne; TInterruptions::Signal() == 0 && (ligne = lecteur.Lire());) {
+    FLignesLues = ligne->Numero;
     TLigneTirage lue = Lire(*ligne);
     if (!lue.Tirage && lue.Erreur.empty()) {
       continue;  // a blank line or a comment
@@ -109,9 +121,49 @@ int TLot::Executer(TLecteurLignes& lecteur) {
     FErreurs << "torvanel-cli: the input could not be read\n";
     FLignesEnErreur = true;
   }
-  if (FEcritureImpossible || !FSortie.flush()) {
-    FErreurs << "torvanel-cli: cannot write the output\n";
+  return Conclure();
+}
+
+// Starts the workers, as many as can start: a thread that cannot start is no reason to stop
+// while another runs. False, the reason said, when not one can.
+bool TLot::Demarrer() {
+  for (int i = 0; i < FOptions.NbTaches; ++i) {
+    try {
+      FTaches.emplace_back([this](std::stop_token arret) { Travailler(arret); });
+    } catch (const std::system_error& erreur) {
+      if (FTaches.empty()) {
+        FErreurs << "torvanel-cli: cannot start a thread: " << erreur.code().message() << '\n';
+        return false;
+      }
+      break;
+    } catch (const std::bad_alloc&) {
+      if (FTaches.empty()) {
+        throw;
+      }
+      break;
+    }
+  }
+  return true;
+}
+
+// Once the workers have stopped: the last flush, then the status, said on the error stream.
+int TLot::Conclure() {
+  if (!FEcritureImpossible) {
+    Vider();
+  }
+  if (FEcritureImpossible) {
+    FErreurs << "torvanel-cli: cannot write the output";
+    if (FRaisonEcriture != 0) {
+      FErreurs << ": " << std::generic_category().message(FRaisonEcriture);
+    }
+    FErreurs << '\n';
     return SortieErreurEcriture;
+  }
+  if (const int signal = TInterruptions::Signal()) {
+    FErreurs << "torvanel-cli: interrupted by " << NomSignal(signal) << ": " << FLignesLues
+             << (FLignesLues == 1 ? " input line" : " input lines")
+             << " answered, resume from line " << FLignesLues + 1 << '\n';
+    return SortieSignal + signal;
   }
   return FLignesEnErreur ? SortieLignesEnErreur : 0;
 }
@@ -182,13 +234,29 @@ void TLot::EcrirePretes() {
   }
   // Nothing left in flight: what was written goes out now rather than waiting for more, so
   // that a program feeding one line at a time gets its answer.
-  if (FFenetre.empty() && !FArret && !FSortie.flush()) {
-    FEcritureImpossible = true;
-    Arreter();
+  if (FFenetre.empty() && !FArret) {
+    Vider();
   }
   if (avancee) {
     FPlaceLibre.notify_all();
   }
+}
+
+// With the lock held (or once the workers have stopped), on the thread that writes: one operation
+// on the output. A failure stops
+// the batch with the reason the failed write left in errno, read on this thread before anything
+// else can change it.
+template <typename TOperation>
+void TLot::Sortir(TOperation operation) {
+  if (!operation()) {
+    FRaisonEcriture = errno;
+    FEcritureImpossible = true;
+    Arreter();
+  }
+}
+
+void TLot::Vider() {
+  Sortir([this]() -> std::ostream& { return FSortie.flush(); });
 }
 
 // With the lock held: nothing more is read, solved or written.
@@ -200,33 +268,56 @@ void TLot::Arreter() {
 
 void TLot::Ecrire(const TPlace& place) {
   if (!place.Tirage) {
+    Vider();  // the lines before it first
     if (FProgression) {
       FProgression->Effacer();
     }
     FErreurs << "torvanel-cli: line " << place.Ligne << ": " << place.Texte << '\n';
     FLignesEnErreur = true;
-  } else if (!(FSortie << place.Texte << '\n')) {
-    FEcritureImpossible = true;
-    Arreter();
+  } else {
+    Sortir([&]() -> std::ostream& { return FSortie << place.Texte << '\n'; });
   }
   if (FProgression) {
     FProgression->Avancer(place.Ligne, place.OctetsLus);
   }
 }
 
-// The standard input is tied to the standard output, which it flushes before every read: from
-// the reading thread, while a worker may be writing. The batch flushes its output itself, so the
-// tie is undone for its duration.
+// The standard input and error are tied to the standard output, which they flush before each
+// read or write of their own: from whichever thread, while a worker may be writing, and where a
+// failed write would go unseen. The batch flushes its output itself (before an error line, as the
+// tie would), so the ties are undone for its duration.
 class TSansAttache {
  public:
-  explicit TSansAttache(std::istream& flux) : FFlux(flux), FAttache(flux.tie(nullptr)) {}
+  explicit TSansAttache(std::ios& flux) : FFlux(flux), FAttache(flux.tie(nullptr)) {}
   ~TSansAttache() { FFlux.tie(FAttache); }
   TSansAttache(const TSansAttache&) = delete;
   TSansAttache& operator=(const TSansAttache&) = delete;
 
  private:
-  std::istream& FFlux;
+  std::ios& FFlux;
   std::ostream* FAttache;
+};
+
+// The guards make a failed write to the output throw (cli/UGardes.h), and the exception of a
+// worker's write would reach the calling thread without the write's reason: while the batch
+// runs, it checks each write itself. A stream that has failed gets no exceptions back, since
+// they would be thrown at once, and the batch has said why it failed.
+class TSortieSansExceptions {
+ public:
+  explicit TSortieSansExceptions(std::ostream& flux) : FFlux(flux), FExceptions(flux.exceptions()) {
+    FFlux.exceptions(std::ios::goodbit);
+  }
+  ~TSortieSansExceptions() {
+    if ((FFlux.rdstate() & FExceptions) == 0) {
+      FFlux.exceptions(FExceptions);
+    }
+  }
+  TSortieSansExceptions(const TSortieSansExceptions&) = delete;
+  TSortieSansExceptions& operator=(const TSortieSansExceptions&) = delete;
+
+ private:
+  std::ostream& FFlux;
+  std::ios::iostate FExceptions;
 };
 
 }  // namespace
@@ -234,11 +325,17 @@ class TSansAttache {
 int ExecuterLot(const TOptionsLot& options, const TEntreeLot& entree, std::ostream& sortie,
                 std::ostream& erreurs) {
   assert(options.NbTaches >= 1);
+  std::optional<TInterruptions> interruptions;
+  if (entree.Interruptions) {
+    interruptions.emplace();
+  }
   std::optional<TProgression> progression;
   if (entree.Progression) {
     progression.emplace(erreurs, entree.Taille);
   }
-  const TSansAttache sansAttache(entree.Flux);
+  const TSansAttache entreeSansAttache(entree.Flux);
+  const TSansAttache erreursSansAttache(erreurs);
+  const TSortieSansExceptions sansExceptions(sortie);
   TLecteurLignes lecteur(entree.Flux);
   TLot lot(options, sortie, erreurs, progression);
   return lot.Executer(lecteur);

@@ -24,6 +24,7 @@ struct TEntreeLot {
   std::istream& Flux;
   std::optional<std::uint64_t> Taille;  // the bytes left to read, when known (a regular file)
   bool Progression = false;             // the error stream is a terminal: show progress there
+  bool Interruptions = false;  // catch SIGINT, SIGTERM, SIGHUP as it runs (cli/UInterruption.h)
 };
 
 struct TOptionsLot {
@@ -34,8 +35,11 @@ struct TOptionsLot {
 
 // Runs the batch and returns the exit status: 0; SortieLignesEnErreur when some lines could not
 // be read, each reported as "torvanel-cli: line K: ..." and skipped; SortieErreurEcriture as soon
-// as the output cannot be written. Failures of a worker, running out of memory among them, are
-// thrown again on the calling thread once the workers have stopped.
+// as the output cannot be written, with the failed write's reason; SortieMemoireEpuisee when not
+// one worker thread can start (it runs on those that do); SortieSignal + the signal's number
+// after a caught signal, once the lines read are answered, saying how many. Failures of a
+// worker, running out of memory among them, are thrown again on the calling thread once the
+// workers have stopped.
 int ExecuterLot(const TOptionsLot& options, const TEntreeLot& entree, std::ostream& sortie,
                 std::ostream& erreurs);
 

@@ -19,7 +19,9 @@ TEntreeLot DecrireEntree(std::istream& flux, int entree, int erreurs) {
 }
 
 TEntreeLot EntreeStandard(std::istream& flux) {
-  return DecrireEntree(flux, STDIN_FILENO, STDERR_FILENO);
+  TEntreeLot entree = DecrireEntree(flux, STDIN_FILENO, STDERR_FILENO);
+  entree.Interruptions = true;
+  return entree;
 }
 
 }  // namespace torvanel

@@ -1,6 +1,6 @@
 // What the platform tells of the standard streams, for --batch: the input's size when it is a
 // regular file (for the time left), and whether the error stream is a terminal (for the
-// progress line).
+// progress line). The program's own batch also stops cleanly at SIGINT, SIGTERM or SIGHUP.
 #pragma once
 
 #include <istream>
@@ -13,7 +13,8 @@ namespace torvanel {
 // input, `erreurs` for the error stream.
 TEntreeLot DecrireEntree(std::istream& flux, int entree, int erreurs);
 
-// The standard input and error.
+// The standard input, read through `flux` (a TTamponInterruptible, cli/UInterruption.h), and
+// the standard error; signals interrupt the batch.
 TEntreeLot EntreeStandard(std::istream& flux);
 
 }  // namespace torvanel

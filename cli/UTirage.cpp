@@ -1,9 +1,9 @@
 #include "cli/UTirage.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
+#include "cli/UValeurRefusee.h"
 #include "trees/OTorvanel.h"
 #include "trees/UExpression.h"
 #include "ui/UNombres.h"
@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::string_view Separateurs = " \t";
 constexpr std::size_t NbValeurs = MaxPlaquettes + 1;
-constexpr std::size_t LongueurCitation = 40;
 
 std::vector<std::string_view> Champs(std::string_view ligne) {
   std::vector<std::string_view> champs;
@@ -25,22 +24,6 @@ std::vector<std::string_view> Champs(std::string_view ligne) {
     debut = fin;
   }
   return champs;
-}
-
-// A piece of an input line as an error message can show it: printable ASCII as it is, any other
-// byte as \xNN, and cut short after a few dozen bytes.
-std::string Citer(std::string_view texte) {
-  std::string citation;
-  for (const char c : texte.substr(0, LongueurCitation)) {
-    if (c >= ' ' && c <= '~') {
-      citation += c;
-    } else {
-      char octet[5];
-      std::snprintf(octet, sizeof octet, "\\x%02x", static_cast<unsigned char>(c));
-      citation += octet;
-    }
-  }
-  return texte.size() > LongueurCitation ? citation + "..." : citation;
 }
 
 template <typename TEntier>
@@ -63,10 +46,10 @@ TLigneTirage LireTirage(std::string_view ligne) {
     return {std::nullopt, "expected 7 values, got " + std::to_string(champs.size())};
   }
   TTirage tirage;
-  for (std::string_view champ : champs) {
-    const std::optional<std::int64_t> valeur = LireEntier(champ);
+  for (std::size_t i = 0; i < champs.size(); ++i) {
+    const std::optional<std::int64_t> valeur = LireEntier(champs[i]);
     if (!valeur) {
-      return {std::nullopt, "not a number: '" + Citer(champ) + "'"};
+      return {std::nullopt, ValeurRefusee(i, champs[i], *RefusEntier(champs[i]))};
     }
     tirage.Plaquettes.push_back(*valeur);
   }

@@ -1,5 +1,7 @@
 // torvanel-cli: starts the command line with the user's decimal separator and the standard
 // input, under the guards against write errors and exhausted memory.
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "cli/LigneDeCommande.h"
 #include "cli/UEntreeStandard.h"
 #include "cli/UGardes.h"
+#include "cli/UInterruption.h"
 #include "ui/UReglagesRegionaux.h"
 
 int main(int argc, char* argv[]) {
@@ -14,7 +17,9 @@ int main(int argc, char* argv[]) {
   return torvanel::ExecuterSousGardes(
       [argc, argv] {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
-        return torvanel::ExecuterLigneDeCommande(arguments, torvanel::EntreeStandard(std::cin),
+        torvanel::TTamponInterruptible tampon(STDIN_FILENO);
+        std::istream entree(&tampon);
+        return torvanel::ExecuterLigneDeCommande(arguments, torvanel::EntreeStandard(entree),
                                                  std::cout, std::cerr,
                                                  torvanel::SeparateurDecimalRegional());
       },

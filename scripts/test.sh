@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs every test: the layout check, the number-reading fuzzer for a while, the whole suite in an
-# optimised build and again under AddressSanitizer and UndefinedBehaviorSanitizer, then the
-# Debian package of a release build.
+# Runs every test: the layout check, the number-reading fuzzer for a while, a build with the
+# default generator and the tests off, the whole suite in an optimised build and again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the Debian package of a release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -11,6 +11,12 @@ git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 
 echo "== fuzz"
 scripts/fuzz.sh 30
+
+# The default generator, Make, where nothing makes an output's folder for its command; the tests
+# off, so that nothing else needs them.
+echo "== make, tests off"
+cmake -S . -B build/make -G "Unix Makefiles" -DTORVANEL_TESTS=OFF >/dev/null
+cmake --build build/make -j "$(nproc)"
 
 for preset in dev asan; do
   echo "== $preset"

@@ -47,36 +47,70 @@ TEST(LigneDeCommandeTest, MaxLimitsTheSolutionsShownAndValuesMayLookLikeOptions)
       << seulRapport.sortie;
 }
 
-TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndNothingOnStandardOutput) {
+TEST(LigneDeCommandeTest, OptionsMayFollowTheValuesUntilTheEndOfOptions) {
+  const Resultat r = Executer({"0", "0", "0", "0", "2", "3", "6", "--max", "0", "--distinct"});
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_TRUE(r.sortie.ends_with("181 Noeuds visités\n1 solution\n1 solution distincte\n"))
+      << r.sortie;
+
+  const Resultat valeurs = Executer({"--", "0", "0", "0", "0", "2", "3", "--max"});
+  EXPECT_EQ(valeurs.statut, 2);
+  EXPECT_EQ(valeurs.erreurs,
+            "ERREUR ! Saisir des nombres uniquement: the target '--max' is not a number\n");
+}
+
+TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndOneLineThatSaysWhatIsAllowed) {
+  const std::string usage =
+      "; usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] TILE1 TILE2 TILE3 "
+      "TILE4 TILE5 TILE6 TARGET\n";
+  const std::string usageLot =
+      "; usage: torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] < DRAWS\n";
+  const std::string valeur = "ERREUR ! Saisir des nombres uniquement: ";
   struct Cas {
     std::vector<std::string> arguments;
     std::string erreur;
   };
   const Cas cas[] = {
-      {{"1", "2", "3", "x", "5", "6", "7"}, "ERREUR ! Saisir des nombres uniquement\n"},
-      {{"1", "2", "3", "4", "5", "6", "7 "}, "ERREUR ! Saisir des nombres uniquement\n"},
-      {{"1", "2", "3"}, "torvanel-cli: expected 7 values, got 3; usage: torvanel-cli"},
-      {{"1", "2", "3", "4", "5", "6", "7", "8"}, "torvanel-cli: expected 7 values, got 8;"},
-      {{"--verbose", "1", "2", "3", "4", "5", "6", "7"}, "torvanel-cli: bad option '--verbose'"},
-      {{"--max", "-1", "1", "2", "3", "4", "5", "6", "7"}, "torvanel-cli: bad option '--max'"},
-      {{"--max"}, "torvanel-cli: bad option '--max'"},
-      {{"--batch", "--jobs", "0"}, "torvanel-cli: bad option '--jobs'"},
-      {{"--batch", "--jobs", "1025"}, "torvanel-cli: bad option '--jobs'"},
-      {{"--batch", "--jobs", "2x"}, "torvanel-cli: bad option '--jobs'"},
-      {{"--batch", "--jobs"}, "torvanel-cli: bad option '--jobs'"},
+      {{"1", "2", "3", "x", "5", "6", "7"}, valeur + "tile 4 'x' is not a number\n"},
+      {{"1", "2", "3", "4", "5", "6", "7 "}, valeur + "the target '7 ' is not a number\n"},
+      {{"1", "2", "3", "4", "5", "6", "9223372036854775808"},
+       valeur + "the target '9223372036854775808' is outside -9223372036854775808 ... "
+                "9223372036854775807\n"},
+      {{"1", "$8000000000000000", "y", "4", "5", "6", "7"},
+       valeur + "tile 2 '$8000000000000000' is outside -0x7FFFFFFFFFFFFFFF ... "
+                "0x7FFFFFFFFFFFFFFF\n"},
+      {{"1", "2", "3", "4", "5", "\xff\x1b]0;\a" + std::string(100, '9'), "7"},
+       valeur + "tile 6 '\\xff\\x1b]0;\\x07" + std::string(34, '9') + "'... is not a number\n"},
+      {{"1", "2", "3"}, "torvanel-cli: expected 7 values, got 3" + usage},
+      {{"1", "2", "3", "4", "5", "6", "7", "8"}, "torvanel-cli: expected 7 values, got 8" + usage},
+      {{"--verbose", "1", "2", "3", "4", "5", "6", "7"},
+       "torvanel-cli: unknown option '--verbose'" + usage},
+      {{"--max", "-1", "1", "2", "3", "4", "5", "6", "7"},
+       "torvanel-cli: --max takes a whole number from 0 to 9223372036854775807, got '-1'" + usage},
+      {{"1", "2", "3", "4", "5", "6", "7", "--max"},
+       "torvanel-cli: --max takes a whole number from 0 to 9223372036854775807" + usage},
+      {{"--batch", "--jobs", "0"},
+       "torvanel-cli: --jobs takes a whole number from 1 to 1024, got '0'" + usageLot},
+      {{"--jobs", "1025", "--batch"},
+       "torvanel-cli: --jobs takes a whole number from 1 to 1024, got '1025'" + usageLot},
+      {{"--batch", "--jobs", "abc"},
+       "torvanel-cli: --jobs takes a whole number from 1 to 1024, got 'abc'" + usageLot},
+      {{"--batch", "--jobs"},
+       "torvanel-cli: --jobs takes a whole number from 1 to 1024" + usageLot},
       {{"--jobs", "2", "1", "2", "3", "4", "5", "6", "7"},
-       "torvanel-cli: --jobs goes with --batch"},
-      {{"--batch", "--max", "1"}, "torvanel-cli: --max does not go with --batch"},
-      {{"--batch", "1", "2", "3", "4", "5", "6", "7"},
-       "torvanel-cli: --batch reads the draws from standard input, got 7 values"},
+       "torvanel-cli: --jobs goes with --batch" + usageLot},
+      {{"--batch", "--max", "1"}, "torvanel-cli: --max does not go with --batch" + usageLot},
+      {{"--batch", "1", "2", "3"},
+       "torvanel-cli: --batch reads the draws from standard input, not from the command line "
+       "(got 3 values)" +
+           usageLot},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.erreur);
     const Resultat r = Executer(c.arguments);
     EXPECT_EQ(r.statut, 2);
     EXPECT_EQ(r.sortie, "");
-    EXPECT_TRUE(r.erreurs.starts_with(c.erreur)) << r.erreurs;
-    EXPECT_EQ(r.erreurs.find('\n'), r.erreurs.size() - 1) << "one line";
+    EXPECT_EQ(r.erreurs, c.erreur);
   }
 }
 
@@ -210,10 +244,16 @@ TEST(LigneDeCommandeTest, ExpressionFollowsTheStepsOfEachSolutionAndEndsABatchLi
 TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
   const Resultat r = Executer({"--help"});
   EXPECT_EQ(r.statut, 0);
-  EXPECT_TRUE(r.sortie.starts_with("usage: torvanel-cli [--max N] TILE1")) << r.sortie;
-  for (const char* ligne : {"  --version    show the version\n", "Exit status:\n", "  0  success\n",
-                            "  1  --batch: some lines could not be read\n",
-                            "  3  the output could not be written\n", "  4  out of memory\n"}) {
+  EXPECT_TRUE(r.sortie.starts_with(
+      "usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] TILE1 TILE2 TILE3 "
+      "TILE4 TILE5 TILE6 TARGET\n"
+      "       torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] < DRAWS\n"
+      "       torvanel-cli --help | --version\n\n"))
+      << r.sortie;
+  for (const char* ligne :
+       {"  --version    show the version\n", "Exit status:\n", "  0  success\n",
+        "  1  --batch: some lines could not be read\n", "  3  the output could not be written\n",
+        "  4  out of memory, or no thread could start\n"}) {
     EXPECT_NE(r.sortie.find(ligne), std::string::npos) << ligne;
   }
 }

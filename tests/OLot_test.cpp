@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ResultatCommande.h"
 #include "cli/ULecteurLignes.h"
@@ -75,9 +79,9 @@ TEST(LotTest, BadLinesInTheMiddleAreReportedAndSkipped) {
               "7\t1\t0\t0\t0\t0\t7\t141\t1\t7\t7\n");
     EXPECT_EQ(r.erreurs,
               "torvanel-cli: line 3: expected 7 values, got 6\n"
-              "torvanel-cli: line 5: not a number: 'x'\n"
+              "torvanel-cli: line 5: the target 'x' is not a number\n"
               "torvanel-cli: line 7: longer than 4096 bytes\n"
-              "torvanel-cli: line 8: not a number: '\\xff'\n");
+              "torvanel-cli: line 8: tile 6 '\\xff' is not a number\n");
   }
 }
 
@@ -88,7 +92,8 @@ TEST(LotTest, NothingToDoIsASuccess) {
   EXPECT_EQ(r.erreurs, "");
 }
 
-// An output that takes so many bytes, then fails as a full disk would.
+// An output that takes so many bytes, then fails as a full disk would, on whichever thread
+// writes.
 class TSortieLimitee : public std::streambuf {
  public:
   explicit TSortieLimitee(std::size_t limite) : FReste(limite) {}
@@ -96,6 +101,7 @@ class TSortieLimitee : public std::streambuf {
  protected:
   int_type overflow(int_type c) override {
     if (FReste == 0) {
+      errno = ENOSPC;
       return traits_type::eof();
     }
     --FReste;
@@ -106,21 +112,26 @@ class TSortieLimitee : public std::streambuf {
   std::size_t FReste;
 };
 
-TEST(LotTest, AFailedWriteStopsTheBatchWithAnError) {
+// The workers write, and the reason is theirs: the reading thread's errno says nothing of it.
+// Under the guards a failed write throws; the batch says why all the same.
+TEST(LotTest, AFailedWriteStopsTheBatchWithItsOwnReason) {
   std::string entree;
   for (int i = 0; i < 10000; ++i) {
     entree += "0 0 0 0 0 7 7\n";
   }
-  for (int taches : {1, 3}) {
-    SCOPED_TRACE(taches);
-    std::istringstream flux(entree);
-    TSortieLimitee tampon(100);
-    std::ostream sortie(&tampon);
-    std::ostringstream erreurs;
-    EXPECT_EQ(ExecuterLot({{}, taches}, {flux, std::nullopt, false}, sortie, erreurs),
-              SortieErreurEcriture);
-    EXPECT_EQ(erreurs.str(), "torvanel-cli: cannot write the output\n");
-    EXPECT_LT(flux.tellg(), static_cast<std::streamoff>(entree.size() / 2)) << "stopped early";
+  for (const std::ios::iostate exceptions : {std::ios::goodbit, std::ios::badbit}) {
+    for (int taches : {1, 3}) {
+      SCOPED_TRACE(testing::Message() << taches << " jobs, exceptions " << exceptions);
+      std::istringstream flux(entree);
+      TSortieLimitee tampon(100);
+      std::ostream sortie(&tampon);
+      sortie.exceptions(exceptions);
+      std::ostringstream erreurs;
+      EXPECT_EQ(ExecuterLot({{}, taches}, {flux, std::nullopt, false}, sortie, erreurs),
+                SortieErreurEcriture);
+      EXPECT_EQ(erreurs.str(), "torvanel-cli: cannot write the output: No space left on device\n");
+      EXPECT_LT(flux.tellg(), static_cast<std::streamoff>(entree.size() / 2)) << "stopped early";
+    }
   }
 }
 
@@ -136,16 +147,75 @@ class TTamponCompteur : public std::streambuf {
   }
 };
 
-TEST(LotTest, TheInputDoesNotFlushTheStreamItIsTiedToWhileWorkersWrite) {
+TEST(LotTest, NeitherTheInputNorTheErrorsFlushTheStreamTheyAreTiedToWhileWorkersWrite) {
   TTamponCompteur tampon;
   std::ostream attache(&tampon);
-  std::istringstream flux("0 0 0 0 2 3 6\n0 0 0 0 2 3 4\n");
+  std::istringstream flux("0 0 0 0 2 3 6\n0 0 0 0 2 3\n0 0 0 0 2 3 4\n");
   flux.tie(&attache);
   std::ostringstream sortie;
+  sortie.exceptions(std::ios::badbit);
   std::ostringstream erreurs;
-  EXPECT_EQ(ExecuterLot({{}, 2}, {flux, std::nullopt, false}, sortie, erreurs), 0);
+  erreurs.tie(&attache);
+  EXPECT_EQ(ExecuterLot({{}, 2}, {flux, std::nullopt, false}, sortie, erreurs),
+            SortieLignesEnErreur);
   EXPECT_EQ(tampon.NbVidages, 0);
   EXPECT_EQ(flux.tie(), &attache) << "tied again afterwards";
+  EXPECT_EQ(erreurs.tie(), &attache) << "tied again afterwards";
+  EXPECT_EQ(sortie.exceptions(), std::ios::badbit) << "the output's exceptions are back";
+}
+
+// An input that hands out one line at a time and raises a signal as it hands out line K.
+class TEntreeQuiSignale : public std::streambuf {
+ public:
+  TEntreeQuiSignale(std::vector<std::string> lignes, std::size_t k, int signal)
+      : FLignes(std::move(lignes)), FK(k), FSignal(signal) {}
+
+ protected:
+  int_type underflow() override {
+    if (FLue == FLignes.size()) {
+      return traits_type::eof();
+    }
+    std::string& ligne = FLignes[FLue++];
+    setg(ligne.data(), ligne.data(), ligne.data() + ligne.size());
+    if (FLue == FK) {
+      std::raise(FSignal);
+    }
+    return traits_type::to_int_type(ligne.front());
+  }
+
+ private:
+  std::vector<std::string> FLignes;
+  std::size_t FK;
+  int FSignal;
+  std::size_t FLue = 0;
+};
+
+TEST(LotTest, ACaughtSignalEndsTheBatchOnceTheLinesReadAreAnswered) {
+  std::vector<std::string> lignes = {"# tiles, target\n", "0 0 0 0 2 3 6\n", "0 0 0 0 2 3\n"};
+  for (int i = 0; i < 200; ++i) {
+    lignes.push_back("0 0 0 0 0 7 7\n");
+  }
+  for (const auto& [signal, nom] : {std::pair{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}}) {
+    for (const std::size_t k : {2, 100}) {
+      SCOPED_TRACE(testing::Message() << nom << " at line " << k);
+      TEntreeQuiSignale tampon(lignes, k, signal);
+      std::istream flux(&tampon);
+      std::ostringstream sortie;
+      std::ostringstream erreurs;
+      TEntreeLot entree{flux, std::nullopt, false};
+      entree.Interruptions = true;
+      EXPECT_EQ(ExecuterLot({{}, 3}, entree, sortie, erreurs), SortieSignal + signal);
+      std::string attendu = "0\t0\t0\t0\t2\t3\t6\t181\t1\t6\t2 * 3 = 6\n";
+      for (std::size_t ligne = 4; ligne <= k; ++ligne) {
+        attendu += "0\t0\t0\t0\t0\t7\t7\t61\t1\t7\t7\n";
+      }
+      EXPECT_EQ(sortie.str(), attendu);
+      EXPECT_EQ(erreurs.str(),
+                std::string(k > 3 ? "torvanel-cli: line 3: expected 7 values, got 6\n" : "") +
+                    "torvanel-cli: interrupted by " + nom + ": " + std::to_string(k) +
+                    " input lines answered, resume from line " + std::to_string(k + 1) + "\n");
+    }
+  }
 }
 
 }  // namespace

@@ -69,6 +69,30 @@ TEST(LireEntierTest, ReadsTheBoxSyntax) {
   }
 }
 
+TEST(LireEntierTest, SaysWhetherARefusedTextIsNoNumberOrOutOfRange) {
+  struct Cas {
+    const char* texte;
+    std::optional<TRefusEntier> refus;
+  };
+  const Cas cas[] = {
+      {"-9223372036854775808", std::nullopt},
+      {"9223372036854775808", TRefusEntier::HorsLimites},
+      {"-9223372036854775809", TRefusEntier::HorsLimites},
+      {"  +99999999999999999999999", TRefusEntier::HorsLimites},
+      {"-0x7FFFFFFFFFFFFFFF", std::nullopt},
+      {"-0x8000000000000000", TRefusEntier::HorsLimitesHexa},
+      {"$10000000000000000", TRefusEntier::HorsLimitesHexa},
+      {"99999999999999999999999x", TRefusEntier::PasUnNombre},
+      {"0x", TRefusEntier::PasUnNombre},
+      {"", TRefusEntier::PasUnNombre},
+      {"12 ", TRefusEntier::PasUnNombre},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string("\"") + c.texte + "\"");
+    EXPECT_EQ(RefusEntier(c.texte), c.refus);
+  }
+}
+
 struct CasSecondes {
   std::int64_t millisecondes;
   const char* separateur;

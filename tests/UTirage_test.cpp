@@ -30,7 +30,6 @@ TEST(TirageTest, ReadsSevenValuesSeparatedBySpacesOrTabs) {
 }
 
 TEST(TirageTest, SkipsBlankLinesAndCommentsAndSaysWhyOtherLinesAreNoDraw) {
-  const std::string longueLigne = std::string(100, '9').append(" 2 3 4 5 6 7");
   struct Cas {
     std::string ligne;
     std::string erreur;  // empty: skipped
@@ -44,12 +43,11 @@ TEST(TirageTest, SkipsBlankLinesAndCommentsAndSaysWhyOtherLinesAreNoDraw) {
       {"1 2 3 4 5 6", "expected 7 values, got 6"},
       {"1 2 3 4 5 6 7 8", "expected 7 values, got 8"},
       {"1 2 3 4 5 6 7 # eight", "expected 7 values, got 9"},
-      {"1 2 3 x 5 6 7", "not a number: 'x'"},
-      {"1,2 3 4 5 6 7 8", "not a number: '1,2'"},
-      {"1 2 3 4 5 6 9223372036854775808", "not a number: '9223372036854775808'"},
-      {"1 2 3 4 5 6 7\v", "not a number: '7\\x0b'"},
-      {std::string("\xc3\xa9\0 2 3 4 5 6 7", 15), "not a number: '\\xc3\\xa9\\x00'"},
-      {longueLigne, "not a number: '" + std::string(40, '9') + "...'"},
+      {"1 2 3 x 5 6 7", "tile 4 'x' is not a number"},
+      {"1,2 3 4 5 6 7 8", "tile 1 '1,2' is not a number"},
+      {"1 2 3 4 5 6 9223372036854775808",
+       "the target '9223372036854775808' is outside -9223372036854775808 ... 9223372036854775807"},
+      {"1 2 3 4 5 6 7\v", "the target '7\\x0b' is not a number"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.erreur);

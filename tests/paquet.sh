@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package holds both programs, their manual pages, the menu entry, the icons and the
-# AppStream metadata, all valid, and depends on what the window needs to run.
+# AppStream metadata, all valid, depends on what the window needs to run, and passes lintian.
 # Usage: tests/paquet.sh PACKAGE.deb
 set -euo pipefail
 paquet=$1
@@ -40,4 +40,10 @@ for page in torvanel torvanel-cli; do
   avertissements=$(zcat "$dossier/usr/share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1)
   [ -z "$avertissements" ] || echouer "$page.1: $avertissements"
 done
+
+# Debian's own checker: an error or a warning is a fault, and so is a program built without the
+# hardening Debian gives its own, which it reports only for information.
+rapport=$(lintian --display-info --fail-on error,warning "$paquet" 2>&1) ||
+  echouer "lintian: $rapport"
+! grep -q 'hardening-' <<<"$rapport" || echouer "lintian: $rapport"
 exit $((echecs > 0))

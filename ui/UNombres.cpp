@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 #include <system_error>
+#include <variant>
 
 namespace torvanel {
 
@@ -16,20 +17,23 @@ bool CommencePar(std::string_view texte, std::string_view prefixe) {
   return texte.substr(0, prefixe.size()) == prefixe;
 }
 
-// The digits alone, in that base, as an unsigned magnitude; none if anything else is there.
+// The digits alone, in that base, as an unsigned magnitude; none if anything else is there. A
+// magnitude beyond 64 bits comes out as the largest: it is beyond every limit too.
 std::optional<std::uint64_t> LireChiffres(std::string_view chiffres, int base) {
   std::uint64_t valeur = 0;
   const char* fin = chiffres.data() + chiffres.size();
   const auto [suite, erreur] = std::from_chars(chiffres.data(), fin, valeur, base);
+  if (erreur == std::errc::result_out_of_range && suite == fin) {
+    return std::numeric_limits<std::uint64_t>::max();
+  }
   if (erreur != std::errc() || suite != fin) {
     return std::nullopt;
   }
   return valeur;
 }
 
-}  // namespace
-
-std::optional<std::int64_t> LireEntier(std::string_view texte) {
+// LireEntier's reading, with the reason of a refusal.
+std::variant<std::int64_t, TRefusEntier> Lire(std::string_view texte) {
   texte.remove_prefix(std::min(texte.find_first_not_of(' '), texte.size()));
   const bool negatif = CommencePar(texte, "-");
   if (negatif || CommencePar(texte, "+")) {
@@ -37,21 +41,42 @@ std::optional<std::int64_t> LireEntier(std::string_view texte) {
   }
   // from_chars takes no sign of its own on an unsigned value, so a second sign is refused.
   std::optional<std::uint64_t> magnitude;
-  std::uint64_t limite = negatif ? PlusGrandPositif + 1 : PlusGrandPositif;
-  if (CommencePar(texte, "$")) {
-    magnitude = LireChiffres(texte.substr(1), 16);
-    limite = PlusGrandPositif;
-  } else if (CommencePar(texte, "0x") || CommencePar(texte, "0X")) {
-    magnitude = LireChiffres(texte.substr(2), 16);
-    limite = PlusGrandPositif;
+  const bool hexadecimal =
+      CommencePar(texte, "$") || CommencePar(texte, "0x") || CommencePar(texte, "0X");
+  if (hexadecimal) {
+    magnitude = LireChiffres(texte.substr(CommencePar(texte, "$") ? 1 : 2), 16);
   } else {
     magnitude = LireChiffres(texte, 10);
   }
-  if (!magnitude || *magnitude > limite) {
-    return std::nullopt;
+  if (!magnitude) {
+    return TRefusEntier::PasUnNombre;
+  }
+  if (hexadecimal && *magnitude > PlusGrandPositif) {
+    return TRefusEntier::HorsLimitesHexa;
+  }
+  if (*magnitude > (negatif ? PlusGrandPositif + 1 : PlusGrandPositif)) {
+    return TRefusEntier::HorsLimites;
   }
   // Unsigned negation then the modular conversion: exact down to the smallest signed value.
   return static_cast<std::int64_t>(negatif ? 0 - *magnitude : *magnitude);
+}
+
+}  // namespace
+
+std::optional<std::int64_t> LireEntier(std::string_view texte) {
+  const std::variant<std::int64_t, TRefusEntier> lu = Lire(texte);
+  if (const std::int64_t* valeur = std::get_if<std::int64_t>(&lu)) {
+    return *valeur;
+  }
+  return std::nullopt;
+}
+
+std::optional<TRefusEntier> RefusEntier(std::string_view texte) {
+  const std::variant<std::int64_t, TRefusEntier> lu = Lire(texte);
+  if (const TRefusEntier* refus = std::get_if<TRefusEntier>(&lu)) {
+    return *refus;
+  }
+  return std::nullopt;
 }
 
 std::string FormaterSecondes(std::int64_t millisecondes, std::string_view separateurDecimal) {

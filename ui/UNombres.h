@@ -15,6 +15,16 @@ namespace torvanel {
 // digits must fit in the largest signed value before the sign applies. None for any other text.
 std::optional<std::int64_t> LireEntier(std::string_view texte);
 
+// Why LireEntier refuses a text.
+enum class TRefusEntier {
+  PasUnNombre,      // not of the syntax above
+  HorsLimites,      // decimal, beyond -9223372036854775808 ... 9223372036854775807
+  HorsLimitesHexa,  // hexadecimal digits beyond 7FFFFFFFFFFFFFFF, whatever the sign
+};
+
+// None when LireEntier reads the text.
+std::optional<TRefusEntier> RefusEntier(std::string_view texte);
+
 // The whole milliseconds of a non-negative duration given in milliseconds, as seconds with
 // exactly two decimals: the double's 18-significant-digit expansion rounded at the second
 // decimal, halves away from zero ("0.13" for 125 ms, "0.01" for 15 ms).

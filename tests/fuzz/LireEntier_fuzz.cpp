@@ -1,5 +1,5 @@
 // libFuzzer target: LireEntier against a plain character-by-character reading of the same
-// syntax, with 128-bit accumulation, on arbitrary bytes.
+// syntax, with 128-bit accumulation, on arbitrary bytes; RefusEntier refuses what it does not read.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -74,7 +74,8 @@ std::optional<std::int64_t> Reference(std::string_view t) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);
-  if (torvanel::LireEntier(texte) != Reference(texte)) {
+  const std::optional<std::int64_t> lu = torvanel::LireEntier(texte);
+  if (lu != Reference(texte) || lu.has_value() == torvanel::RefusEntier(texte).has_value()) {
     std::abort();
   }
   return 0;

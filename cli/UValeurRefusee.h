@@ -1,0 +1,21 @@
+// A value that torvanel-cli refuses, as its error messages show it: which value, its text quoted
+// so that no byte of it can disturb a terminal, and why it is refused.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "ui/UNombres.h"
+
+namespace torvanel {
+
+// The text between single quotes: printable ASCII as it is, but for the quote and the
+// backslash, any other byte as \xNN; cut short after a few dozen bytes, with "..." after.
+std::string Citer(std::string_view texte);
+
+// "tile 4 'x' is not a number", "the target '9223372036854775808' is outside
+// -9223372036854775808 ... 9223372036854775807"; the position counts from 0, the target last.
+std::string ValeurRefusee(std::size_t position, std::string_view texte, TRefusEntier refus);
+
+}  // namespace torvanel

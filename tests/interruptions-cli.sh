@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# torvanel-cli --batch stopped by SIGINT, SIGTERM or SIGHUP, end to end: whole lines out, how
+# many input lines were answered on standard error, and 128 + the signal's number. The script
+# waits on the program's output, never on time.
+# Usage: tests/interruptions-cli.sh TORVANEL-CLI
+set -u
+cli=$1
+dossier=$(mktemp -d)
+trap 'rm -rf "$dossier"' EXIT
+echecs=0
+echouer() {
+  echo "$*"
+  echecs=$((echecs + 1))
+}
+
+# The program starts with every signal at its default: a shell starts background jobs with
+# SIGINT ignored, which the program would rightly keep.
+lot=(env --default-signal "$cli" --batch)
+
+# Should the program not end, it is killed after a minute, so that the script ends all the same.
+# The watch holds none of the script's descriptors, which its caller may wait on.
+surveiller() {
+  (
+    sleep 60
+    kill -s KILL "$pid"
+  ) >/dev/null 2>&1 &
+  chien=$!
+}
+
+verifier() {  # CASE STATUS EXPECTED-STATUS ERRORS EXPECTED-ERRORS
+  [ "$2" -eq "$3" ] || echouer "$1: status $2, expected $3"
+  [ "$4" = "$5" ] || echouer "$1: error \"$4\", expected \"$5\""
+}
+
+reponse=$(printf '25\t50\t75\t100\t3\t6\t952\t1804941\t11\t952\t%s' \
+  "75 * 3 = 225; 100 + 6 = 106; 225 * 106 = 23850; 23850 - 50 = 23800; 23800 / 25 = 952")
+
+# An endless input, signalled once the first answer is out: every line out is whole and right,
+# and the count on standard error is the number of lines out.
+for signal in INT TERM HUP; do
+  rm -f "$dossier"/*
+  mkfifo "$dossier/sortie"
+  yes '25 50 75 100 3 6 952' 2>/dev/null |
+    "${lot[@]}" --jobs 2 >"$dossier/sortie" 2>"$dossier/erreurs" &
+  pid=$!
+  surveiller
+  exec 3<"$dossier/sortie"
+  IFS= read -r premiere <&3
+  kill -s "$signal" "$pid"
+  { printf '%s\n' "$premiere"; cat <&3; } >"$dossier/lignes"
+  exec 3<&-
+  wait "$pid"
+  statut=$?
+  kill "$chien"
+  lignes=$(wc -l <"$dossier/lignes")
+  [ "$(tail -c 1 "$dossier/lignes" | od -An -c | tr -d ' ')" = '\n' ] ||
+    echouer "SIG$signal in flight: the last line is cut short"
+  [ "$(sort -u "$dossier/lignes")" = "$reponse" ] || echouer "SIG$signal in flight: wrong lines"
+  mot=lines
+  ((lignes == 1)) && mot=line
+  verifier "SIG$signal in flight" "$statut" $((128 + $(kill -l "$signal"))) \
+    "$(cat "$dossier/erreurs")" \
+    "torvanel-cli: interrupted by SIG$signal: $lignes input $mot answered, resume from line $((lignes + 1))"
+done
+
+# Starts the batch on a pipe that this script writes to (descriptor 4) and reads from (3).
+demarrer() {
+  rm -f "$dossier"/*
+  mkfifo "$dossier/entree" "$dossier/sortie"
+  "$@" <"$dossier/entree" >"$dossier/sortie" 2>"$dossier/erreurs" &
+  pid=$!
+  surveiller
+  exec 4>"$dossier/entree" 3<"$dossier/sortie"
+}
+
+# A program that feeds one line at a time: signalled while the batch waits for a line that
+# does not come.
+for signal in INT TERM HUP; do
+  demarrer "${lot[@]}"
+  printf '# tiles, target\n25 50 75 100 3 6 952\n' >&4
+  IFS= read -r ligne <&3
+  kill -s "$signal" "$pid"
+  wait "$pid"
+  statut=$?
+  kill "$chien"
+  exec 3<&- 4>&-
+  [ "$ligne" = "$reponse" ] || echouer "SIG$signal while waiting: wrong answer \"$ligne\""
+  verifier "SIG$signal while waiting" "$statut" $((128 + $(kill -l "$signal"))) \
+    "$(cat "$dossier/erreurs")" \
+    "torvanel-cli: interrupted by SIG$signal: 2 input lines answered, resume from line 3"
+done
+
+# Under nohup, SIGHUP stays ignored: the batch answers the next line, and ends at the input's end.
+demarrer env --default-signal --ignore-signal=HUP "$cli" --batch
+printf '0 0 0 0 2 3 6\n' >&4
+IFS= read -r ligne <&3
+kill -s HUP "$pid"
+printf '25 50 75 100 3 6 952\n' >&4
+IFS= read -r ligne <&3
+exec 4>&-
+wait "$pid"
+statut=$?
+kill "$chien"
+exec 3<&-
+[ "$ligne" = "$reponse" ] || echouer "SIGHUP ignored: wrong answer \"$ligne\""
+verifier "SIGHUP ignored" "$statut" 0 "$(cat "$dossier/erreurs")" ""
+exit $((echecs > 0))
