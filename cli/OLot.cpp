@@ -1,5 +1,6 @@
 #include "cli/OLot.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <condition_variable>
@@ -14,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/OJeux.h"
 #include "cli/UInterruption.h"
 #include "cli/ULecteurLignes.h"
 #include "cli/UProgression.h"
@@ -25,8 +27,10 @@ namespace torvanel {
 namespace {
 
 // Lines in flight per worker: enough for the others to go on while one solves a slow draw at
-// the head of the window.
-constexpr std::size_t PlacesParTache = 16;
+// the head of the window, and for each worker to find whole runs of a tile set's games there.
+constexpr std::size_t PlacesParTache = 2048;
+// The most lines a worker takes at once, a run of draws with the same tiles: a tile set's games.
+constexpr std::size_t MaxSerie = 1024;
 
 // One input line on its way through the batch.
 struct TPlace {
@@ -196,24 +200,41 @@ void TLot::Terminer() {
   FTaches.clear();
 }
 
+// Takes the draw queued first and those queued after it with the same tiles: a run, answered
+// together (cli/OJeux.h).
 void TLot::Travailler(std::stop_token arret) {
+  TJeux jeux(FOptions.Selection, FOptions.Expression);
+  std::vector<TPlace*> serie;
   for (;;) {
-    TPlace* place = nullptr;
+    serie.clear();
     {
       std::unique_lock verrou(FVerrou);
       if (!FTravail.wait(verrou, arret, [this] { return !FAFaire.empty() || FArret; }) || FArret) {
         return;
       }
-      place = FAFaire.front();
-      FAFaire.pop();
+      do {
+        serie.push_back(FAFaire.front());
+        FAFaire.pop();
+      } while (!FAFaire.empty() && serie.size() < MaxSerie &&
+               FAFaire.front()->Tirage->Plaquettes == serie.front()->Tirage->Plaquettes);
     }
-    // The place's draw is not touched by anyone else until the place is ready.
+    // The places' draws are not touched by anyone else until the places are ready.
     try {
-      std::string resultat =
-          ResultatTirage(*place->Tirage, FOptions.Selection, FOptions.Expression);
+      const auto [min, max] = std::minmax_element(
+          serie.begin(), serie.end(),
+          [](const TPlace* a, const TPlace* b) { return a->Tirage->Cible < b->Tirage->Cible; });
+      jeux.Preparer(serie.front()->Tirage->Plaquettes, (*min)->Tirage->Cible, (*max)->Tirage->Cible,
+                    serie.size());
+      std::vector<std::string> resultats;
+      resultats.reserve(serie.size());
+      for (const TPlace* place : serie) {
+        resultats.push_back(jeux.Resultat(*place->Tirage));
+      }
       std::lock_guard verrou(FVerrou);
-      place->Texte = std::move(resultat);
-      place->Prete = true;
+      for (std::size_t i = 0; i < serie.size(); ++i) {
+        serie[i]->Texte = std::move(resultats[i]);
+        serie[i]->Prete = true;
+      }
       EcrirePretes();
     } catch (...) {
       std::lock_guard verrou(FVerrou);

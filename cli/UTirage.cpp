@@ -6,6 +6,7 @@
 #include "cli/UValeurRefusee.h"
 #include "trees/OTorvanel.h"
 #include "trees/UExpression.h"
+#include "trees/UTexteEtapes.h"
 #include "ui/UNombres.h"
 
 namespace torvanel {
@@ -58,33 +59,41 @@ TLigneTirage LireTirage(std::string_view ligne) {
   return {std::move(tirage), ""};
 }
 
-std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, bool expression) {
-  TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
-  solveur.Resoudre();
-  const TSelection montrees = Selectionner(solveur, options);
-
+std::string LigneResultat(const TTirage& tirage, const TResultat& resultat, bool expression) {
   std::string ligne;
   for (std::int64_t plaquette : tirage.Plaquettes) {
     AjouterChamp(ligne, plaquette);
   }
   AjouterChamp(ligne, tirage.Cible);
-  AjouterChamp(ligne, solveur.NbNoeuds());
-  AjouterChamp(ligne, solveur.NbSolutions());
-  if (options.Distinctes) {
-    AjouterChamp(ligne, montrees.Taille());
+  AjouterChamp(ligne, resultat.NbNoeuds);
+  AjouterChamp(ligne, resultat.NbSolutions);
+  if (resultat.NbDistinctes) {
+    AjouterChamp(ligne, *resultat.NbDistinctes);
   }
-  AjouterChamp(ligne, solveur.MeilleureValeur());
-  if (montrees.Taille() > 0) {
-    const TArbreSolution premiere = solveur.ArbreSolution(montrees[0]);
-    const std::vector<std::string> etapes = Etapes(premiere);
-    for (std::size_t i = 0; i < etapes.size(); ++i) {
-      ligne += (i == 0 ? "" : "; ") + etapes[i];
-    }
+  AjouterChamp(ligne, resultat.MeilleureValeur);
+  if (resultat.Montree) {
+    AjouterEtapes(resultat.Montree->Prefixe(), "; ", ligne);
     if (expression) {
-      ligne += '\t' + Expression(premiere);
+      ligne += '\t';
+      ligne += Expression(TArbreSolution(resultat.Montree->Prefixe()));
     }
   }
   return ligne;
+}
+
+std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, bool expression) {
+  TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
+  solveur.Resoudre();
+  const TSelection montrees = Selectionner(solveur, options);
+  TResultat resultat{solveur.NbNoeuds(), solveur.NbSolutions(), std::nullopt,
+                     solveur.MeilleureValeur(), std::nullopt};
+  if (options.Distinctes) {
+    resultat.NbDistinctes = montrees.Taille();
+  }
+  if (montrees.Taille() > 0) {
+    resultat.Montree = solveur.ExpressionSolution(montrees[0]);
+  }
+  return LigneResultat(tirage, resultat, expression);
 }
 
 }  // namespace torvanel

@@ -29,8 +29,19 @@ struct TLigneTirage {
 // A trailing carriage return is dropped, so that files with CRLF line ends read too.
 TLigneTirage LireTirage(std::string_view ligne);
 
-// Solves the draw with a solver of its own and returns its result line, without line end; with
-// the expression column when asked.
+// What a search found of a draw, as its result line gives it.
+struct TResultat {
+  int NbNoeuds;
+  int NbSolutions;
+  std::optional<int> NbDistinctes;  // with --distinct
+  std::int64_t MeilleureValeur;
+  std::optional<TExpression> Montree;  // the solution shown first, if any is kept
+};
+
+// The draw's result line, without line end; with the expression column when asked.
+std::string LigneResultat(const TTirage& tirage, const TResultat& resultat, bool expression);
+
+// Solves the draw with a solver of its own and returns its result line.
 std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, bool expression);
 
 }  // namespace torvanel

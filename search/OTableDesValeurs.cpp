@@ -85,6 +85,7 @@ TTableDesValeurs::TTableDesValeurs(const TPlaquettes& plaquettes, std::int64_t m
     : FMin(min), FMax(max) {
   assert(plaquettes.size() <= MaxPlaquettes && min <= max);
   const std::uint64_t etendue = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
+  assert(etendue < EtendueMax);
   FValeurs.resize(etendue + 1);
   auto offrir = [&](std::int64_t valeur, TPosition position) {
     const std::uint64_t index =

@@ -26,10 +26,15 @@ struct TReponse {
 class TTableDesValeurs {
  public:
   // Walks the states of the tiles, tabulating the values from min to max. At most
-  // MaxPlaquettes tiles, and min <= max.
+  // MaxPlaquettes tiles, min <= max, and at most EtendueMax values between them.
   TTableDesValeurs(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max);
 
+  // The widest window a table takes: beyond it, a table's memory outweighs a search's.
+  static constexpr std::uint64_t EtendueMax = 1 << 20;
+
   int NbNoeuds() const { return FNbNoeuds; }
+  std::int64_t Min() const { return FMin; }
+  std::int64_t Max() const { return FMax; }
   // The search's answer for the target; none when the table cannot tell it, as when no value
   // is offered near enough the target for all those nearer to lie in the window.
   std::optional<TReponse> Repondre(std::int64_t cible) const;

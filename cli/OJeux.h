@@ -1,0 +1,43 @@
+// A batch worker's answers, draw after draw. The games of one tile set come in a run of lines with
+// the same tiles, as every-game lists write them, and take the same walk whatever the target:
+// when a run is long, its tile set is walked once (search/OTableDesValeurs) and each draw answered
+// from that walk. Short runs, the draws the walk's window cannot tell, and the options that need
+// every kept expression (--distinct, --simplest) get a search of their own. Either way, a draw's
+// result line is the same bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "cli/UTirage.h"
+#include "search/OTableDesValeurs.h"
+#include "ui/USelection.h"
+
+namespace torvanel {
+
+class TJeux {
+ public:
+  TJeux(TOptionsSelection options, bool expression) : FOptions(options), FExpression(expression) {}
+
+  // Readies the answers for a run of that many draws with these tiles and targets from min to
+  // max: a walk of the tile set, unless the run is short or the last walk serves.
+  void Preparer(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max,
+                std::size_t nbTirages);
+  // The draw's result line; its tiles are the run's.
+  std::string Resultat(const TTirage& tirage);
+
+ private:
+  struct TJeu {
+    TPlaquettes Plaquettes;
+    TTableDesValeurs Table;
+    TRelecture Relecture;
+  };
+
+  TOptionsSelection FOptions;
+  bool FExpression;
+  std::optional<TJeu> FJeu;  // the tile set walked last
+};
+
+}  // namespace torvanel

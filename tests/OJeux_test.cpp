@@ -1,0 +1,54 @@
+// A run of a tile set's games, answered from one walk, gives each draw the result line a search
+// of its own gives: on standard tile sets, repeated tiles, targets out of reach or far away, and
+// with the expression column.
+#include "cli/OJeux.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Tirages.h"
+
+namespace torvanel {
+namespace {
+
+void Comparer(const TPlaquettes& plaquettes, const std::vector<std::int64_t>& cibles,
+              bool expression) {
+  TJeux jeux({}, expression);
+  jeux.Preparer(plaquettes, *std::min_element(cibles.begin(), cibles.end()),
+                *std::max_element(cibles.begin(), cibles.end()), cibles.size());
+  for (std::int64_t cible : cibles) {
+    SCOPED_TRACE(cible);
+    const TTirage tirage{plaquettes, cible};
+    EXPECT_EQ(jeux.Resultat(tirage), ResultatTirage(tirage, {}, expression));
+  }
+}
+
+std::vector<std::int64_t> Cibles(std::int64_t premiere, std::int64_t derniere, std::int64_t pas) {
+  std::vector<std::int64_t> cibles;
+  for (std::int64_t cible = premiere; cible <= derniere; cible += pas) {
+    cibles.push_back(cible);
+  }
+  return cibles;
+}
+
+TEST(JeuxTest, AnswersARunOfGamesAsEachDrawsOwnSearch) {
+  std::mt19937_64 alea(41);
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    Comparer(TirageStandard(alea).Plaquettes, Cibles(100, 999, 13 + k), k % 2 == 0);
+  }
+  Comparer({2, 2, 2, 2, 2, 2}, Cibles(0, 70, 1), false);
+  Comparer({1, 1, 2, 2, 3, 3}, Cibles(100, 999, 17), true);  // nothing past 81
+  // Targets beyond the walk's reach, answered by searches, amid those it answers.
+  std::vector<std::int64_t> loin = Cibles(940, 980, 1);
+  loin.insert(loin.end(), {5000, -5000, 1000000});
+  Comparer({25, 50, 75, 100, 3, 6}, loin, false);
+  // Fewer draws than a walk is worth: every one gets its search.
+  Comparer({100, 75, 50, 25, 10, 9}, {101, 102}, false);
+}
+
+}  // namespace
+}  // namespace torvanel
