@@ -6,9 +6,9 @@
 // with those queued after it that share its tiles, answers them (cli/OJeux.h: one walk for a
 // tile set's games, a search for a lone draw) and puts each result line in its place. Whichever
 // thread completes the oldest place writes out every completed place from the oldest on: result
-// lines to the output, errors to the error stream. The window's bounded size is what keeps the memory
-// bounded whatever the input's length; the reader waits while it is full. Output order is input
-// order, whatever the number of workers.
+// lines to the output, errors to the error stream. The window's bounded size is what keeps the
+// memory bounded whatever the input's length; the reader waits while it is full. Output order is
+// input order, whatever the number of workers.
 #pragma once
 
 #include <cstdint>

@@ -27,7 +27,7 @@ char* Copier(std::string_view texte, char* sortie) {
 
 TListage::TListage(std::ostream& sortie, long long total, long long nbListees, bool avecExpression)
     : FSortie(sortie),
-      FTotal(total),
+      FSurTotal(" sur " + std::to_string(total) + '\n'),
       FNbListees(nbListees),
       FAvecExpression(avecExpression),
       FTampon(TailleTampon + TailleMaxSolution) {}
@@ -36,9 +36,7 @@ bool TListage::Recevoir(const TExpression& expression) {
   char* fin = FTampon.data() + FTaille;
   fin = Copier("\nsolution n° ", fin);
   fin = EcrireEntier(++FNumero, fin);
-  fin = Copier(" sur ", fin);
-  fin = EcrireEntier(FTotal, fin);
-  *fin++ = '\n';
+  fin = Copier(FSurTotal, fin);
   if (const std::string_view connu = FConnus.Trouver(expression); !connu.empty()) {
     fin = Copier(connu, fin);
   } else {

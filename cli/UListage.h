@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "cli/UTextesConnus.h"
@@ -24,7 +25,7 @@ class TListage : public TPuitsDExpressions {
 
  private:
   std::ostream& FSortie;
-  long long FTotal;
+  std::string FSurTotal;  // the end of each heading, " sur total\n"
   long long FNbListees;
   long long FNumero = 0;
   bool FAvecExpression;

@@ -322,6 +322,9 @@ TArbreSolution TSolutionDynamique::ArbreSolution(int i) const {
 constexpr int MaxEtatsParGarde = 64;
 
 void TSolutionDynamique::PourChaqueSolution(TPuitsDExpressions& puits) const {
+  if (NbSolutions() == 0) {
+    return;
+  }
   if (NbSolutions() < NbNoeuds() / MaxEtatsParGarde) {
     for (int i = 0; i < NbSolutions(); ++i) {
       if (!puits.Recevoir(ExpressionSolution(i))) {
@@ -330,12 +333,16 @@ void TSolutionDynamique::PourChaqueSolution(TPuitsDExpressions& puits) const {
     }
     return;
   }
+  // Asked of every state: the kept values at hand, the one below the target and the one above
+  // (the same twice when there is one).
+  const std::vector<std::int64_t>& gardees = FRecensement->ValeursGardees();
   struct TGardes {
-    const TSolutionDynamique& Solveur;
+    const std::int64_t Dessous;
+    const std::int64_t Dessus;
     TPuitsDExpressions& Puits;
-    bool Veut(std::int64_t valeur) const { return Solveur.FRecensement->EstGardee(valeur); }
+    bool Veut(std::int64_t valeur) const { return valeur == Dessous || valeur == Dessus; }
     bool Recevoir(const TOffre& offre) { return Puits.Recevoir(offre.Expression()); }
-  } gardes{*this, puits};
+  } gardes{gardees.front(), gardees.back(), puits};
   Parcourir(FPlaquettes, gardes);
 }
 

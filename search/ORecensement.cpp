@@ -167,8 +167,6 @@ TRecensement::TRecensement(std::span<const std::int64_t> plaquettes, std::int64_
   // Every state whose result is at the best distance, on either side of the target, is kept.
   // The best value is the one kept first.
   FValeursGardees = ValeursA(cible, MeilleureDistance(FGroupes, FInversion, cible));
-  assert(!FValeursGardees.empty());  // the best distance is some value's
-  FGardees = {FValeursGardees.front(), FValeursGardees.back()};
   FPremiere = std::numeric_limits<TPosition>::max();
   for (std::int64_t valeur : FValeursGardees) {
     const int nbEtats = NbEtatsQuiOffrent(FGroupes, FInversion, valeur);

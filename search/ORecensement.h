@@ -12,7 +12,6 @@
 //      expression. Only a caller that asks for more has every kept state's place listed.
 #pragma once
 
-#include <array>
 #include <cassert>
 #include <cstdint>
 #include <memory_resource>
@@ -42,12 +41,9 @@ class TRecensement {
     return FPremiere;
   }
 
-  // Whether a state whose result is the value is kept.
-  bool EstGardee(std::int64_t valeur) const {
-    // Asked of every state when the kept ones are read off a walk: the value below the target
-    // and the one above, or the target twice.
-    return valeur == FGardees[0] || valeur == FGardees[1];
-  }
+  // The values whose states are kept: one, or one on either side of the target, the one below
+  // first; none when nothing is.
+  const std::vector<std::int64_t>& ValeursGardees() const { return FValeursGardees; }
 
   // The place of every kept state, in the walk's order.
   std::vector<TPosition> Positions();
@@ -60,7 +56,6 @@ class TRecensement {
   TInversion FInversion;
   // The values at the best distance from the target: one, or one on either side.
   std::vector<std::int64_t> FValeursGardees;
-  std::array<std::int64_t, 2> FGardees{};  // the same, the one value twice if only one
   int FNbNoeuds = 0;
   int FNbGardes = 0;
   std::int64_t FMeilleureValeur = 0;
