@@ -102,29 +102,31 @@ std::size_t TPremiereGardee::NbValeurs(TMasque masque) {
   return Valeurs(masque).size();
 }
 
+// The values of a part: a single number's, the listed values of tiles, or those made here.
+template <typename F>
+void TPremiereGardee::PourChaqueValeur(TMasque partie, F&& f) {
+  if (Taille(static_cast<TGroupe>(partie)) == 1) {
+    f(FNombres[std::countr_zero(partie)].Valeur);
+  } else if (QueDesPlaquettes(partie)) {
+    for (std::int64_t v : FGroupes.Valeurs(PlaquettesDe(partie)).Valeurs()) {
+      f(v);
+    }
+  } else {
+    for (std::int64_t v : Valeurs(partie)) {
+      f(v);
+    }
+  }
+}
+
 const std::vector<std::int64_t>& TPremiereGardee::Valeurs(TMasque masque) {
   std::vector<std::int64_t>& valeurs = FValeurs[masque];
   if (FValeursConnues[masque]) {
     return valeurs;
   }
   valeurs.clear();
-  // The values of a part: a single number's, the listed values of tiles, or those made here.
-  const auto parcourir = [&](TMasque partie, auto&& f) {
-    if (Taille(static_cast<TGroupe>(partie)) == 1) {
-      f(FNombres[std::countr_zero(partie)].Valeur);
-    } else if (QueDesPlaquettes(partie)) {
-      for (std::int64_t v : FGroupes.Valeurs(PlaquettesDe(partie)).Valeurs()) {
-        f(v);
-      }
-    } else {
-      for (std::int64_t v : Valeurs(partie)) {
-        f(v);
-      }
-    }
-  };
   PourChaqueCoupure(static_cast<TGroupe>(masque), [&](TGroupe premier, TGroupe second) {
-    parcourir(premier, [&](std::int64_t a) {
-      parcourir(second, [&](std::int64_t b) {
+    PourChaqueValeur(premier, [&](std::int64_t a) {
+      PourChaqueValeur(second, [&](std::int64_t b) {
         PourChaqueOperation(a, b, [&](TOperation, TCombinaison c) {
           if (c.Acceptee) {
             valeurs.push_back(c.Valeur);
@@ -168,17 +170,7 @@ bool TPremiereGardee::Peut(TMasque masque, std::int64_t valeur) {
         }
       });
     };
-    if (Taille(static_cast<TGroupe>(parcouru)) == 1) {
-      essayer(FNombres[std::countr_zero(parcouru)].Valeur);
-    } else if (QueDesPlaquettes(parcouru)) {
-      for (std::int64_t a : FGroupes.Valeurs(PlaquettesDe(parcouru)).Valeurs()) {
-        essayer(a);
-      }
-    } else {
-      for (std::int64_t a : Valeurs(parcouru)) {
-        essayer(a);
-      }
-    }
+    PourChaqueValeur(parcouru, essayer);
   });
   return peut;
 }

@@ -40,6 +40,9 @@ class TPremiereGardee {
   bool Peut(TMasque masque, std::int64_t valeur);
   // Every value the numbers of the mask combine into (two numbers at least, one of them made).
   const std::vector<std::int64_t>& Valeurs(TMasque masque);
+  // Calls f with each value of the numbers of the mask, combined all of them.
+  template <typename F>
+  void PourChaqueValeur(TMasque partie, F&& f);
   // How many values there are to run through on that side of a split; 1 for a single number.
   std::size_t NbValeurs(TMasque masque);
   bool QueDesPlaquettes(TMasque masque) const;
