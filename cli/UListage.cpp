@@ -30,10 +30,10 @@ TListage::TListage(std::ostream& sortie, long long total, long long nbListees, b
       FSurTotal(" sur " + std::to_string(total) + '\n'),
       FNbListees(nbListees),
       FAvecExpression(avecExpression),
-      FTampon(TailleTampon + TailleMaxSolution) {}
+      FTampon(std::make_unique_for_overwrite<char[]>(TailleTampon + TailleMaxSolution)) {}
 
 bool TListage::Recevoir(const TExpression& expression) {
-  char* fin = FTampon.data() + FTaille;
+  char* fin = FTampon.get() + FTaille;
   fin = Copier("\nsolution n° ", fin);
   fin = EcrireEntier(++FNumero, fin);
   fin = Copier(FSurTotal, fin);
@@ -49,7 +49,7 @@ bool TListage::Recevoir(const TExpression& expression) {
     }
     FConnus.Retenir(expression, std::string_view(debut, static_cast<std::size_t>(fin - debut)));
   }
-  FTaille = static_cast<std::size_t>(fin - FTampon.data());
+  FTaille = static_cast<std::size_t>(fin - FTampon.get());
   if (FTaille >= TailleTampon) {
     Vider();
   }
@@ -57,7 +57,7 @@ bool TListage::Recevoir(const TExpression& expression) {
 }
 
 void TListage::Vider() {
-  FSortie.write(FTampon.data(), static_cast<std::streamsize>(FTaille));
+  FSortie.write(FTampon.get(), static_cast<std::streamsize>(FTaille));
   FTaille = 0;
 }
 

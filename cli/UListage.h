@@ -3,9 +3,9 @@
 // a buffer that goes out in large writes, with nothing allocated per solution.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "cli/UTextesConnus.h"
 #include "search/ODynaSol2.h"
@@ -30,7 +30,7 @@ class TListage : public TPuitsDExpressions {
   long long FNumero = 0;
   bool FAvecExpression;
   TTextesConnus FConnus;
-  std::vector<char> FTampon;
+  std::unique_ptr<char[]> FTampon;  // not cleared first: only what is written is read
   std::size_t FTaille = 0;
 };
 
