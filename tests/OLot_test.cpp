@@ -113,10 +113,11 @@ class TSortieLimitee : public std::streambuf {
 };
 
 // The workers write, and the reason is theirs: the reading thread's errno says nothing of it.
-// Under the guards a failed write throws; the batch says why all the same.
+// Under the guards a failed write throws; the batch says why all the same. The input is many
+// times the lines the batch holds in flight, so that reading it all would show.
 TEST(LotTest, AFailedWriteStopsTheBatchWithItsOwnReason) {
   std::string entree;
-  for (int i = 0; i < 10000; ++i) {
+  for (int i = 0; i < 100000; ++i) {
     entree += "0 0 0 0 0 7 7\n";
   }
   for (const std::ios::iostate exceptions : {std::ios::goodbit, std::ios::badbit}) {
