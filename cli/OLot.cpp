@@ -27,10 +27,18 @@ namespace torvanel {
 namespace {
 
 // Lines in flight per worker: enough for the others to go on while one solves a slow draw at
-// the head of the window, and for each worker to find whole runs of a tile set's games there.
-constexpr std::size_t PlacesParTache = 2048;
+// the head of the window.
+constexpr std::size_t PlacesParTache = 16;
 // The most lines a worker takes at once, a run of draws with the same tiles: a tile set's games.
 constexpr std::size_t MaxSerie = 1024;
+// Room in flight for a whole run per worker, up to this many workers, and for two more runs
+// being read; past it, a tile set's games keep this many workers busy.
+constexpr std::size_t MaxTachesParSerie = 16;
+
+std::size_t TailleFenetre(int nbTaches) {
+  const auto taches = static_cast<std::size_t>(nbTaches);
+  return PlacesParTache * taches + (std::min(taches, MaxTachesParSerie) + 2) * MaxSerie;
+}
 
 // One input line on its way through the batch.
 struct TPlace {
@@ -56,7 +64,7 @@ class TLot {
         FSortie(sortie),
         FErreurs(erreurs),
         FProgression(progression),
-        FTailleFenetre(PlacesParTache * static_cast<std::size_t>(options.NbTaches)) {}
+        FTailleFenetre(TailleFenetre(options.NbTaches)) {}
 
   int Executer(TLecteurLignes& lecteur);
 
