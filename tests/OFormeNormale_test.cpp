@@ -6,16 +6,10 @@
 #include <string>
 #include <unordered_set>
 
+#include "Arbres.h"
+
 namespace torvanel {
 namespace {
-
-TArbreSolution F(std::int64_t v) {
-  return TArbreSolution(v);
-}
-
-TArbreSolution Op(const TArbreSolution& a, TOperation operation, const TArbreSolution& b) {
-  return TArbreSolution(a, operation, b);
-}
 
 constexpr TOperation Plus = opAddition;
 constexpr TOperation Moins = opSoustraction;

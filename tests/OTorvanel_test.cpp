@@ -9,19 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "Arbres.h"
+
 namespace torvanel {
 namespace {
 
 constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
-
-TArbreSolution F(std::int64_t v) {
-  return TArbreSolution(v);
-}
-
-TArbreSolution Op(const TArbreSolution& a, TOperation operation, const TArbreSolution& b) {
-  return TArbreSolution(a, operation, b);
-}
 
 // Every node of the tree, in prefix order.
 std::vector<const TNoeud*> Noeuds(const TArbreSolution& arbre) {

@@ -15,16 +15,10 @@
 #include "tests/Tirages.h"
 #include "ui/USelection.h"
 
+#include "Arbres.h"
+
 namespace torvanel {
 namespace {
-
-TArbreSolution F(std::int64_t v) {
-  return TArbreSolution(v);
-}
-
-TArbreSolution Op(const TArbreSolution& a, TOperation operation, const TArbreSolution& b) {
-  return TArbreSolution(a, operation, b);
-}
 
 // Reads a line back with the usual precedence, left to right, as a player would: the tree it
 // denotes, or a test failure.
