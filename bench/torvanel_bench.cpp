@@ -121,7 +121,7 @@ void Lister(benchmark::State& state, const Cas& cas) {
       torvanel::TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
       solveur.Resoudre();
       torvanel::TListage listage(sortie, solveur.NbSolutions(), solveur.NbSolutions(), false);
-      solveur.PourChaqueSolution(listage);
+      solveur.PourChaqueListeDEtapes(listage);
       listage.Vider();
     }
     octets = tampon.Octets;

@@ -206,8 +206,10 @@ void Lister(const TSolutionDynamique& solveur, const TRequete& requete, std::ost
     }
   } else if (nbListees == 1) {
     listage.Recevoir(solveur.ExpressionSolution(0));  // the first is known without the others
-  } else if (nbListees > 1) {
+  } else if (nbListees > 1 && requete.expression) {
     solveur.PourChaqueSolution(listage);
+  } else if (nbListees > 1) {
+    solveur.PourChaqueListeDEtapes(listage);  // the steps shared along the walk written once
   }
   listage.Vider();
 }

@@ -1,5 +1,6 @@
 #include "cli/UListage.h"
 
+#include <cassert>
 #include <cstring>
 #include <string_view>
 
@@ -33,10 +34,7 @@ TListage::TListage(std::ostream& sortie, long long total, long long nbListees, b
       FTampon(std::make_unique_for_overwrite<char[]>(TailleTampon + TailleMaxSolution)) {}
 
 bool TListage::Recevoir(const TExpression& expression) {
-  char* fin = FTampon.get() + FTaille;
-  fin = Copier("\nsolution n° ", fin);
-  fin = EcrireEntier(++FNumero, fin);
-  fin = Copier(FSurTotal, fin);
+  char* fin = Entete();
   if (const std::string_view connu = FConnus.Trouver(expression); !connu.empty()) {
     fin = Copier(connu, fin);
   } else {
@@ -49,6 +47,24 @@ bool TListage::Recevoir(const TExpression& expression) {
     }
     FConnus.Retenir(expression, std::string_view(debut, static_cast<std::size_t>(fin - debut)));
   }
+  return Terminer(fin);
+}
+
+bool TListage::RecevoirEtapes(std::string_view etapes) {
+  assert(!FAvecExpression);
+  char* fin = Copier(etapes, Entete());
+  *fin++ = '\n';
+  return Terminer(fin);
+}
+
+char* TListage::Entete() {
+  char* fin = FTampon.get() + FTaille;
+  fin = Copier("\nsolution n° ", fin);
+  fin = EcrireEntier(++FNumero, fin);
+  return Copier(FSurTotal, fin);
+}
+
+bool TListage::Terminer(char* fin) {
   FTaille = static_cast<std::size_t>(fin - FTampon.get());
   if (FTaille >= TailleTampon) {
     Vider();

@@ -6,13 +6,14 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "cli/UTextesConnus.h"
 #include "search/ODynaSol2.h"
 
 namespace torvanel {
 
-class TListage : public TPuitsDExpressions {
+class TListage : public TPuitsDExpressions, public TPuitsDEtapes {
  public:
   // Lists nbListees solutions of the total, each written out on one more line when asked.
   TListage(std::ostream& sortie, long long total, long long nbListees, bool avecExpression);
@@ -20,10 +21,17 @@ class TListage : public TPuitsDExpressions {
   // "\nsolution n° k sur total\n" for the k-th received, then the expression's steps, and the
   // expression on one line if asked; false once all are listed.
   bool Recevoir(const TExpression& expression) override;
+  // The same from steps already written, for a listing without the expression lines.
+  bool RecevoirEtapes(std::string_view etapes) override;
   // Writes out what the buffer holds.
   void Vider();
 
  private:
+  // Writes the heading of the next solution; returns where its body goes.
+  char* Entete();
+  // Takes the solution written up to `fin`; false once all are listed.
+  bool Terminer(char* fin);
+
   std::ostream& FSortie;
   std::string FSurTotal;  // the end of each heading, " sur total\n"
   long long FNbListees;

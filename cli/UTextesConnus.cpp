@@ -20,10 +20,6 @@ bool Egales(const TExpression& a, const TExpression& b) {
 
 }  // namespace
 
-TTextesConnus::TTextesConnus() : FConnus(NbCases) {
-  FTextes.reserve(TailleTextes);
-}
-
 // FNV-1a over the terms' values and operations.
 std::size_t TTextesConnus::Case(const TExpression& expression) {
   std::uint64_t empreinte = 0xcbf29ce484222325u;
@@ -35,6 +31,9 @@ std::size_t TTextesConnus::Case(const TExpression& expression) {
 }
 
 std::string_view TTextesConnus::Trouver(const TExpression& expression) const {
+  if (FConnus.empty()) {
+    return {};
+  }
   const TConnu& connu = FConnus[Case(expression)];
   if (connu.Longueur == 0 || !Egales(connu.Expression, expression)) {
     return {};
@@ -45,6 +44,10 @@ std::string_view TTextesConnus::Trouver(const TExpression& expression) const {
 void TTextesConnus::Retenir(const TExpression& expression, std::string_view texte) {
   if (texte.empty() || FTextes.size() + texte.size() > TailleTextes) {
     return;
+  }
+  if (FConnus.empty()) {  // the room taken only by a listing that uses it
+    FConnus.resize(NbCases);
+    FTextes.reserve(TailleTextes);
   }
   FConnus[Case(expression)] = {expression, static_cast<std::uint32_t>(FTextes.size()),
                                static_cast<std::uint32_t>(texte.size())};

@@ -15,8 +15,6 @@ namespace torvanel {
 
 class TTextesConnus {
  public:
-  TTextesConnus();
-
   // The text kept for the expression; empty if none is, and then Retenir the one written.
   std::string_view Trouver(const TExpression& expression) const;
   void Retenir(const TExpression& expression, std::string_view texte);

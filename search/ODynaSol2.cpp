@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "search/OEtapesDuChemin.h"
 #include "search/UOperations.h"
 
 namespace torvanel {
@@ -175,34 +176,25 @@ const TNoeudInfoParcours& TPile::operator[](int profondeur) const {
 }
 
 TExpression EcrireExpression(const TPlaquettes& plaquettes, const TPile& ancetres,
-                             const TNoeudInfoParcours& noeud, int index) {
+                             const TNoeudInfoParcours& noeud, TOrigine origine) {
   TEcriture ecriture(plaquettes, ancetres, noeud);
-  ecriture.Ecrire(noeud.Origines[index]);
+  ecriture.Ecrire(origine);
   return ecriture.Expression();
 }
 
 TExpression TOffre::Expression() const {
-  if (FEtat != nullptr) {
-    return EcrireExpression(FPlaquettes, FAncetres, *FEtat, FIndex);
-  }
-  // A two-number state has a single pair.
-  const TNoeudInfoParcours enfant = TNoeudInfoParcours::Enfant(*FParent, {0, 1}, FOperation);
-  FAncetres.Empiler(FParent);
-  const TExpression expression =
-      EcrireExpression(FPlaquettes, FAncetres, enfant, enfant.IndexResultat());
-  FAncetres.Depiler();
-  return expression;
+  return Lire(EcrireExpression);
 }
 
 TRelecture::TRelecture(const TPlaquettes& plaquettes) : FPlaquettes(plaquettes) {
   FEtats[0] = TNoeudInfoParcours(FPlaquettes);
 }
 
-TExpression TRelecture::Lire(TPosition position) {
+TOffre TRelecture::Offre(TPosition position) {
   if (EstUnePlaquette(position)) {
-    TExpression feuille;
-    feuille.Termes[feuille.NbTermes++] = {opAucune, FPlaquettes.at(position)};
-    return feuille;
+    assert(position < FPlaquettes.size());
+    FAncetres = TPile();
+    return TOffre(FPlaquettes, FAncetres, FEtats[0], static_cast<int>(position));
   }
   const TChemin chemin = CheminDeLaPosition(position, static_cast<int>(FPlaquettes.size()));
   int communs = 0;
@@ -216,13 +208,13 @@ TExpression TRelecture::Lire(TPosition position) {
         TNoeudInfoParcours::Enfant(FEtats[k], chemin.Pas[k].Paire, chemin.Pas[k].Operation);
   }
   FChemin = chemin;
-  TPile ancetres;
+  FAncetres = TPile();
   for (int k = 0; k < chemin.NbPas; ++k) {
-    ancetres.Empiler(&FEtats[k]);
+    FAncetres.Empiler(&FEtats[k]);
   }
   const TNoeudInfoParcours& dernier = FEtats[chemin.NbPas];
   assert(dernier.Valide);
-  return EcrireExpression(FPlaquettes, ancetres, dernier, dernier.IndexResultat());
+  return TOffre(FPlaquettes, FAncetres, dernier, dernier.IndexResultat());
 }
 
 TParcours::TParcours(TPlaquettes plaquettes, std::int64_t valeurCible)
@@ -317,17 +309,17 @@ TArbreSolution TSolutionDynamique::ArbreSolution(int i) const {
 }
 
 // Above this share of the states, the kept ones are read off a walk over the states rather than
-// from their places: a walk costs about what writing that many expressions out does, and less
-// than placing them all, sorting them and making each one's path again.
+// from their places: placing them all, sorting them and making each one's path again costs, per
+// kept state, about what the walk costs for sixty states.
 constexpr int MaxEtatsParGarde = 64;
 
-void TSolutionDynamique::PourChaqueSolution(TPuitsDExpressions& puits) const {
+void TSolutionDynamique::PourChaqueOffre(TPuitsDOffres& puits) const {
   if (NbSolutions() == 0) {
     return;
   }
   if (NbSolutions() < NbNoeuds() / MaxEtatsParGarde) {
     for (int i = 0; i < NbSolutions(); ++i) {
-      if (!puits.Recevoir(ExpressionSolution(i))) {
+      if (!puits.Recevoir(FRelecture.Offre(PositionSolution(i)))) {
         return;
       }
     }
@@ -339,11 +331,32 @@ void TSolutionDynamique::PourChaqueSolution(TPuitsDExpressions& puits) const {
   struct TGardes {
     const std::int64_t Dessous;
     const std::int64_t Dessus;
-    TPuitsDExpressions& Puits;
+    TPuitsDOffres& Puits;
     bool Veut(std::int64_t valeur) const { return valeur == Dessous || valeur == Dessus; }
-    bool Recevoir(const TOffre& offre) { return Puits.Recevoir(offre.Expression()); }
+    bool Recevoir(const TOffre& offre) { return Puits.Recevoir(offre); }
   } gardes{gardees.front(), gardees.back(), puits};
   Parcourir(FPlaquettes, gardes);
+}
+
+void TSolutionDynamique::PourChaqueSolution(TPuitsDExpressions& puits) const {
+  struct TExpressions : TPuitsDOffres {
+    TPuitsDExpressions& Puits;
+    explicit TExpressions(TPuitsDExpressions& p) : Puits(p) {}
+    bool Recevoir(const TOffre& offre) override { return Puits.Recevoir(offre.Expression()); }
+  } expressions(puits);
+  PourChaqueOffre(expressions);
+}
+
+void TSolutionDynamique::PourChaqueListeDEtapes(TPuitsDEtapes& puits) const {
+  struct TListesDEtapes : TPuitsDOffres {
+    TPuitsDEtapes& Puits;
+    TEtapesDuChemin Etapes;
+    explicit TListesDEtapes(TPuitsDEtapes& p) : Puits(p) {}
+    bool Recevoir(const TOffre& offre) override {
+      return Puits.RecevoirEtapes(Etapes.Etapes(offre));
+    }
+  } listes(puits);
+  PourChaqueOffre(listes);
 }
 
 TExpression TSolutionDynamique::ExpressionSolution(int i) const {

@@ -25,7 +25,9 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "search/ORecensement.h"
@@ -149,10 +151,10 @@ struct TExpression {
   std::span<const TTermePrefixe> Prefixe() const { return {Termes.data(), NbTermes}; }
 };
 
-// The expression of the number at that index of the state, written out by following origins
+// The expression of the number of that origin in the state, written out by following origins
 // back through its ancestors (root first) to the tiles.
 TExpression EcrireExpression(const TPlaquettes& plaquettes, const TPile& ancetres,
-                             const TNoeudInfoParcours& noeud, int index);
+                             const TNoeudInfoParcours& noeud, TOrigine origine);
 
 // A result the walk offers: its value, and its expression, written out only if asked for. The
 // four children of a state with two numbers are mostly offered without being made.
@@ -173,6 +175,12 @@ class TOffre {
   std::int64_t Valeur() const { return FEtat ? FEtat->Valeurs[FIndex] : FValeur; }
   TExpression Expression() const;
 
+  // Calls lecteur(plaquettes, ancetres, etat, origine) with the path to the offered number: the
+  // ancestors, the state it belongs to (made for the call if the walk did not make it) and its
+  // origin there. Returns what the reader returns.
+  template <typename TLecteur>
+  decltype(auto) Lire(TLecteur&& lecteur) const;
+
  private:
   const TPlaquettes& FPlaquettes;
   TPile& FAncetres;
@@ -190,12 +198,15 @@ class TOffre {
 class TRelecture {
  public:
   explicit TRelecture(const TPlaquettes& plaquettes);
-  TExpression Lire(TPosition position);
+  TExpression Lire(TPosition position) { return Offre(position).Expression(); }
+  // The kept number of the state at that place, as the walk offers it; valid until the next call.
+  TOffre Offre(TPosition position);
 
  private:
   TPlaquettes FPlaquettes;
   std::array<TNoeudInfoParcours, MaxPlaquettes> FEtats;
   TChemin FChemin;  // the path to the last state made
+  TPile FAncetres;  // the states on that path but the last
 };
 
 // The walk: every state visited one by one, depth first. The reference that the solver must
@@ -240,6 +251,16 @@ class TPuitsDExpressions {
   ~TPuitsDExpressions() = default;
 };
 
+// Receives the steps of kept expressions, one a line ("2 + 3 = 5\n5 * 4 = 20"; a tile alone is its
+// value), one expression at a time in the walk's order; returns false to have no more.
+class TPuitsDEtapes {
+ public:
+  virtual bool RecevoirEtapes(std::string_view etapes) = 0;
+
+ protected:
+  ~TPuitsDEtapes() = default;
+};
+
 // The solver: what the walk produces, computed without visiting the states one by one.
 class TSolutionDynamique {
  public:
@@ -263,6 +284,8 @@ class TSolutionDynamique {
   TPosition PositionSolution(int i) const;
   // Hands every kept expression to the sink in turn, until it wants no more.
   void PourChaqueSolution(TPuitsDExpressions& puits) const;
+  // The same as steps: the steps that kept expressions share are written once, not once each.
+  void PourChaqueListeDEtapes(TPuitsDEtapes& puits) const;
 
   int NbNoeuds() const;
   int NbSolutions() const;
@@ -270,6 +293,17 @@ class TSolutionDynamique {
   const TPlaquettes& Plaquettes() const { return FPlaquettes; }
 
  private:
+  // Receives kept numbers as the walk offers them; returns false to have no more.
+  class TPuitsDOffres {
+   public:
+    virtual bool Recevoir(const TOffre& offre) = 0;
+
+   protected:
+    ~TPuitsDOffres() = default;
+  };
+  // Hands every kept number to the sink in turn, until it wants no more.
+  void PourChaqueOffre(TPuitsDOffres& puits) const;
+
   TPlaquettes FPlaquettes;
   std::int64_t FValeurCible;
   std::unique_ptr<TRecensement> FRecensement;
@@ -279,6 +313,22 @@ class TSolutionDynamique {
   // The trees handed out by Solution, by index; a map, so that they never move.
   mutable std::map<int, TArbreSolution> FArbres;
 };
+
+template <typename TLecteur>
+decltype(auto) TOffre::Lire(TLecteur&& lecteur) const {
+  if (FEtat != nullptr) {
+    return lecteur(FPlaquettes, std::as_const(FAncetres), *FEtat, FEtat->Origines[FIndex]);
+  }
+  // A two-number state has a single pair.
+  const TNoeudInfoParcours enfant = TNoeudInfoParcours::Enfant(*FParent, {0, 1}, FOperation);
+  FAncetres.Empiler(FParent);
+  struct TDepiler {  // pops the parent once the reader is done
+    TPile& Ancetres;
+    ~TDepiler() { Ancetres.Depiler(); }
+  } depiler{FAncetres};
+  return lecteur(FPlaquettes, std::as_const(FAncetres), enfant,
+                 enfant.Origines[enfant.IndexResultat()]);
+}
 
 namespace detail {
 

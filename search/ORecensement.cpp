@@ -187,7 +187,7 @@ std::vector<TPosition> TRecensement::Positions() {
     PourChaqueEtatQuiOffre(FGroupes, FInversion, valeur, liste);
   }
   assert(positions.size() == static_cast<std::size_t>(FNbGardes));
-  std::sort(positions.begin(), positions.end());
+  TrierPositions(positions);
   return positions;
 }
 

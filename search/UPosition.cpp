@@ -1,6 +1,9 @@
 #include "search/UPosition.h"
 
+#include <array>
 #include <cassert>
+#include <cstddef>
+#include <numeric>
 
 namespace torvanel {
 
@@ -43,6 +46,28 @@ TChemin CheminDeLaPosition(TPosition position, int nbPlaquettes) {
     --nbNombres;
   }
   return chemin;
+}
+
+void TrierPositions(std::vector<TPosition>& positions) {
+  constexpr int BitsParPasse = 10;
+  constexpr int NbPasses = 3;
+  constexpr std::size_t NbCases = std::size_t{1} << BitsParPasse;
+  // Every position is below the weight a sixth step would have.
+  static_assert(PoidsDesPas[0] * BaseDesPositions <= TPosition{1} << (BitsParPasse * NbPasses));
+  std::vector<TPosition> autres(positions.size());
+  for (int passe = 0; passe < NbPasses; ++passe) {
+    const int decalage = passe * BitsParPasse;
+    const auto casier = [decalage](TPosition p) { return (p >> decalage) & (NbCases - 1); };
+    std::array<std::size_t, NbCases> debuts{};
+    for (TPosition p : positions) {
+      ++debuts[casier(p)];
+    }
+    std::exclusive_scan(debuts.begin(), debuts.end(), debuts.begin(), std::size_t{0});
+    for (TPosition p : positions) {
+      autres[debuts[casier(p)]++] = p;
+    }
+    positions.swap(autres);
+  }
 }
 
 }  // namespace torvanel

@@ -13,6 +13,7 @@
 #include <cassert>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "search/UCombinat.h"
 #include "trees/OTorvanel.h"
@@ -77,5 +78,10 @@ constexpr bool EstUnePlaquette(TPosition position) {
 TPosition PositionDuChemin(std::span<const TPas> chemin, int nbPlaquettes);
 // The path back from a state's position. Precondition: !EstUnePlaquette(position).
 TChemin CheminDeLaPosition(TPosition position, int nbPlaquettes);
+
+// Puts the positions in the walk's order, which is their numeric order: three passes of a radix
+// sort, since a comparison sort of a keep-heavy draw's hundreds of thousands of positions costs
+// as much as listing them.
+void TrierPositions(std::vector<TPosition>& positions);
 
 }  // namespace torvanel

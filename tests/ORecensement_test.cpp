@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Tirages.h"
@@ -24,8 +26,28 @@ class TListe : public TPuitsDExpressions {
   std::vector<TArbreSolution> Arbres;
 };
 
+// Collects the steps the solver hands over in turn.
+class TListeDEtapes : public TPuitsDEtapes {
+ public:
+  bool RecevoirEtapes(std::string_view etapes) override {
+    Textes.emplace_back(etapes);
+    return true;
+  }
+  std::vector<std::string> Textes;
+};
+
+// The tree's steps as one text, a line each.
+std::string EtapesJointes(const TArbreSolution& arbre) {
+  std::string texte;
+  for (const std::string& etape : Etapes(arbre)) {
+    texte += (texte.empty() ? "" : "\n") + etape;
+  }
+  return texte;
+}
+
 // Every kept expression, read by its index (the first found without the others, the others from
-// their places) and handed over in turn (from their places, or off a walk when they are many).
+// their places) and handed over in turn (from their places, or off a walk when they are many), as
+// an expression and as steps.
 void ComparerAuParcours(const TTirage& tirage) {
   TParcours parcours(tirage.Plaquettes, tirage.Cible);
   parcours.Resoudre();
@@ -37,10 +59,15 @@ void ComparerAuParcours(const TTirage& tirage) {
   TListe liste;
   solveur.PourChaqueSolution(liste);
   ASSERT_EQ(liste.Arbres.size(), static_cast<std::size_t>(parcours.NbSolutions()));
+  TListeDEtapes etapes;
+  solveur.PourChaqueListeDEtapes(etapes);
+  ASSERT_EQ(etapes.Textes.size(), static_cast<std::size_t>(parcours.NbSolutions()));
   for (int i = 0; i < solveur.NbSolutions(); ++i) {
     ASSERT_EQ(solveur.ArbreSolution(i), *parcours.Solution(i)) << "kept expression " << i;
     ASSERT_EQ(liste.Arbres[static_cast<std::size_t>(i)], *parcours.Solution(i))
         << "kept expression " << i << " handed over";
+    ASSERT_EQ(etapes.Textes[static_cast<std::size_t>(i)], EtapesJointes(*parcours.Solution(i)))
+        << "kept expression " << i << " handed over as steps";
   }
 }
 

@@ -63,12 +63,8 @@ class TEcritureEtapes {
       FSortie += FSeparateur.size();
     }
     FUneEcrite = true;
-    FSortie = EcrireEntier(FExpression[gauche].Valeur, FSortie);
-    assert(noeud.Operation <= opDivision);
-    FSortie = CopierSigne(Signes[noeud.Operation], FSortie);
-    FSortie = EcrireEntier(FExpression[droite].Valeur, FSortie);
-    FSortie = CopierSigne(" = ", FSortie);
-    FSortie = EcrireEntier(noeud.Valeur, FSortie);
+    FSortie = EcrireEtape(FExpression[gauche].Valeur, noeud.Operation, FExpression[droite].Valeur,
+                          noeud.Valeur, FSortie);
     return suite;
   }
 
@@ -93,6 +89,16 @@ char* EcrireEntier(std::int64_t valeur, char* sortie) {
   }
   // The longest, -9223372036854775808, takes 20 characters.
   return std::to_chars(sortie, sortie + 20, valeur).ptr;
+}
+
+char* EcrireEtape(std::int64_t gauche, TOperation operation, std::int64_t droite,
+                  std::int64_t resultat, char* sortie) {
+  assert(operation <= opDivision);
+  sortie = EcrireEntier(gauche, sortie);
+  sortie = CopierSigne(Signes[operation], sortie);
+  sortie = EcrireEntier(droite, sortie);
+  sortie = CopierSigne(" = ", sortie);
+  return EcrireEntier(resultat, sortie);
 }
 
 char* EcrireEtapes(std::span<const TTermePrefixe> expression, std::string_view separateur,

@@ -23,6 +23,11 @@ constexpr std::size_t TailleMaxEtapes(std::size_t nbNoeuds, std::size_t separate
 // of what it wrote.
 char* EcrireEntier(std::int64_t valeur, char* sortie);
 
+// Writes one step, "2 + 3 = 5", from `sortie` on, which has room for TailleMaxEtapes(3, 0); returns
+// the end of what it wrote.
+char* EcrireEtape(std::int64_t gauche, TOperation operation, std::int64_t droite,
+                  std::int64_t resultat, char* sortie);
+
 // Writes the steps of the expression, written in prefix order, one after the other with the
 // separator between them ("2 + 3 = 5", "5 * 4 = 20"), from `sortie` on, which has room for
 // TailleMaxEtapes; returns the end of what it wrote. A lone leaf is written as its value.

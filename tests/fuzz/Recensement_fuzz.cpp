@@ -8,6 +8,9 @@
 #include <cstring>
 #include <limits>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "search/ODynaSol2.h"
 
@@ -68,6 +71,29 @@ class TComparaison : public torvanel::TPuitsDExpressions {
   const torvanel::TParcours& FParcours;
 };
 
+// Checks the steps of each expression the solver hands over in turn against the walk's kept tree.
+class TComparaisonDesEtapes : public torvanel::TPuitsDEtapes {
+ public:
+  explicit TComparaisonDesEtapes(const torvanel::TParcours& parcours) : FParcours(parcours) {}
+  bool RecevoirEtapes(std::string_view etapes) override {
+    const torvanel::TArbreSolution* attendu = FParcours.Solution(NbRecues++);
+    Egaux = Egaux && attendu != nullptr && etapes == Jointes(torvanel::Etapes(*attendu));
+    return true;
+  }
+  bool Egaux = true;
+  int NbRecues = 0;
+
+ private:
+  static std::string Jointes(const std::vector<std::string>& lignes) {
+    std::string texte;
+    for (const std::string& ligne : lignes) {
+      texte += (texte.empty() ? "" : "\n") + ligne;
+    }
+    return texte;
+  }
+  const torvanel::TParcours& FParcours;
+};
+
 [[noreturn]] void Desaccord(const char* quoi) {
   std::fprintf(stderr, "solver and walk disagree on %s\n", quoi);
   std::abort();
@@ -105,6 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   solveur.PourChaqueSolution(comparaison);
   if (!comparaison.Egaux || comparaison.NbRecues != parcours.NbSolutions()) {
     Desaccord("the kept expressions handed over in turn");
+  }
+  TComparaisonDesEtapes etapes(parcours);
+  solveur.PourChaqueListeDEtapes(etapes);
+  if (!etapes.Egaux || etapes.NbRecues != parcours.NbSolutions()) {
+    Desaccord("the steps handed over in turn");
   }
   return 0;
 }
