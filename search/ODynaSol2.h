@@ -6,7 +6,9 @@
 //   which computes what the walk below would produce without visiting its states one by one:
 //   the number of states, the best value, and the place in the walk's order (a TPosition) of
 //   every state whose result is kept. The solver stores those positions; a kept tree is made
-//   only when asked for, by replaying the path to its position (ExpressionALaPosition).
+//   only when asked for, by replaying the path to its position (TRelecture). A listing of every
+//   kept expression replays their paths in turn, or walks the states when the kept ones are many,
+//   and asks for their steps (TEtapesDuChemin) rather than their trees.
 //
 //   TParcours::Resoudre is that walk, kept as the reference the solver is checked against. It
 //   makes the root TNoeudInfoParcours from the tiles and walks depth first, with one state per
