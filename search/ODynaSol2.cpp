@@ -232,6 +232,7 @@ void TParcours::Resoudre() {
     bool Veut(std::int64_t valeur) const {
       return Distance(valeur, Parcours.FValeurCible) <= Parcours.FMeilleureDistance;
     }
+    bool PeutVouloir(std::int64_t, std::int64_t) const { return true; }
     bool Recevoir(const TOffre& offre) {
       Parcours.Enregistrer(offre);
       return true;
@@ -333,6 +334,11 @@ void TSolutionDynamique::PourChaqueOffre(TPuitsDOffres& puits) const {
     const std::int64_t Dessus;
     TPuitsDOffres& Puits;
     bool Veut(std::int64_t valeur) const { return valeur == Dessous || valeur == Dessus; }
+    // Most states of a walk are the last children, and most of those cannot be kept: this
+    // spares making them, divisions included.
+    bool PeutVouloir(std::int64_t a, std::int64_t b) const {
+      return PeutDonner(a, b, Dessous) || PeutDonner(a, b, Dessus);
+    }
     bool Recevoir(const TOffre& offre) { return Puits.Recevoir(offre); }
   } gardes{gardees.front(), gardees.back(), puits};
   Parcourir(FPlaquettes, gardes);

@@ -128,7 +128,9 @@ class TPile {
 // the order of their pairs (lexicographic) and then of the four operations. Each accepted result
 // is offered to the visitor, in the walk's order: visiteur.Veut(valeur) says whether it wants it,
 // cheaply, since it asks for every state; visiteur.Recevoir(offre) takes it (a TOffre), and stops
-// the walk by returning false. Returns the number of states visited, refused ones included.
+// the walk by returning false. visiteur.PeutVouloir(a, b) says, before the four children of a
+// state with two numbers a and b are made, whether it may want one of their results: false has
+// them counted and not made. Returns the number of states visited, refused ones included.
 //
 // The solver computes what this walk produces without taking it, and relies on four of its ways;
 // an edit that changes one must change the unit named:
@@ -342,6 +344,10 @@ bool ParcourirDerniersEnfants(const TPlaquettes& plaquettes, TPile& ancetres,
   assert(parent.NbArbres == 2 && parent.Valide);
   const std::int64_t a = parent.Valeurs[0];
   const std::int64_t b = parent.Valeurs[1];
+  if (!visiteur.PeutVouloir(a, b)) {
+    nbNoeuds += NbOperations;
+    return true;
+  }
   const auto offrir = [&](auto operation) {
     ++nbNoeuds;
     const TCombinaison resultat = Combinaison<operation()>(a, b);

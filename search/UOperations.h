@@ -83,6 +83,16 @@ TCombinaison Combinaison(std::int64_t a, std::int64_t b) {
 
 TCombinaison Combinaison(std::int64_t a, TOperation operation, std::int64_t b);
 
+// Whether some operation may combine a and b into the value, without dividing: true for every
+// value Combinaison accepts, since an exact result is also one modulo 2^64 (a quotient q of the
+// larger by the smaller makes the larger q times the smaller), and for a few more that wrap.
+constexpr bool PeutDonner(std::int64_t a, std::int64_t b, std::int64_t valeur) {
+  const auto x = static_cast<std::uint64_t>(a);
+  const auto y = static_cast<std::uint64_t>(b);
+  const auto v = static_cast<std::uint64_t>(valeur);
+  return x + y == v || x - y == v || y - x == v || x * y == v || x == v * y || y == v * x;
+}
+
 // Calls f(operation, combinaison) for the four operations in order, each inlined on its own.
 template <typename F>
 void PourChaqueOperation(std::int64_t a, std::int64_t b, F&& f) {
