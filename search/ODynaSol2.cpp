@@ -311,8 +311,8 @@ TArbreSolution TSolutionDynamique::ArbreSolution(int i) const {
 
 // Above this share of the states, the kept ones are read off a walk over the states rather than
 // from their places: placing them all, sorting them and making each one's path again costs, per
-// kept state, about what the walk costs for sixty states.
-constexpr int MaxEtatsParGarde = 64;
+// kept state, about what the walk costs for a hundred states.
+constexpr int MaxEtatsParGarde = 96;
 
 void TSolutionDynamique::PourChaqueOffre(TPuitsDOffres& puits) const {
   if (NbSolutions() == 0) {
