@@ -17,20 +17,19 @@ namespace {
 // from the current state back to the tiles.
 class TEcriture {
  public:
-  TEcriture(const TPlaquettes& plaquettes, const TPile& ancetres, const TNoeudInfoParcours& courant)
-      : FPlaquettes(plaquettes), FAncetres(ancetres), FCourant(courant) {
-    assert(ancetres.Taille() == courant.Profondeur);
+  explicit TEcriture(const TVueDuChemin& chemin) : FChemin(chemin) {
+    assert(chemin.Ancetres.Taille() == chemin.Dernier.Profondeur);
   }
 
   void Ecrire(TOrigine origine) {
     if (origine < MaxPlaquettes) {
-      Ajouter(opAucune, FPlaquettes[origine]);
+      Ajouter(opAucune, FChemin.Valeur(origine));
       return;
     }
-    const int profondeur = origine - MaxPlaquettes + 1;
-    const TNoeudInfoParcours& auteur = Auteur(profondeur);
-    Ajouter(auteur.Operation, auteur.Valeurs[auteur.IndexResultat()]);
-    const auto [gauche, droite] = auteur.Operandes(Auteur(profondeur - 1));
+    const int profondeur = ProfondeurDeLOrigine(origine);
+    const TNoeudInfoParcours& auteur = FChemin.Etat(profondeur);
+    Ajouter(auteur.Operation, FChemin.Valeur(origine));
+    const auto [gauche, droite] = auteur.Operandes(FChemin.Etat(profondeur - 1));
     Ecrire(gauche);
     Ecrire(droite);
   }
@@ -38,18 +37,12 @@ class TEcriture {
   const TExpression& Expression() const { return FExpression; }
 
  private:
-  const TNoeudInfoParcours& Auteur(int profondeur) const {
-    return profondeur == FCourant.Profondeur ? FCourant : FAncetres[profondeur];
-  }
-
   void Ajouter(TOperation operation, std::int64_t valeur) {
     assert(FExpression.NbTermes < FExpression.Termes.size());
     FExpression.Termes[FExpression.NbTermes++] = {operation, valeur};
   }
 
-  const TPlaquettes& FPlaquettes;
-  const TPile& FAncetres;
-  const TNoeudInfoParcours& FCourant;
+  const TVueDuChemin& FChemin;
   TExpression FExpression;
 };
 
@@ -175,9 +168,8 @@ const TNoeudInfoParcours& TPile::operator[](int profondeur) const {
   return *FNoeuds[profondeur];
 }
 
-TExpression EcrireExpression(const TPlaquettes& plaquettes, const TPile& ancetres,
-                             const TNoeudInfoParcours& noeud, TOrigine origine) {
-  TEcriture ecriture(plaquettes, ancetres, noeud);
+TExpression EcrireExpression(const TVueDuChemin& chemin, TOrigine origine) {
+  TEcriture ecriture(chemin);
   ecriture.Ecrire(origine);
   return ecriture.Expression();
 }
@@ -199,8 +191,7 @@ TOffre TRelecture::Offre(TPosition position) {
   const TChemin chemin = CheminDeLaPosition(position, static_cast<int>(FPlaquettes.size()));
   int communs = 0;
   while (communs < std::min(chemin.NbPas, FChemin.NbPas) &&
-         chemin.Pas[communs].Paire == FChemin.Pas[communs].Paire &&
-         chemin.Pas[communs].Operation == FChemin.Pas[communs].Operation) {
+         chemin.Pas[communs] == FChemin.Pas[communs]) {
     ++communs;
   }
   for (int k = communs; k < chemin.NbPas; ++k) {

@@ -29,7 +29,6 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "search/ORecensement.h"
@@ -54,6 +53,11 @@ using TOrigine = std::uint8_t;
 
 constexpr TOrigine OrigineDuResultat(int profondeur) {
   return static_cast<TOrigine>(MaxPlaquettes - 1 + profondeur);
+}
+// The depth of the state that made the number. Precondition: not a tile's origin.
+constexpr int ProfondeurDeLOrigine(TOrigine origine) {
+  assert(origine >= MaxPlaquettes);
+  return origine - MaxPlaquettes + 1;
 }
 
 // One state of the search: the numbers still available, and the one combination (a pair of the
@@ -155,10 +159,30 @@ struct TExpression {
   std::span<const TTermePrefixe> Prefixe() const { return {Termes.data(), NbTermes}; }
 };
 
-// The expression of the number of that origin in the state, written out by following origins
-// back through its ancestors (root first) to the tiles.
-TExpression EcrireExpression(const TPlaquettes& plaquettes, const TPile& ancetres,
-                             const TNoeudInfoParcours& noeud, TOrigine origine);
+// The path to a state, for reading its numbers' origins back to the tiles: the tiles, the
+// ancestors and the state itself.
+struct TVueDuChemin {
+  const TPlaquettes& Plaquettes;
+  const TPile& Ancetres;
+  const TNoeudInfoParcours& Dernier;
+
+  // The state at that depth of the path.
+  const TNoeudInfoParcours& Etat(int profondeur) const {
+    return profondeur == Dernier.Profondeur ? Dernier : Ancetres[profondeur];
+  }
+  // The value of the number of that origin.
+  std::int64_t Valeur(TOrigine origine) const {
+    if (origine < MaxPlaquettes) {
+      return Plaquettes[origine];
+    }
+    const TNoeudInfoParcours& auteur = Etat(ProfondeurDeLOrigine(origine));
+    return auteur.Valeurs[auteur.IndexResultat()];
+  }
+};
+
+// The expression of the number of that origin at the end of the path, written out by following
+// origins back through its ancestors (root first) to the tiles.
+TExpression EcrireExpression(const TVueDuChemin& chemin, TOrigine origine);
 
 // A result the walk offers: its value, and its expression, written out only if asked for. The
 // four children of a state with two numbers are mostly offered without being made.
@@ -179,9 +203,9 @@ class TOffre {
   std::int64_t Valeur() const { return FEtat ? FEtat->Valeurs[FIndex] : FValeur; }
   TExpression Expression() const;
 
-  // Calls lecteur(plaquettes, ancetres, etat, origine) with the path to the offered number: the
-  // ancestors, the state it belongs to (made for the call if the walk did not make it) and its
-  // origin there. Returns what the reader returns.
+  // Calls lecteur(chemin, origine) with the path to the offered number, whose last state is the
+  // one the number belongs to (made for the call if the walk did not make it), and its origin
+  // there. Returns what the reader returns.
   template <typename TLecteur>
   decltype(auto) Lire(TLecteur&& lecteur) const;
 
@@ -321,7 +345,7 @@ class TSolutionDynamique {
 template <typename TLecteur>
 decltype(auto) TOffre::Lire(TLecteur&& lecteur) const {
   if (FEtat != nullptr) {
-    return lecteur(FPlaquettes, std::as_const(FAncetres), *FEtat, FEtat->Origines[FIndex]);
+    return lecteur(TVueDuChemin{FPlaquettes, FAncetres, *FEtat}, FEtat->Origines[FIndex]);
   }
   // A two-number state has a single pair.
   const TNoeudInfoParcours enfant = TNoeudInfoParcours::Enfant(*FParent, {0, 1}, FOperation);
@@ -330,7 +354,7 @@ decltype(auto) TOffre::Lire(TLecteur&& lecteur) const {
     TPile& Ancetres;
     ~TDepiler() { Ancetres.Depiler(); }
   } depiler{FAncetres};
-  return lecteur(FPlaquettes, std::as_const(FAncetres), enfant,
+  return lecteur(TVueDuChemin{FPlaquettes, FAncetres, enfant},
                  enfant.Origines[enfant.IndexResultat()]);
 }
 

@@ -6,63 +6,41 @@
 
 namespace torvanel {
 
-namespace {
-
-int ProfondeurDeLOrigine(TOrigine origine) {
-  return origine - MaxPlaquettes + 1;
-}
-
-}  // namespace
-
-std::int64_t TEtapesDuChemin::TVue::Valeur(TOrigine origine) const {
-  if (origine < MaxPlaquettes) {
-    return Plaquettes[origine];
-  }
-  const TNoeudInfoParcours& auteur = Etat(ProfondeurDeLOrigine(origine));
-  return auteur.Valeurs[auteur.IndexResultat()];
-}
-
 std::string_view TEtapesDuChemin::Etapes(const TOffre& offre) {
-  return offre.Lire([this](const TPlaquettes& plaquettes, const TPile& ancetres,
-                           const TNoeudInfoParcours& etat, TOrigine origine) {
+  return offre.Lire([this](const TVueDuChemin& chemin, TOrigine origine) {
     if (origine < MaxPlaquettes) {
-      char* fin = EcrireEntier(plaquettes[origine], FPlaquette.data());
+      char* fin = EcrireEntier(chemin.Valeur(origine), FPlaquette.data());
       return std::string_view(FPlaquette.data(), static_cast<std::size_t>(fin - FPlaquette.data()));
     }
-    const TVue vue{plaquettes, ancetres, etat};
-    Suivre(vue);
-    return Ecrire(vue, ProfondeurDeLOrigine(origine));
+    Suivre(chemin);
+    return Ecrire(chemin, ProfondeurDeLOrigine(origine));
   });
 }
 
-void TEtapesDuChemin::Suivre(const TVue& vue) {
-  const int profondeur = vue.Dernier.Profondeur;
+void TEtapesDuChemin::Suivre(const TVueDuChemin& chemin) {
+  const int profondeur = chemin.Dernier.Profondeur;
   assert(profondeur < MaxPlaquettes);
+  const auto pas = [&](int p) { return TPas{chemin.Etat(p).Paire, chemin.Etat(p).Operation}; };
   int k = 1;
-  const auto memePas = [&](int p) {
-    const TNoeudInfoParcours& etat = vue.Etat(p);
-    return FChemin[p].Pas.Paire == etat.Paire && FChemin[p].Pas.Operation == etat.Operation;
-  };
-  while (k <= std::min(FProfondeur, profondeur) && memePas(k)) {
+  while (k <= std::min(FProfondeur, profondeur) && FChemin[k].Pas == pas(k)) {
     ++k;
   }
   for (; k <= profondeur; ++k) {
-    const TNoeudInfoParcours& etat = vue.Etat(k);
-    FChemin[k].Pas = {etat.Paire, etat.Operation};
+    FChemin[k].Pas = pas(k);
     FChemin[k].Ecrites = false;
   }
   FProfondeur = profondeur;
 }
 
-std::string_view TEtapesDuChemin::Ecrire(const TVue& vue, int profondeur) {
+std::string_view TEtapesDuChemin::Ecrire(const TVueDuChemin& chemin, int profondeur) {
   assert(profondeur >= 1 && profondeur <= FProfondeur);
   TEtapes& etapes = FChemin[profondeur];
   if (!etapes.Ecrites) {
-    const TNoeudInfoParcours& etat = vue.Etat(profondeur);
-    const auto [gauche, droite] = etat.Operandes(vue.Etat(profondeur - 1));
-    char* fin = Recopier(vue, gauche, etapes.Texte.data());
-    fin = Recopier(vue, droite, fin);
-    fin = EcrireEtape(vue.Valeur(gauche), etat.Operation, vue.Valeur(droite),
+    const TNoeudInfoParcours& etat = chemin.Etat(profondeur);
+    const auto [gauche, droite] = etat.Operandes(chemin.Etat(profondeur - 1));
+    char* fin = Recopier(chemin, gauche, etapes.Texte.data());
+    fin = Recopier(chemin, droite, fin);
+    fin = EcrireEtape(chemin.Valeur(gauche), etat.Operation, chemin.Valeur(droite),
                       etat.Valeurs[etat.IndexResultat()], fin);
     etapes.Longueur = static_cast<std::size_t>(fin - etapes.Texte.data());
     etapes.Ecrites = true;
@@ -70,11 +48,11 @@ std::string_view TEtapesDuChemin::Ecrire(const TVue& vue, int profondeur) {
   return std::string_view(etapes.Texte.data(), etapes.Longueur);
 }
 
-char* TEtapesDuChemin::Recopier(const TVue& vue, TOrigine origine, char* sortie) {
+char* TEtapesDuChemin::Recopier(const TVueDuChemin& chemin, TOrigine origine, char* sortie) {
   if (origine < MaxPlaquettes) {
     return sortie;
   }
-  const std::string_view etapes = Ecrire(vue, ProfondeurDeLOrigine(origine));
+  const std::string_view etapes = Ecrire(chemin, ProfondeurDeLOrigine(origine));
   std::memcpy(sortie, etapes.data(), etapes.size());
   sortie[etapes.size()] = '\n';
   return sortie + etapes.size() + 1;

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 #include "search/ODynaSol2.h"
@@ -32,24 +31,12 @@ class TEtapesDuChemin {
     std::array<char, TailleMaxEtapes(2 * MaxPlaquettes - 1, 1)> Texte;
   };
 
-  // The path to the offered number, for the time of one call.
-  struct TVue {
-    const TPlaquettes& Plaquettes;
-    const TPile& Ancetres;
-    const TNoeudInfoParcours& Dernier;
-
-    const TNoeudInfoParcours& Etat(int profondeur) const {
-      return profondeur == Dernier.Profondeur ? Dernier : Ancetres[profondeur];
-    }
-    std::int64_t Valeur(TOrigine origine) const;
-  };
-
   // Keeps the steps of the states still on the path, forgets the others.
-  void Suivre(const TVue& vue);
+  void Suivre(const TVueDuChemin& chemin);
   // The steps of the number made at that depth of the path, written if they are not yet.
-  std::string_view Ecrire(const TVue& vue, int profondeur);
+  std::string_view Ecrire(const TVueDuChemin& chemin, int profondeur);
   // Copies the steps of the number of that origin, and a line's end, unless it is a tile.
-  char* Recopier(const TVue& vue, TOrigine origine, char* sortie);
+  char* Recopier(const TVueDuChemin& chemin, TOrigine origine, char* sortie);
 
   // By depth of the state on the path; the root makes nothing.
   std::array<TEtapes, MaxPlaquettes> FChemin;

@@ -29,6 +29,8 @@ using TPosition = std::uint32_t;
 struct TPas {
   TPaire Paire;
   TOperation Operation;
+
+  friend constexpr bool operator==(const TPas&, const TPas&) = default;
 };
 
 // A path from the root.
