@@ -110,6 +110,11 @@ int TLot::Executer(TLecteurLignes& lecteur) {
   }
   // Step 1. Read while the output can still be written, until a signal comes.
   for (std::optional<TLigne> ligne; TInterruptions::Signal() == 0 && (ligne = lecteur.Lire());) {
+    // An input stopped by a signal ends where the signal found it, maybe within a line: that
+    // line is left whole to the resumed run. Only the real end of the input ends a last line.
+    if (!ligne->Terminee && TInterruptions::Signal() != 0) {
+      break;
+    }
     FLignesLues = ligne->Numero;
     TLigneTirage lue = Lire(*ligne);
     if (!lue.Tirage && lue.Erreur.empty()) {

@@ -17,14 +17,16 @@ std::optional<TLigne> TLecteurLignes::Lire() {
   // getline fails without reaching the line end when the buffer is full: the rest of the line
   // is passed over. Otherwise the count includes the '\n' unless the input ended first.
   const bool tronquee = FFlux.fail() && !FFlux.eof() && !FFlux.bad();
+  bool terminee = !FFlux.eof() && !FFlux.bad();
   if (tronquee) {
     FFlux.clear();
     FFlux.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     FOctetsLus += static_cast<std::uint64_t>(FFlux.gcount());
-  } else if (!FFlux.eof() && !FFlux.bad()) {
+    terminee = !FFlux.eof() && !FFlux.bad();
+  } else if (terminee) {
     --longueur;
   }
-  return TLigne{{FTampon.data(), longueur}, tronquee, ++FNumero, FOctetsLus};
+  return TLigne{{FTampon.data(), longueur}, tronquee, terminee, ++FNumero, FOctetsLus};
 }
 
 }  // namespace torvanel

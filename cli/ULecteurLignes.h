@@ -13,6 +13,7 @@ namespace torvanel {
 struct TLigne {
   std::string_view Texte;   // without its line end; valid until the next Lire
   bool Tronquee;            // the line was longer than LongueurMax and Texte holds its start
+  bool Terminee;            // read up to its line end; false for a last line without one
   std::uint64_t Numero;     // from 1
   std::uint64_t OctetsLus;  // the bytes of the input read so far, this line's end included
 };

@@ -92,6 +92,8 @@ std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, boo
   }
   if (montrees.Taille() > 0) {
     resultat.Montree = solveur.ExpressionSolution(montrees[0]);
+    // Of two values equally close, the one the line's steps make.
+    resultat.MeilleureValeur = resultat.Montree->Valeur();
   }
   return LigneResultat(tirage, resultat, expression);
 }

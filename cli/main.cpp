@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "cli/LigneDeCommande.h"
+#include "cli/UDescripteursStandard.h"
 #include "cli/UEntreeStandard.h"
 #include "cli/UGardes.h"
 #include "cli/UInterruption.h"
 #include "ui/UReglagesRegionaux.h"
 
 int main(int argc, char* argv[]) {
+  torvanel::ReserverDescripteursStandard();
   std::ios::sync_with_stdio(false);
   return torvanel::ExecuterSousGardes(
       [argc, argv] {

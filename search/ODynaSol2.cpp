@@ -274,6 +274,10 @@ std::int64_t TSolutionDynamique::MeilleureValeur() const {
   return FRecensement ? FRecensement->MeilleureValeur() : 0;
 }
 
+std::vector<std::int64_t> TSolutionDynamique::ValeursGardees() const {
+  return FRecensement ? FRecensement->ValeursGardees() : std::vector<std::int64_t>{};
+}
+
 TPosition TSolutionDynamique::PositionSolution(int i) const {
   assert(i >= 0 && i < NbSolutions());
   if (i == 0) {

@@ -157,6 +157,11 @@ struct TExpression {
   std::size_t NbTermes = 0;
 
   std::span<const TTermePrefixe> Prefixe() const { return {Termes.data(), NbTermes}; }
+  // The value the expression makes: its root's, written first.
+  std::int64_t Valeur() const {
+    assert(NbTermes > 0);
+    return Termes[0].Valeur;
+  }
 };
 
 // The path to a state, for reading its numbers' origins back to the tiles: the tiles, the
@@ -317,7 +322,10 @@ class TSolutionDynamique {
 
   int NbNoeuds() const;
   int NbSolutions() const;
+  // The value of the first kept expression; 0 when nothing is kept.
   std::int64_t MeilleureValeur() const;
+  // Every value kept: one, or two equally close on either side of the target, the lower first.
+  std::vector<std::int64_t> ValeursGardees() const;
   const TPlaquettes& Plaquettes() const { return FPlaquettes; }
 
  private:

@@ -166,10 +166,14 @@ TRecensement::TRecensement(std::span<const std::int64_t> plaquettes, std::int64_
   }
   // Every state whose result is at the best distance, on either side of the target, is kept.
   // The best value is the one kept first.
-  FValeursGardees = ValeursA(cible, MeilleureDistance(FGroupes, FInversion, cible));
+  // A value at that distance on one side only may be made by no state: it is not kept.
   FPremiere = std::numeric_limits<TPosition>::max();
-  for (std::int64_t valeur : FValeursGardees) {
+  for (std::int64_t valeur : ValeursA(cible, MeilleureDistance(FGroupes, FInversion, cible))) {
     const int nbEtats = NbEtatsQuiOffrent(FGroupes, FInversion, valeur);
+    if (nbEtats == 0) {
+      continue;
+    }
+    FValeursGardees.push_back(valeur);
     FNbGardes += nbEtats;
     const TPosition place = PremierEtatQuiOffre(FGroupes, FInversion, valeur, nbEtats, FPremiere);
     if (place < FPremiere) {

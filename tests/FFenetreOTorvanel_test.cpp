@@ -198,6 +198,10 @@ TEST_F(Form1Test, BestResultLineSaysHowCloseTheSearchCame) {
       {{"25", "50", "75", "100", "3", "6", "952"}, "Le compte est bon"},
       {{"1", "1", "2", "2", "3", "3", "999"}, "Meilleur résultat : 81, à 918 près"},
       {{"1", "1", "2", "2", "3", "3", "-5"}, "Meilleur résultat : 0, à 5 près"},
+      // Two values equally close: both kept, both named.
+      {{"8", "4", "3", "7", "10", "4", "895"}, "Meilleur résultat : 894 ou 896, à 1 près"},
+      // One of the two values at the best distance cannot be made: only the other is named.
+      {{"1", "1", "2", "2", "3", "3", "83"}, "Meilleur résultat : 81, à 2 près"},
       // A distance beyond the largest signed value.
       {{Max, "0", "0", "0", "0", "0", Min}, "Meilleur résultat : 0, à 9223372036854775808 près"},
   };
@@ -312,6 +316,7 @@ TEST_F(Form1Test, EveryTextWrittenGoesThroughTheTranslation) {
       {"%1 Noeuds visités", "%1 states visited"},
       {"Le compte est bon", "Exact answer"},
       {"Meilleur résultat : %1, à %2 près", "Best result: %1, %2 away"},
+      {"Meilleur résultat : %1 ou %2, à %3 près", "Best result: %1 or %2, %3 away"},
   };
   fenetre.DefinirTraduction([&anglais](const char* texte) { return anglais.at(texte); });
   fenetre.boutonResoudreClick();
@@ -320,6 +325,9 @@ TEST_F(Form1Test, EveryTextWrittenGoesThroughTheTranslation) {
   Saisir({"1", "1", "2", "2", "3", "3", "999"});
   fenetre.boutonResoudreClick();
   EXPECT_EQ(MeilleurResultat.Texte(), "Best result: 81, 918 away");
+  Saisir({"8", "4", "3", "7", "10", "4", "895"});
+  fenetre.boutonResoudreClick();
+  EXPECT_EQ(MeilleurResultat.Texte(), "Best result: 894 or 896, 1 away");
   Cible.DefinirTexte("?");
   fenetre.boutonResoudreClick();
   EXPECT_EQ(Avertissements.Messages(), Lignes{"ERROR! Enter numbers only"});

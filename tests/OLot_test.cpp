@@ -219,5 +219,34 @@ TEST(LotTest, ACaughtSignalEndsTheBatchOnceTheLinesReadAreAnswered) {
   }
 }
 
+TEST(LotTest, ALineCutShortBySignalIsNeitherAnsweredNorCounted) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::string> morceaux;  // the signal comes with the last
+  };
+  const Cas cas[] = {
+      {"a draw whose target is cut", {"0 0 0 0 2 3 6\n", "0 0 0 0 2 3 6\n25 50 75 100 3 6 95"}},
+      {"a draw short of its target", {"0 0 0 0 2 3 6\n", "0 0 0 0 2 3 6\n0 0 0 0 2 3"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TEntreeQuiSignale tampon(c.morceaux, c.morceaux.size(), SIGTERM);
+    std::istream flux(&tampon);
+    std::ostringstream sortie;
+    std::ostringstream erreurs;
+    TEntreeLot entree{flux, std::nullopt, false};
+    entree.Interruptions = true;
+    EXPECT_EQ(ExecuterLot({{}, 2}, entree, sortie, erreurs), SortieSignal + SIGTERM);
+    const std::string reponse = "0\t0\t0\t0\t2\t3\t6\t181\t1\t6\t2 * 3 = 6\n";
+    EXPECT_EQ(sortie.str(), reponse + reponse);
+    EXPECT_EQ(erreurs.str(),
+              "torvanel-cli: interrupted by SIGTERM: 2 input lines answered, resume from line 3\n");
+  }
+  // At the real end of the input, a last line without its end is a line all the same.
+  EXPECT_EQ(Executer("0 0 0 0 2 3 6\n0 0 0 0 2 3 6", {{}, 2}).sortie,
+            "0\t0\t0\t0\t2\t3\t6\t181\t1\t6\t2 * 3 = 6\n"
+            "0\t0\t0\t0\t2\t3\t6\t181\t1\t6\t2 * 3 = 6\n");
+}
+
 }  // namespace
 }  // namespace torvanel

@@ -31,6 +31,10 @@ cas "closed output" 3 "$ecriture: Bad file descriptor" '"$cli" 0 1 2 3 4 5 101 >
 cas "batch on a full disk" 3 "$ecriture: No space left on device" \
   '"$cli" --batch <"$tirages" >/dev/full'
 cas "batch, closed output" 3 "$ecriture: Bad file descriptor" '"$cli" --batch <"$tirages" >&-'
+# A closed input is one that cannot be read, at once; a closed error stream changes no status.
+cas "batch, closed input" 1 "torvanel-cli: the input could not be read" \
+  'timeout 10 "$cli" --batch <&-'
+cas "batch, closed error stream" 0 "" '"$cli" --batch <"$tirages" >/dev/null 2>&-'
 cas "batch, closed pipe" 3 "$ecriture: Broken pipe" \
   'trap "" PIPE; "$cli" --batch <"$tirages" | true; exit ${PIPESTATUS[0]}'
 if [ "${2:-}" != --sans-limite-memoire ]; then

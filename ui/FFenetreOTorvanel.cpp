@@ -128,12 +128,16 @@ std::string TForm1::MeilleurResultat(std::int64_t cible) const {
   if (FSolveur->NbSolutions() == 0) {
     return "";
   }
-  const std::int64_t meilleure = FSolveur->MeilleureValeur();
-  if (meilleure == cible) {
+  const std::vector<std::int64_t> gardees = FSolveur->ValeursGardees();
+  const std::string distance = std::to_string(Distance(gardees.front(), cible));
+  if (gardees.size() == 2) {
+    return Completer(FTraduction(TexteMeilleursResultats),
+                     {std::to_string(gardees.front()), std::to_string(gardees.back()), distance});
+  }
+  if (gardees.front() == cible) {
     return FTraduction(TexteCompteEstBon);
   }
-  return Completer(FTraduction(TexteMeilleurResultat),
-                   {std::to_string(meilleure), std::to_string(Distance(meilleure, cible))});
+  return Completer(FTraduction(TexteMeilleurResultat), {std::to_string(gardees.front()), distance});
 }
 
 }  // namespace torvanel

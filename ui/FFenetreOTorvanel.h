@@ -26,6 +26,9 @@ inline constexpr const char* TexteNoeudsVisites = TORVANEL_TEXTE("TForm1", "%1 N
 inline constexpr const char* TexteCompteEstBon = TORVANEL_TEXTE("TForm1", "Le compte est bon");
 inline constexpr const char* TexteMeilleurResultat =
     TORVANEL_TEXTE("TForm1", "Meilleur résultat : %1, à %2 près");
+// Two values equally close, one on either side of the target: both are kept, so both are named.
+inline constexpr const char* TexteMeilleursResultats =
+    TORVANEL_TEXTE("TForm1", "Meilleur résultat : %1 ou %2, à %3 près");
 
 // The controls the handlers read and write; none may be null.
 struct TControlesForm1 {

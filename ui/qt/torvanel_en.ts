@@ -84,5 +84,9 @@ and press the search button.</translation>
         <source>Meilleur résultat : %1, à %2 près</source>
         <translation>Best result: %1, %2 away</translation>
     </message>
+    <message>
+        <source>Meilleur résultat : %1 ou %2, à %3 près</source>
+        <translation>Best result: %1 or %2, %3 away</translation>
+    </message>
 </context>
 </TS>
