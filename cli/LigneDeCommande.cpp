@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include "cli/UValeurRefusee.h"
 #include "ui/FFenetreOTorvanel.h"
 #include "ui/UControlesMemoire.h"
+#include "ui/UNombres.h"
 #include "ui/USelection.h"
 
 namespace torvanel {
@@ -29,7 +29,8 @@ constexpr const char* SyntaxeInformations = "torvanel-cli --help | --version";
 constexpr const char* Aide =
     "Finds every expression of the six tiles that comes closest to the target,\n"
     "combining numbers two at a time with +, -, * and exact /, each tile at most once.\n"
-    "Values are decimal or hexadecimal ($1F, 0x1F), with an optional sign.\n"
+    "Values, and the numbers of --max and --jobs, are decimal or hexadecimal ($1F, 0x1F),\n"
+    "with an optional sign.\n"
     "Options may come before, between or after the values; -- ends them.\n"
     "\n"
     "  --max N      show at most the first N solutions\n"
@@ -45,7 +46,7 @@ constexpr const char* Aide =
     "               number of different ones, the best value, and the first solution's steps\n"
     "               joined by \"; \". A bad line is reported and skipped.\n"
     "  --jobs N     with --batch: solve on N threads, 1 to 1024 (default: one per core)\n"
-    "  --help       show this help\n"
+    "  -h, --help   show this help\n"
     "  --version    show the version\n"
     "  --           end of options: what follows are values\n"
     "\n"
@@ -72,15 +73,18 @@ struct TRequete {
   bool version = false;
 };
 
+// An option's number is read as the values are: decimal or hexadecimal, with an optional sign.
 std::optional<long long> LireNombre(const std::string& texte, long long minimum,
                                     long long maximum) {
-  long long n = 0;
-  const char* fin = texte.data() + texte.size();
-  const auto [suite, erreur] = std::from_chars(texte.data(), fin, n);
-  if (erreur != std::errc() || suite != fin || n < minimum || n > maximum) {
+  const std::optional<std::int64_t> n = LireEntier(texte);
+  if (!n || *n < minimum || *n > maximum) {
     return std::nullopt;
   }
-  return n;
+  return *n;
+}
+
+bool EstOption(const std::string& argument) {
+  return argument.starts_with("--") || argument == "-h";
 }
 
 // Reads the number that follows the option at i into `valeur`; what is wrong with it if it is
@@ -118,7 +122,7 @@ std::optional<std::string> LireOption(const std::vector<std::string>& arguments,
     return LireArgument(arguments, i, 0, std::numeric_limits<long long>::max(), requete.max);
   } else if (option == "--jobs") {
     return LireArgument(arguments, i, 1, MaxTaches, requete.taches);
-  } else if (option == "--help") {
+  } else if (option == "--help" || option == "-h") {
     requete.aide = true;
   } else if (option == "--version") {
     requete.version = true;
@@ -147,15 +151,15 @@ std::optional<std::string> Incoherence(const TRequete& requete) {
 }
 
 // Options may come anywhere, as with GNU tools, until "--"; a value may start with "-", an
-// option starts with "--". A bad option is reported once the others are known, beside the usage
-// of the mode they ask for.
+// option starts with "--", and -h is the one short option. A bad option is reported once the others
+// are known, beside the usage of the mode they ask for.
 std::optional<TRequete> LireRequete(const std::vector<std::string>& arguments,
                                     std::ostream& erreurs) {
   TRequete requete;
   std::optional<std::string> erreur;
   bool finDesOptions = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (finDesOptions || !arguments[i].starts_with("--")) {
+    if (finDesOptions || !EstOption(arguments[i])) {
       requete.valeurs.push_back(arguments[i]);
     } else if (arguments[i] == "--") {
       finDesOptions = true;

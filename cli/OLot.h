@@ -24,7 +24,7 @@ namespace torvanel {
 struct TEntreeLot {
   std::istream& Flux;
   std::optional<std::uint64_t> Taille;  // the bytes left to read, when known (a regular file)
-  bool Progression = false;             // the error stream is a terminal: show progress there
+  bool Progression = false;             // show progress on the error stream, a terminal
   bool Interruptions = false;  // catch SIGINT, SIGTERM, SIGHUP as it runs (cli/UInterruption.h)
 };
 

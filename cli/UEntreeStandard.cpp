@@ -5,8 +5,19 @@
 
 namespace torvanel {
 
-TEntreeLot DecrireEntree(std::istream& flux, int entree, int erreurs) {
-  TEntreeLot lot{flux, std::nullopt, isatty(erreurs) == 1};
+namespace {
+
+bool MemeTerminal(int a, int b) {
+  struct stat etatA {};
+  struct stat etatB {};
+  return isatty(a) == 1 && isatty(b) == 1 && fstat(a, &etatA) == 0 && fstat(b, &etatB) == 0 &&
+         etatA.st_rdev == etatB.st_rdev;
+}
+
+}  // namespace
+
+TEntreeLot DecrireEntree(std::istream& flux, int entree, int sortie, int erreurs) {
+  TEntreeLot lot{flux, std::nullopt, isatty(erreurs) == 1 && !MemeTerminal(sortie, erreurs)};
   struct stat etat {};
   if (fstat(entree, &etat) == 0 && S_ISREG(etat.st_mode)) {
     // The input may have been read partly before the program started: what is left counts.
@@ -19,7 +30,7 @@ TEntreeLot DecrireEntree(std::istream& flux, int entree, int erreurs) {
 }
 
 TEntreeLot EntreeStandard(std::istream& flux) {
-  TEntreeLot entree = DecrireEntree(flux, STDIN_FILENO, STDERR_FILENO);
+  TEntreeLot entree = DecrireEntree(flux, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
   entree.Interruptions = true;
   return entree;
 }

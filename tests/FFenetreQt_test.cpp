@@ -285,7 +285,7 @@ class FenetreQtTest : public QObject {
     const char* ordre[] = {"plaquette_1",          "plaquette_2",     "plaquette_3",
                            "plaquette_4",          "plaquette_5",     "Cible",
                            "boutonResoudre",       "boutonPrecedent", "boutonSuivant",
-                           "caseCalculsDistincts", "casePlusSimples"};
+                           "caseCalculsDistincts", "casePlusSimples", "Expression"};
     Boite("plaquette_0")->setFocus();
     for (const char* nom : ordre) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -509,6 +509,19 @@ class FenetreQtTest : public QObject {
     Chercher({"9223372036854775807", "0", "0", "0", "0", "0", "-9223372036854775808"});
     QCOMPARE(Bande(), QString("Meilleur résultat : 0, à 9223372036854775808 près"));
     VerifierQueRienNeDeborde();
+  }
+
+  // A solution longer than the memo or the expression line opens at its start: the first step,
+  // the expression's first term.
+  void longSolutionsOpenAtTheirStart() {
+    Chercher({"2147483647", "2147483629", "65537", "65521", "257", "251", "9223372036854775000"});
+    Cliquer("boutonSuivant");
+    auto* memo = Controle<QPlainTextEdit>("Memo1");
+    QVERIFY(memo->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(memo->verticalScrollBar()->value(), 0);
+    QCOMPARE(memo->textCursor().position(), 0);
+    QVERIFY(!MontreToutSonTexte(Boite("Expression")));
+    QCOMPARE(Boite("Expression")->cursorPosition(), 0);
   }
 
   // Either box offers the kept solutions anew: the report again, nothing shown, and the pager

@@ -41,6 +41,10 @@ TEST(LigneDeCommandeTest, MaxLimitsTheSolutionsShownAndValuesMayLookLikeOptions)
   EXPECT_NE(r.sortie.find("\n1 solution\n\nsolution n° 1 sur 1\n-5 + 31 = 26\n"), std::string::npos)
       << r.sortie;
 
+  // The option's number is read as the values are.
+  EXPECT_EQ(Executer({"--max", "+0x1", "--", "-5", "$1F", "0x2", "0", "0", "0", "26"}).sortie,
+            r.sortie);
+
   const Resultat seulRapport = Executer({"--max", "0", "1", "1", "1", "1", "1", "1", "7"});
   EXPECT_EQ(seulRapport.statut, 0);
   EXPECT_TRUE(seulRapport.sortie.ends_with("127261 Noeuds visités\n540 solutions\n"))
@@ -256,6 +260,11 @@ TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
         "  4  out of memory, or no thread could start\n"}) {
     EXPECT_NE(r.sortie.find(ligne), std::string::npos) << ligne;
   }
+}
+
+TEST(LigneDeCommandeTest, DashHIsHelp) {
+  EXPECT_EQ(Executer({"-h"}).sortie, Executer({"--help"}).sortie);
+  EXPECT_EQ(Executer({"1", "-h"}).statut, 0);
 }
 
 TEST(LigneDeCommandeTest, VersionPrintsTheVersionAlone) {

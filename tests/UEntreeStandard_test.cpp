@@ -20,20 +20,21 @@ TEST(EntreeStandardTest, KnowsTheSizeLeftOfARegularFileOnly) {
   std::istringstream flux;
 
   lseek(descripteur, 0, SEEK_SET);
-  EXPECT_EQ(DecrireEntree(flux, descripteur, descripteur).Taille, 16u);
+  EXPECT_EQ(DecrireEntree(flux, descripteur, descripteur, descripteur).Taille, 16u);
   lseek(descripteur, 6, SEEK_SET);
-  EXPECT_EQ(DecrireEntree(flux, descripteur, descripteur).Taille, 10u);
-  EXPECT_FALSE(DecrireEntree(flux, descripteur, descripteur).Progression) << "not a terminal";
+  EXPECT_EQ(DecrireEntree(flux, descripteur, descripteur, descripteur).Taille, 10u);
+  EXPECT_FALSE(DecrireEntree(flux, descripteur, descripteur, descripteur).Progression)
+      << "not a terminal";
   std::fclose(fichier);
 
   int tube[2];
   ASSERT_EQ(pipe(tube), 0);
-  EXPECT_EQ(DecrireEntree(flux, tube[0], tube[1]).Taille, std::nullopt);
+  EXPECT_EQ(DecrireEntree(flux, tube[0], tube[1], tube[1]).Taille, std::nullopt);
   close(tube[0]);
   close(tube[1]);
 }
 
-TEST(EntreeStandardTest, ShowsProgressOnATerminal) {
+TEST(EntreeStandardTest, ShowsProgressOnATerminalThatTheAnswersAreNotWrittenTo) {
   const int maitre = posix_openpt(O_RDWR | O_NOCTTY);
   if (maitre < 0 || grantpt(maitre) != 0 || unlockpt(maitre) != 0) {
     GTEST_SKIP() << "no pseudo-terminal here";
@@ -41,7 +42,12 @@ TEST(EntreeStandardTest, ShowsProgressOnATerminal) {
   const int terminal = open(ptsname(maitre), O_RDWR | O_NOCTTY);
   ASSERT_GE(terminal, 0);
   std::istringstream flux;
-  EXPECT_TRUE(DecrireEntree(flux, terminal, terminal).Progression);
+  EXPECT_FALSE(DecrireEntree(flux, terminal, terminal, terminal).Progression)
+      << "the answers go to the same terminal";
+  const int fichier = open("/dev/null", O_WRONLY);
+  ASSERT_GE(fichier, 0);
+  EXPECT_TRUE(DecrireEntree(flux, terminal, fichier, terminal).Progression);
+  close(fichier);
   close(terminal);
   close(maitre);
 }

@@ -165,12 +165,13 @@ void TFenetreQt::NommerPourLesLecteursDEcran() {
   }
 }
 
-// The tiles, the target, the search button, "<" and ">", then the check boxes.
+// The tiles, the target, the search button, "<" and ">", then the check boxes and the
+// expression, which the keyboard reaches to read or copy.
 void TFenetreQt::OrdonnerLaTabulation() {
-  QWidget* ordre[] = {plaquette[0],  plaquette[1],         plaquette[2],
-                      plaquette[3],  plaquette[4],         plaquette[5],
-                      Cible,         boutonResoudre,       boutonPrecedent,
-                      boutonSuivant, caseCalculsDistincts, casePlusSimples};
+  QWidget* ordre[] = {
+      plaquette[0],         plaquette[1],    plaquette[2],   plaquette[3],    plaquette[4],
+      plaquette[5],         Cible,           boutonResoudre, boutonPrecedent, boutonSuivant,
+      caseCalculsDistincts, casePlusSimples, Expression};
   for (std::size_t i = 1; i < std::size(ordre); ++i) {
     setTabOrder(ordre[i - 1], ordre[i]);
   }
@@ -250,11 +251,11 @@ QPlainTextEdit* TFenetreQt::Memo(const char* nom, QRect place, TPolice police) {
   return memo;
 }
 
-// Read-only, but its text can be selected and copied, as the counters' can.
+// Read-only, but its text can be selected and copied, with the mouse or from the keyboard.
 QLineEdit* TFenetreQt::LigneExpression() {
   QLineEdit* ligne = Boite("Expression", PlaceExpression, "", {HauteurBande, false});
   ligne->setReadOnly(true);
-  ligne->setFocusPolicy(Qt::ClickFocus);
+  ligne->setFocusPolicy(Qt::StrongFocus);
   return ligne;
 }
 

@@ -11,8 +11,10 @@ std::string TEditQt::Texte() const {
   return FBoite->text().toStdString();
 }
 
+// A text longer than the box opens at its start, where setText would leave its end.
 void TEditQt::DefinirTexte(const std::string& texte) {
   FBoite->setText(QString::fromStdString(texte));
+  FBoite->setCursorPosition(0);
 }
 
 std::string TLabelQt::Texte() const {
@@ -27,8 +29,11 @@ void TMemoQt::Effacer() {
   FMemo->clear();
 }
 
+// Appending scrolls to the last line; the memo is read from its first, the report's or the
+// first step's.
 void TMemoQt::Ajouter(const std::string& ligne) {
   FMemo->appendPlainText(QString::fromStdString(ligne));
+  FMemo->moveCursor(QTextCursor::Start);
 }
 
 void TMemoQt::AjouterLignes(const std::vector<std::string>& lignes) {
