@@ -9,24 +9,26 @@
 #include <thread>
 
 #include "cli/UListage.h"
+#include "cli/UMessages.h"
 #include "cli/UValeurRefusee.h"
 #include "ui/FFenetreOTorvanel.h"
 #include "ui/UControlesMemoire.h"
 #include "ui/UNombres.h"
 #include "ui/USelection.h"
+#include "ui/UTraduction.h"
 
 namespace torvanel {
 
 namespace {
 
 constexpr const char* SyntaxeTirage =
-    "torvanel-cli [--max N] [--distinct] [--simplest] [--expression] "
-    "TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET";
+    N_("torvanel-cli [--max N] [--distinct] [--simplest] [--expression] "
+       "TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET");
 constexpr const char* SyntaxeLot =
-    "torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] < DRAWS";
+    N_("torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] < DRAWS");
 constexpr const char* SyntaxeInformations = "torvanel-cli --help | --version";
 
-constexpr const char* Aide =
+constexpr const char* Aide = N_(
     "Finds every expression of the six tiles that comes closest to the target,\n"
     "combining numbers two at a time with +, -, * and exact /, each tile at most once.\n"
     "Values, and the numbers of --max and --jobs, are decimal or hexadecimal ($1F, 0x1F),\n"
@@ -57,7 +59,7 @@ constexpr const char* Aide =
     "  3  the output could not be written\n"
     "  4  out of memory, or no thread could start\n"
     "  128+N  --batch: stopped by signal N (SIGINT, SIGTERM, SIGHUP) once the lines read are\n"
-    "         answered; standard error says how many\n";
+    "         answered; standard error says how many\n");
 
 // More threads than this is a typing error, not a machine.
 constexpr long long MaxTaches = 1024;
@@ -92,15 +94,17 @@ bool EstOption(const std::string& argument) {
 std::optional<std::string> LireArgument(const std::vector<std::string>& arguments, std::size_t& i,
                                         long long minimum, long long maximum,
                                         std::optional<long long>& valeur) {
-  std::ostringstream erreur;
-  erreur << arguments[i] << " takes a whole number from " << minimum << " to " << maximum;
+  const std::string option = arguments[i];
+  const std::string min = std::to_string(minimum);
+  const std::string max = std::to_string(maximum);
   if (i + 1 >= arguments.size()) {
-    return erreur.str();
+    return Completer(_("%1 takes a whole number from %2 to %3"), {option, min, max});
   }
   ++i;
   valeur = LireNombre(arguments[i], minimum, maximum);
   if (!valeur) {
-    return erreur.str() + ", got " + Citer(arguments[i]);
+    return Completer(_("%1 takes a whole number from %2 to %3, got %4"),
+                     {option, min, max, Citer(arguments[i])});
   }
   return std::nullopt;
 }
@@ -127,27 +131,32 @@ std::optional<std::string> LireOption(const std::vector<std::string>& arguments,
   } else if (option == "--version") {
     requete.version = true;
   } else {
-    return "unknown option " + Citer(option);
+    return Completer(_("unknown option %1"), {Citer(option)});
   }
   return std::nullopt;
 }
 
 // The options that go together and the number of values they take; an error message if not.
 std::optional<std::string> Incoherence(const TRequete& requete) {
-  std::ostringstream message;
+  const std::size_t nbValeurs = requete.valeurs.size();
   if (requete.lot && requete.max) {
-    message << "--max does not go with --batch";
-  } else if (!requete.lot && requete.taches) {
-    message << "--jobs goes with --batch";
-  } else if (requete.lot && !requete.valeurs.empty()) {
-    message << "--batch reads the draws from standard input, not from the command line (got "
-            << requete.valeurs.size() << (requete.valeurs.size() == 1 ? " value)" : " values)");
-  } else if (!requete.lot && requete.valeurs.size() != MaxPlaquettes + 1) {
-    message << "expected 7 values, got " << requete.valeurs.size();
-  } else {
-    return std::nullopt;
+    return _("--max does not go with --batch");
   }
-  return message.str();
+  if (!requete.lot && requete.taches) {
+    return _("--jobs goes with --batch");
+  }
+  if (requete.lot && nbValeurs != 0) {
+    return Completer(_n("--batch reads the draws from standard input, not from the command line "
+                        "(got %1 value)",
+                        "--batch reads the draws from standard input, not from the command line "
+                        "(got %1 values)",
+                        nbValeurs),
+                     {std::to_string(nbValeurs)});
+  }
+  if (!requete.lot && nbValeurs != MaxPlaquettes + 1) {
+    return NombreDeValeursAttendu(nbValeurs);
+  }
+  return std::nullopt;
 }
 
 // Options may come anywhere, as with GNU tools, until "--"; a value may start with "-", an
@@ -174,8 +183,10 @@ std::optional<TRequete> LireRequete(const std::vector<std::string>& arguments,
     erreur = Incoherence(requete);
   }
   if (erreur) {
-    erreurs << "torvanel-cli: " << *erreur
-            << "; usage: " << (requete.lot || requete.taches ? SyntaxeLot : SyntaxeTirage) << '\n';
+    erreurs << "torvanel-cli: "
+            << Completer(_("%1; usage: %2"),
+                         {*erreur, _(requete.lot || requete.taches ? SyntaxeLot : SyntaxeTirage)})
+            << '\n';
     return std::nullopt;
   }
   return requete;
@@ -194,13 +205,20 @@ int NbTachesParDefaut() {
 // The chosen solutions, each read from the solver as an expression of its own and let go at
 // once: the solver may keep hundreds of thousands. Unless they are chosen or reordered, the solver
 // hands them over in turn, and no more of them than are listed.
-void Lister(const TSolutionDynamique& solveur, const TRequete& requete, std::ostream& sortie) {
+// The counts end with the best result, as the band below the window's pager states it.
+void Lister(const TSolutionDynamique& solveur, const TRequete& requete,
+            const std::string& meilleurResultat, std::ostream& sortie) {
   const bool choisies = requete.selection.Distinctes || requete.selection.PlusSimples;
   const TSelection montrees = Selectionner(solveur, requete.selection);
   const auto nbMontrees = static_cast<long long>(montrees.Taille());
   if (requete.selection.Distinctes) {
-    sortie << nbMontrees << (nbMontrees == 1 ? " solution distincte" : " solutions distinctes")
+    sortie << Completer(_n("%1 solution distincte", "%1 solutions distinctes",
+                           static_cast<std::uint64_t>(nbMontrees)),
+                        {std::to_string(nbMontrees)})
            << '\n';
+  }
+  if (!meilleurResultat.empty()) {
+    sortie << meilleurResultat << '\n';
   }
   const long long nbListees = std::min(nbMontrees, requete.max.value_or(nbMontrees));
   TListage listage(sortie, nbMontrees, nbListees, requete.expression);
@@ -222,14 +240,14 @@ void Lister(const TSolutionDynamique& solveur, const TRequete& requete, std::ost
 // first, as the window reads them in order) and why.
 void SignalerValeurRefusee(const std::string& avertissement,
                            const std::vector<std::string>& valeurs, std::ostream& erreurs) {
-  erreurs << avertissement;
   for (std::size_t i = 0; i < valeurs.size(); ++i) {
     if (const std::optional<TRefusEntier> refus = RefusEntier(valeurs[i])) {
-      erreurs << ": " << ValeurRefusee(i, valeurs[i], *refus);
-      break;
+      erreurs << Completer(_("%1: %2"), {avertissement, ValeurRefusee(i, valeurs[i], *refus)})
+              << '\n';
+      return;
     }
   }
-  erreurs << '\n';
+  erreurs << avertissement << '\n';
 }
 
 int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreurs,
@@ -262,6 +280,7 @@ int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreur
   }
   TForm1 fenetre(controles);
   fenetre.DefinirSeparateurDecimal(std::string(separateurDecimal));
+  fenetre.DefinirTraduction([](const char* texte) { return std::string(_(texte)); });
 
   fenetre.boutonResoudreClick();
   if (!avertissements.Messages().empty()) {
@@ -270,8 +289,10 @@ int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreur
   }
   const int total = fenetre.Solveur()->NbSolutions();
   Ecrire(sortie, memo.Lignes());
-  sortie << total << (total == 1 ? " solution" : " solutions") << '\n';
-  Lister(*fenetre.Solveur(), requete, sortie);
+  sortie << Completer(_n("%1 solution", "%1 solutions", static_cast<std::uint64_t>(total)),
+                      {std::to_string(total)})
+         << '\n';
+  Lister(*fenetre.Solveur(), requete, meilleurResultat.Texte(), sortie);
   fenetre.FormClose();
   return 0;
 }
@@ -286,9 +307,10 @@ int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEn
     return SortieErreurUsage;
   }
   if (requete->aide) {
-    sortie << "usage: " << SyntaxeTirage << "\n       " << SyntaxeLot << "\n       "
-           << SyntaxeInformations << "\n\n"
-           << Aide;
+    sortie << Completer(_("usage: %1\n       %2\n       %3\n"),
+                        {_(SyntaxeTirage), _(SyntaxeLot), SyntaxeInformations})
+           << '\n'
+           << _(Aide);
     return 0;
   }
   if (requete->version) {

@@ -16,11 +16,14 @@
 #include <vector>
 
 #include "cli/OJeux.h"
+#include "cli/UGardes.h"
 #include "cli/UInterruption.h"
 #include "cli/ULecteurLignes.h"
+#include "cli/UMessages.h"
 #include "cli/UProgression.h"
 #include "cli/UStatutsSortie.h"
 #include "cli/UTirage.h"
+#include "ui/UTraduction.h"
 
 namespace torvanel {
 
@@ -51,7 +54,8 @@ struct TPlace {
 
 TLigneTirage Lire(const TLigne& ligne) {
   if (ligne.Tronquee) {
-    return {std::nullopt, "longer than " + std::to_string(TLecteurLignes::LongueurMax) + " bytes"};
+    return {std::nullopt,
+            Completer(_("longer than %1 bytes"), {std::to_string(TLecteurLignes::LongueurMax)})};
   }
   return LireTirage(ligne.Texte);
 }
@@ -135,7 +139,7 @@ int TLot::Executer(TLecteurLignes& lecteur) {
     std::rethrow_exception(FEchec);
   }
   if (lecteur.EnErreur()) {
-    FErreurs << "torvanel-cli: the input could not be read\n";
+    FErreurs << "torvanel-cli: " << _("the input could not be read") << '\n';
     FLignesEnErreur = true;
   }
   return Conclure();
@@ -149,7 +153,8 @@ bool TLot::Demarrer() {
       FTaches.emplace_back([this](std::stop_token arret) { Travailler(arret); });
     } catch (const std::system_error& erreur) {
       if (FTaches.empty()) {
-        FErreurs << "torvanel-cli: cannot start a thread: " << erreur.code().message() << '\n';
+        FErreurs << "torvanel-cli: "
+                 << Completer(_("cannot start a thread: %1"), {erreur.code().message()}) << '\n';
         return false;
       }
       break;
@@ -169,17 +174,17 @@ int TLot::Conclure() {
     Vider();
   }
   if (FEcritureImpossible) {
-    FErreurs << "torvanel-cli: cannot write the output";
-    if (FRaisonEcriture != 0) {
-      FErreurs << ": " << std::generic_category().message(FRaisonEcriture);
-    }
-    FErreurs << '\n';
+    FErreurs << "torvanel-cli: " << EcritureImpossible(FRaisonEcriture) << '\n';
     return SortieErreurEcriture;
   }
   if (const int signal = TInterruptions::Signal()) {
-    FErreurs << "torvanel-cli: interrupted by " << NomSignal(signal) << ": " << FLignesLues
-             << (FLignesLues == 1 ? " input line" : " input lines")
-             << " answered, resume from line " << FLignesLues + 1 << '\n';
+    FErreurs << "torvanel-cli: "
+             << Completer(_n("interrupted by %1: %2 input line answered, resume from line %3",
+                             "interrupted by %1: %2 input lines answered, resume from line %3",
+                             FLignesLues),
+                          {NomSignal(signal), std::to_string(FLignesLues),
+                           std::to_string(FLignesLues + 1)})
+             << '\n';
     return SortieSignal + signal;
   }
   return FLignesEnErreur ? SortieLignesEnErreur : 0;
@@ -306,7 +311,8 @@ void TLot::Ecrire(const TPlace& place) {
     if (FProgression) {
       FProgression->Effacer();
     }
-    FErreurs << "torvanel-cli: line " << place.Ligne << ": " << place.Texte << '\n';
+    FErreurs << "torvanel-cli: "
+             << Completer(_("line %1: %2"), {std::to_string(place.Ligne), place.Texte}) << '\n';
     FLignesEnErreur = true;
   } else {
     Sortir([&]() -> std::ostream& { return FSortie << place.Texte << '\n'; });

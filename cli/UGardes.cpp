@@ -1,11 +1,13 @@
 #include "cli/UGardes.h"
 
 #include <cerrno>
-#include <cstring>
 #include <ios>
 #include <new>
+#include <system_error>
 
+#include "cli/UMessages.h"
 #include "cli/UStatutsSortie.h"
+#include "ui/UTraduction.h"
 
 namespace torvanel {
 
@@ -41,12 +43,19 @@ int ExecuterSousGardes(const std::function<int()>& commande, std::ostream& sorti
       throw;  // not a write to sortie
     }
     // errno still tells why the write failed: nothing has failed since.
-    erreurs << "torvanel-cli: cannot write the output: " << std::strerror(errno) << '\n';
+    erreurs << "torvanel-cli: " << EcritureImpossible(errno) << '\n';
     return SortieErreurEcriture;
   } catch (const std::bad_alloc&) {
-    erreurs << "torvanel-cli: out of memory\n";
+    erreurs << "torvanel-cli: " << _("out of memory") << '\n';
     return SortieMemoireEpuisee;
   }
+}
+
+std::string EcritureImpossible(int raison) {
+  if (raison == 0) {
+    return _("cannot write the output");
+  }
+  return Completer(_("cannot write the output: %1"), {std::generic_category().message(raison)});
 }
 
 }  // namespace torvanel

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 
 namespace torvanel {
 
@@ -13,5 +14,9 @@ namespace torvanel {
 // SortieMemoireEpuisee. Otherwise, once sortie is flushed, returns the command's status.
 int ExecuterSousGardes(const std::function<int()>& commande, std::ostream& sortie,
                        std::ostream& erreurs);
+
+// "cannot write the output: No space left on device": the message of a failed write, with the
+// reason errno gave it (none when it gave 0).
+std::string EcritureImpossible(int raison);
 
 }  // namespace torvanel

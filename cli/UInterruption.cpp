@@ -10,6 +10,8 @@
 #include <ios>
 #include <system_error>
 
+#include "cli/UMessages.h"
+
 namespace torvanel {
 
 namespace {
@@ -97,7 +99,7 @@ const char* NomSignal(int signal) {
     case SIGHUP:
       return "SIGHUP";
     default:
-      return "a signal";
+      return _("a signal");
   }
 }
 

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <string_view>
 
+#include "cli/UMessages.h"
 #include "trees/UExpression.h"
 #include "trees/UTexteEtapes.h"
+#include "ui/UTraduction.h"
 
 namespace torvanel {
 
@@ -13,11 +15,11 @@ namespace {
 
 // Large enough that writing costs little beside formatting, small enough to stay in the cache.
 constexpr std::size_t TailleTampon = 64 * 1024;
-// Room for one solution: its heading, its steps and its line: six numbers, five signs and at
-// most five pairs of parentheses.
+// Room for one solution but its heading's words: its number, its steps and its line: six
+// numbers, five signs and at most five pairs of parentheses.
 constexpr std::size_t NbMaxTermes = std::tuple_size_v<decltype(TExpression::Termes)>;
 constexpr std::size_t TailleMaxSolution =
-    64 + TailleMaxEtapes(NbMaxTermes, 1) + 6 * 20 + 5 * 3 + 10 + 1;
+    20 + TailleMaxEtapes(NbMaxTermes, 1) + 6 * 20 + 5 * 3 + 10 + 1;
 
 char* Copier(std::string_view texte, char* sortie) {
   std::memcpy(sortie, texte.data(), texte.size());
@@ -28,10 +30,12 @@ char* Copier(std::string_view texte, char* sortie) {
 
 TListage::TListage(std::ostream& sortie, long long total, long long nbListees, bool avecExpression)
     : FSortie(sortie),
-      FSurTotal(" sur " + std::to_string(total) + '\n'),
+      FSolution(std::string("\n") + _("solution n°") + ' '),
+      FSurTotal(Completer(_(" sur %1"), {std::to_string(total)}) + '\n'),
       FNbListees(nbListees),
       FAvecExpression(avecExpression),
-      FTampon(std::make_unique_for_overwrite<char[]>(TailleTampon + TailleMaxSolution)) {}
+      FTampon(std::make_unique_for_overwrite<char[]>(TailleTampon + TailleMaxSolution +
+                                                     FSolution.size() + FSurTotal.size())) {}
 
 bool TListage::Recevoir(const TExpression& expression) {
   char* fin = Entete();
@@ -59,7 +63,7 @@ bool TListage::RecevoirEtapes(std::string_view etapes) {
 
 char* TListage::Entete() {
   char* fin = FTampon.get() + FTaille;
-  fin = Copier("\nsolution n° ", fin);
+  fin = Copier(FSolution, fin);
   fin = EcrireEntier(++FNumero, fin);
   return Copier(FSurTotal, fin);
 }

@@ -33,7 +33,8 @@ class TListage : public TPuitsDExpressions, public TPuitsDEtapes {
   bool Terminer(char* fin);
 
   std::ostream& FSortie;
-  std::string FSurTotal;  // the end of each heading, " sur total\n"
+  std::string FSolution;  // the start of each heading, "\nsolution n° "
+  std::string FSurTotal;  // its end, " sur total\n"
   long long FNbListees;
   long long FNumero = 0;
   bool FAvecExpression;

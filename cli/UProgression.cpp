@@ -3,6 +3,9 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "cli/UMessages.h"
+#include "ui/UTraduction.h"
+
 namespace torvanel {
 
 namespace {
@@ -25,11 +28,12 @@ std::string TexteProgression(std::uint64_t lignes, double secondes,
   char debit[32];
   std::snprintf(debit, sizeof debit, "%.1f",
                 secondes > 0 ? static_cast<double>(lignes) / secondes : 0.0);
-  std::string texte = std::to_string(lignes) + " lines done, " + debit + " lines/s";
   if (fraction && *fraction > 0) {
-    texte += ", " + Duree(secondes * (1 - *fraction) / *fraction) + " left";
+    return Completer(
+        _("%1 lines done, %2 lines/s, %3 left"),
+        {std::to_string(lignes), debit, Duree(secondes * (1 - *fraction) / *fraction)});
   }
-  return texte;
+  return Completer(_("%1 lines done, %2 lines/s"), {std::to_string(lignes), debit});
 }
 
 TProgression::TProgression(std::ostream& terminal, std::optional<std::uint64_t> octetsAttendus,

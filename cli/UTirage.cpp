@@ -44,7 +44,7 @@ TLigneTirage LireTirage(std::string_view ligne) {
     return {};
   }
   if (champs.size() != NbValeurs) {
-    return {std::nullopt, "expected 7 values, got " + std::to_string(champs.size())};
+    return {std::nullopt, NombreDeValeursAttendu(champs.size())};
   }
   TTirage tirage;
   for (std::size_t i = 0; i < champs.size(); ++i) {

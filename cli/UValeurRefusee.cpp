@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "cli/UMessages.h"
 #include "search/UPosition.h"
+#include "ui/UTraduction.h"
 
 namespace torvanel {
 
@@ -10,15 +12,15 @@ namespace {
 
 constexpr std::size_t LongueurCitation = 40;
 
-// A hexadecimal value's limits are on its digits, before the sign.
+// A hexadecimal value's limits are on its digits, before the sign. "%1": the value.
 const char* Raison(TRefusEntier refus) {
   if (refus == TRefusEntier::HorsLimites) {
-    return "is outside -9223372036854775808 ... 9223372036854775807";
+    return _("%1 is outside -9223372036854775808 ... 9223372036854775807");
   }
   if (refus == TRefusEntier::HorsLimitesHexa) {
-    return "is outside -0x7FFFFFFFFFFFFFFF ... 0x7FFFFFFFFFFFFFFF";
+    return _("%1 is outside -0x7FFFFFFFFFFFFFFF ... 0x7FFFFFFFFFFFFFFF");
   }
-  return "is not a number";
+  return _("%1 is not a number");
 }
 
 }  // namespace
@@ -38,10 +40,15 @@ std::string Citer(std::string_view texte) {
 }
 
 std::string ValeurRefusee(std::size_t position, std::string_view texte, TRefusEntier refus) {
-  const std::string valeur = position < static_cast<std::size_t>(MaxPlaquettes)
-                                 ? "tile " + std::to_string(position + 1)
-                                 : std::string("the target");
-  return valeur + ' ' + Citer(texte) + ' ' + Raison(refus);
+  const std::string valeur =
+      position < static_cast<std::size_t>(MaxPlaquettes)
+          ? Completer(_("tile %1 %2"), {std::to_string(position + 1), Citer(texte)})
+          : Completer(_("the target %1"), {Citer(texte)});
+  return Completer(Raison(refus), {valeur});
+}
+
+std::string NombreDeValeursAttendu(std::size_t nbValeurs) {
+  return Completer(_("expected 7 values, got %1"), {std::to_string(nbValeurs)});
 }
 
 }  // namespace torvanel

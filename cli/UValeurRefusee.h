@@ -18,4 +18,7 @@ std::string Citer(std::string_view texte);
 // -9223372036854775808 ... 9223372036854775807"; the position counts from 0, the target last.
 std::string ValeurRefusee(std::size_t position, std::string_view texte, TRefusEntier refus);
 
+// "expected 7 values, got 6": a draw of another number of values.
+std::string NombreDeValeursAttendu(std::size_t nbValeurs);
+
 }  // namespace torvanel

@@ -11,10 +11,12 @@
 #include "cli/UEntreeStandard.h"
 #include "cli/UGardes.h"
 #include "cli/UInterruption.h"
+#include "cli/UMessages.h"
 #include "ui/UReglagesRegionaux.h"
 
 int main(int argc, char* argv[]) {
   torvanel::ReserverDescripteursStandard();
+  torvanel::ParlerLaLangueDesMessages();
   std::ios::sync_with_stdio(false);
   return torvanel::ExecuterSousGardes(
       [argc, argv] {

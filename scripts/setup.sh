@@ -3,7 +3,7 @@
 set -euo pipefail
 
 paquets=(
-  g++ cmake ninja-build clang-format
+  g++ cmake ninja-build clang-format gettext
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2

@@ -25,7 +25,7 @@ TEST(LigneDeCommandeTest, PrintsTheReportThenEachSolution) {
   EXPECT_EQ(r.statut, 0);
   EXPECT_EQ(r.erreurs, "");
   const std::string debut =
-      "99865 Noeuds visités\n4 solutions\n\nsolution n° 1 sur 4\n"
+      "99865 Noeuds visités\n4 solutions\nLe compte est bon\n\nsolution n° 1 sur 4\n"
       "2 + 3 = 5\n5 * 4 = 20\n20 * 5 = 100\n1 + 100 = 101\n\n"
       "solution n° 2 sur 4\n";
   const std::size_t apresTemps = r.sortie.find('\n') + 1;
@@ -38,7 +38,7 @@ TEST(LigneDeCommandeTest, PrintsTheReportThenEachSolution) {
 TEST(LigneDeCommandeTest, MaxLimitsTheSolutionsShownAndValuesMayLookLikeOptions) {
   const Resultat r = Executer({"--max", "1", "--", "-5", "$1F", "0x2", "0", "0", "0", "26"});
   EXPECT_EQ(r.statut, 0);
-  EXPECT_NE(r.sortie.find("\n1 solution\n\nsolution n° 1 sur 1\n-5 + 31 = 26\n"), std::string::npos)
+  EXPECT_NE(r.sortie.find("\n1 solution\nLe compte est bon\n\nsolution n° 1 sur 1\n-5 + 31 = 26\n"), std::string::npos)
       << r.sortie;
 
   // The option's number is read as the values are.
@@ -47,14 +47,14 @@ TEST(LigneDeCommandeTest, MaxLimitsTheSolutionsShownAndValuesMayLookLikeOptions)
 
   const Resultat seulRapport = Executer({"--max", "0", "1", "1", "1", "1", "1", "1", "7"});
   EXPECT_EQ(seulRapport.statut, 0);
-  EXPECT_TRUE(seulRapport.sortie.ends_with("127261 Noeuds visités\n540 solutions\n"))
+  EXPECT_TRUE(seulRapport.sortie.ends_with("127261 Noeuds visités\n540 solutions\nLe compte est bon\n"))
       << seulRapport.sortie;
 }
 
 TEST(LigneDeCommandeTest, OptionsMayFollowTheValuesUntilTheEndOfOptions) {
   const Resultat r = Executer({"0", "0", "0", "0", "2", "3", "6", "--max", "0", "--distinct"});
   EXPECT_EQ(r.statut, 0);
-  EXPECT_TRUE(r.sortie.ends_with("181 Noeuds visités\n1 solution\n1 solution distincte\n"))
+  EXPECT_TRUE(r.sortie.ends_with("181 Noeuds visités\n1 solution\n1 solution distincte\nLe compte est bon\n"))
       << r.sortie;
 
   const Resultat valeurs = Executer({"--", "0", "0", "0", "0", "2", "3", "--max"});
@@ -130,25 +130,25 @@ TEST(LigneDeCommandeTest, DistinctAndSimplestChooseAndOrderTheSolutionsShown) {
   };
   const Cas cas[] = {
       {{"--distinct", "25", "50", "75", "100", "3", "6", "952"},
-       "1804941 Noeuds visités\n11 solutions\n2 solutions distinctes\n"
+       "1804941 Noeuds visités\n11 solutions\n2 solutions distinctes\nLe compte est bon\n"
        "\nsolution n° 1 sur 2\n"
        "75 * 3 = 225\n100 + 6 = 106\n225 * 106 = 23850\n23850 - 50 = 23800\n23800 / 25 = 952\n"
        "\nsolution n° 2 sur 2\n"
        "75 * 6 = 450\n450 / 50 = 9\n100 + 3 = 103\n9 * 103 = 927\n25 + 927 = 952\n"},
       {{"--distinct", "2", "2", "3", "0", "0", "0", "6"},
-       "1085 Noeuds visités\n2 solutions\n1 solution distincte\n"
+       "1085 Noeuds visités\n2 solutions\n1 solution distincte\nLe compte est bon\n"
        "\nsolution n° 1 sur 1\n2 * 3 = 6\n"},
       {{"--simplest", "--max", "2", "2", "3", "4", "5", "0", "0", "14"},
-       "11825 Noeuds visités\n24 solutions\n"
+       "11825 Noeuds visités\n24 solutions\nLe compte est bon\n"
        "\nsolution n° 1 sur 24\n2 * 5 = 10\n10 + 4 = 14\n"
        "\nsolution n° 2 sur 24\n3 + 4 = 7\n2 * 7 = 14\n"},
       {{"--max", "3", "--simplest", "--distinct", "2", "3", "4", "5", "0", "0", "14"},
-       "11825 Noeuds visités\n24 solutions\n6 solutions distinctes\n"
+       "11825 Noeuds visités\n24 solutions\n6 solutions distinctes\nLe compte est bon\n"
        "\nsolution n° 1 sur 6\n2 * 5 = 10\n10 + 4 = 14\n"
        "\nsolution n° 2 sur 6\n3 + 4 = 7\n2 * 7 = 14\n"
        "\nsolution n° 3 sur 6\n3 * 4 = 12\n2 + 12 = 14\n"},
       {{"--distinct", "--max", "0", "2", "3", "4", "5", "0", "0", "14"},
-       "11825 Noeuds visités\n24 solutions\n6 solutions distinctes\n"},
+       "11825 Noeuds visités\n24 solutions\n6 solutions distinctes\nLe compte est bon\n"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.arguments.front());
@@ -161,7 +161,7 @@ TEST(LigneDeCommandeTest, DistinctAndSimplestChooseAndOrderTheSolutionsShown) {
 
 // What a single run shows, in the fields of a batch line: the values, the states visited, the
 // number kept, the number of classes, the best value (the first solution's last result), and the
-// first solution's steps.
+// first solution's steps; the best result line is left out.
 std::string CommeUneLigneDeLot(const std::vector<std::string>& valeurs, const std::string& sortie,
                                bool distinctes) {
   std::vector<std::string> lignes;
@@ -175,7 +175,7 @@ std::string CommeUneLigneDeLot(const std::vector<std::string>& valeurs, const st
     resultat += valeur + '\t';
   }
   resultat += premierMot(lignes[1]) + '\t' + premierMot(lignes[2]) + '\t';
-  std::size_t etapes = 5;
+  std::size_t etapes = 6;
   if (distinctes) {
     resultat += premierMot(lignes[3]) + '\t';
     ++etapes;
@@ -228,7 +228,7 @@ TEST(LigneDeCommandeTest, ExpressionFollowsTheStepsOfEachSolutionAndEndsABatchLi
   const Resultat r = Executer({"--expression", "--max", "2", "0", "1", "2", "3", "4", "5", "101"});
   EXPECT_EQ(r.statut, 0);
   EXPECT_EQ(ApresLeTemps(r.sortie),
-            "99865 Noeuds visités\n4 solutions\n"
+            "99865 Noeuds visités\n4 solutions\nLe compte est bon\n"
             "\nsolution n° 1 sur 4\n2 + 3 = 5\n5 * 4 = 20\n20 * 5 = 100\n1 + 100 = 101\n"
             "1 + (2 + 3) * 4 * 5\n"
             "\nsolution n° 2 sur 4\n2 + 3 = 5\n5 * 5 = 25\n25 * 4 = 100\n1 + 100 = 101\n"

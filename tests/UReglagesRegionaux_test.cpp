@@ -39,26 +39,32 @@ TEST(ReglagesRegionauxTest, LanguagesOfMessagesAsDesktopProgramsReadThem) {
     const char* nom;
     TReglages reglages;
     std::vector<std::string> langues;
+    std::string langue;  // the one spoken
   };
   const Cas cas[] = {
-      {"none set", {}, {}},
-      {"LANG", {.langue = "en_GB.UTF-8"}, {"en_GB.UTF-8"}},
-      {"LC_MESSAGES over LANG", {.langue = "en_GB.UTF-8", .messages = "C"}, {"C"}},
+      {"none set", {}, {}, "fr"},
+      {"LANG", {.langue = "en_GB.UTF-8"}, {"en_GB.UTF-8"}, "en"},
+      {"LC_MESSAGES over LANG", {.langue = "en_GB.UTF-8", .messages = "C"}, {"C"}, "fr"},
       {"LC_ALL over both",
        {.tout = "fr_FR.UTF-8", .langue = "C", .messages = "en"},
-       {"fr_FR.UTF-8"}},
-      {"LANGUAGE first, whatever the rest", {.tout = "C", .langues = "en"}, {"en"}},
+       {"fr_FR.UTF-8"},
+       "fr"},
+      {"LANGUAGE first, whatever the rest", {.tout = "C", .langues = "en"}, {"en"}, "en"},
       {"LANGUAGE's list in order, empty entries left out",
        {.langue = "de_DE", .langues = "::de:fr_CA:en:"},
-       {"de", "fr_CA", "en"}},
+       {"de", "fr_CA", "en"},
+       "fr"},
+      {"the first language spoken here", {.langues = "de_DE:en@quot"}, {"de_DE", "en@quot"}, "en"},
       {"empty variables count as unset",
        {.tout = "", .langue = "en_US", .messages = "", .langues = ""},
-       {"en_US"}},
+       {"en_US"},
+       "en"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     const TEnvironnementRegional environnement(c.reglages);
     EXPECT_EQ(LanguesDesMessages(), c.langues);
+    EXPECT_EQ(LangueDesMessages(), c.langue);
   }
 }
 

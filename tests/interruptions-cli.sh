@@ -4,6 +4,8 @@
 # waits on the program's output, never on time.
 # Usage: tests/interruptions-cli.sh TORVANEL-CLI
 set -u
+# The messages compared are the English ones.
+export LANGUAGE=en
 cli=$1
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT

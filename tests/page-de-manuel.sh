@@ -3,6 +3,8 @@
 # every exit status that the program's --help lists.
 # Usage: tests/page-de-manuel.sh TORVANEL-CLI PAGE
 set -euo pipefail
+# The messages compared are the English ones.
+export LANGUAGE=en
 cli=$1
 page=$2
 

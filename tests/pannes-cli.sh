@@ -3,6 +3,8 @@
 # Usage: tests/pannes-cli.sh TORVANEL-CLI [--sans-limite-memoire]
 # The second argument leaves out the memory limit, which a sanitizer's runtime cannot live with.
 set -u
+# The messages compared are the English ones.
+export LANGUAGE=en
 export cli=$1
 echecs=0
 

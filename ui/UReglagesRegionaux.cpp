@@ -46,4 +46,14 @@ std::vector<std::string> LanguesDesMessages() {
   return {};
 }
 
+std::string LangueDesMessages() {
+  for (const std::string& langue : LanguesDesMessages()) {
+    const std::string_view code = std::string_view(langue).substr(0, langue.find_first_of("_-.@"));
+    if (code == "en" || code == "fr") {
+      return std::string(code);
+    }
+  }
+  return "fr";
+}
+
 }  // namespace torvanel

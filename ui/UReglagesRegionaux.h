@@ -17,4 +17,9 @@ std::string SeparateurDecimalRegional();
 // LANG that is set ("en_GB.UTF-8", "C"). Empty variables and entries count as unset.
 std::vector<std::string> LanguesDesMessages();
 
+// The language the program speaks, the window and the terminal alike: "en" when the first of
+// LanguesDesMessages that is English or French (by its code, before any "_", "-", "." or "@") is
+// English, "fr" otherwise, French being the program's own language.
+std::string LangueDesMessages();
+
 }  // namespace torvanel

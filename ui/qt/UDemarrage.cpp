@@ -1,6 +1,5 @@
 #include "ui/qt/UDemarrage.h"
 
-#include <QLocale>
 #include <QString>
 
 #include <cstdio>
@@ -108,17 +107,15 @@ void NommerApplication() {
 }
 
 std::unique_ptr<QTranslator> ChargerTraduction() {
-  for (const std::string& langue : LanguesDesMessages()) {
-    const QLocale locale(QString::fromStdString(langue));
-    if (locale.language() == QLocale::French) {
-      return nullptr;
-    }
-    auto traduction = std::make_unique<QTranslator>();
-    if (traduction->load(locale, "torvanel", "_", ":/traductions")) {
-      return traduction;
-    }
+  const std::string langue = LangueDesMessages();
+  if (langue == "fr") {
+    return nullptr;  // the window's own language
   }
-  return nullptr;
+  auto traduction = std::make_unique<QTranslator>();
+  if (!traduction->load(QString::fromStdString("torvanel_" + langue), ":/traductions")) {
+    return nullptr;
+  }
+  return traduction;
 }
 
 }  // namespace torvanel

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# torvanel-cli speaks one language at a time, as the window does: English under an English
+# message locale, French otherwise; results, help and errors alike. Every text of its sources has
+# its translation in one of the catalogs.
+# Usage: tests/langues-cli.sh TORVANEL-CLI SOURCE-FOLDER
+set -u
+cli=$1
+sources=$2
+echecs=0
+
+# COMMAND-ENVIRONMENT EXPECTED ARGUMENTS...: standard output and error, the time line left out.
+cas() {
+  local environnement=$1 attendu=$2 obtenu
+  shift 2
+  obtenu=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $environnement "$cli" "$@" 2>&1 |
+    grep -v ' second')
+  if [ "$obtenu" != "$attendu" ]; then
+    printf '%s %s:\n%s\nexpected:\n%s\n\n' "$environnement" "$*" "$obtenu" "$attendu"
+    echecs=$((echecs + 1))
+  fi
+}
+
+anglais="1426833 states visited
+412 solutions
+Best result: 894 or 896, 1 away
+
+solution no. 1 of 412
+8 * 4 = 32
+32 * 3 = 96
+96 - 7 = 89
+89 * 10 = 890
+890 + 4 = 894"
+francais="1426833 Noeuds visités
+412 solutions
+Meilleur résultat : 894 ou 896, à 1 près
+
+solution n° 1 sur 412
+8 * 4 = 32
+32 * 3 = 96
+96 - 7 = 89
+89 * 10 = 890
+890 + 4 = 894"
+tirage=(--max 1 8 4 3 7 10 4 895)
+# English by any English setting, even of a locale this system lacks; French by anything else.
+for environnement in LANGUAGE=en LANG=en_US.UTF-8 LC_MESSAGES=en_GB LANGUAGE=de:en_CA; do
+  cas "$environnement" "$anglais" "${tirage[@]}"
+done
+for environnement in LANGUAGE= LC_ALL=C LANG=fr_FR.UTF-8 LANGUAGE=fr:en LANGUAGE=de; do
+  cas "$environnement" "$francais" "${tirage[@]}"
+done
+
+cas LANGUAGE=en "ERROR! Enter numbers only: tile 6 '12 ' is not a number" 1 2 3 4 5 '12 ' 7
+cas LANGUAGE=fr "ERREUR ! Saisir des nombres uniquement : la plaquette 6 '12 ' n'est pas un nombre" \
+  1 2 3 4 5 '12 ' 7
+cas LANGUAGE=en "1804941 states visited
+11 solutions
+2 distinct solutions
+Exact answer" --distinct --max 0 25 50 75 100 3 6 952
+cas LANGUAGE=fr "1804941 Noeuds visités
+11 solutions
+2 solutions distinctes
+Le compte est bon" --distinct --max 0 25 50 75 100 3 6 952
+[ "$(LANGUAGE=en "$cli" -h | head -c 20)" = "usage: torvanel-cli " ] ||
+  { echo "help not in English"; echecs=$((echecs + 1)); }
+[ "$(LANGUAGE=fr "$cli" -h | head -c 26)" = "utilisation : torvanel-cli" ] ||
+  { echo "help not in French"; echecs=$((echecs + 1)); }
+
+# Every text marked in the sources is translated in one of the catalogs: into English where it
+# is written in French, into French where it is written in English.
+if command -v xgettext >/dev/null; then
+  dossier=$(mktemp -d)
+  trap 'rm -rf "$dossier"' EXIT
+  (cd "$sources" && xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ \
+    --keyword=_n:1,2 --keyword=TORVANEL_TEXTE:2 -o "$dossier/modele.pot" \
+    cli/*.cpp ui/FFenetreOTorvanel.h 2>/dev/null)
+  msgcat --use-first -o "$dossier/tout.po" "$sources/po/en.po" "$sources/po/fr.po"
+  if ! msgcmp "$dossier/tout.po" "$dossier/modele.pot"; then
+    echo "texts without a translation (above)"
+    echecs=$((echecs + 1))
+  fi
+fi
+exit $((echecs > 0))
