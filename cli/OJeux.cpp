@@ -37,7 +37,7 @@ void TJeux::Preparer(const TPlaquettes& plaquettes, std::int64_t min, std::int64
   if (nbTirages >= MinTiragesParMarche &&
       static_cast<std::uint64_t>(haut) - static_cast<std::uint64_t>(bas) <
           TTableDesValeurs::EtendueMax) {
-    FJeu.emplace(plaquettes, TTableDesValeurs(plaquettes, bas, haut), TRelecture(plaquettes));
+    FJeu.emplace(TJeu{plaquettes, TTableDesValeurs(plaquettes, bas, haut), TRelecture(plaquettes)});
   }
 }
 

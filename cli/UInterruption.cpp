@@ -103,7 +103,11 @@ const char* NomSignal(int signal) {
   }
 }
 
-TTamponInterruptible::TTamponInterruptible(int descripteur) : FDescripteur(descripteur) {}
+// The buffer is taken at once, so that memory that runs out does so here, where it is said, and
+// not in a read, which a stream would take for an input that failed. It is not written to before
+// a read fills it, so a run that never reads touches none of it.
+TTamponInterruptible::TTamponInterruptible(int descripteur)
+    : FDescripteur(descripteur), FTampon(std::make_unique_for_overwrite<char[]>(TailleTampon)) {}
 
 // Waits for input or a caught signal, whichever comes first; a caught signal ends the input
 // even when more is ready (a regular file always is). A read error throws, which the stream
@@ -124,8 +128,7 @@ TTamponInterruptible::int_type TTamponInterruptible::underflow() {
     if (attentes[1].revents != 0) {
       continue;
     }
-    FTampon.resize(TailleTampon);  // only once the input is read: most runs never read it
-    const ssize_t lus = read(FDescripteur, FTampon.data(), FTampon.size());
+    const ssize_t lus = read(FDescripteur, FTampon.get(), TailleTampon);
     // An input left non-blocking by another program may have nothing after all: wait again.
     if (lus < 0 && (errno == EINTR || errno == EAGAIN)) {
       continue;
@@ -136,8 +139,8 @@ TTamponInterruptible::int_type TTamponInterruptible::underflow() {
     if (lus == 0) {
       return traits_type::eof();
     }
-    setg(FTampon.data(), FTampon.data(), FTampon.data() + lus);
-    return traits_type::to_int_type(FTampon.front());
+    setg(FTampon.get(), FTampon.get(), FTampon.get() + lus);
+    return traits_type::to_int_type(FTampon[0]);
   }
 }
 

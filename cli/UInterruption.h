@@ -8,8 +8,8 @@
 // waits for a line that may never come.
 #pragma once
 
+#include <memory>
 #include <streambuf>
-#include <vector>
 
 namespace torvanel {
 
@@ -40,7 +40,7 @@ class TTamponInterruptible : public std::streambuf {
 
  private:
   int FDescripteur;
-  std::vector<char> FTampon;
+  std::unique_ptr<char[]> FTampon;
 };
 
 }  // namespace torvanel

@@ -16,10 +16,10 @@
 
 int main(int argc, char* argv[]) {
   torvanel::ReserverDescripteursStandard();
-  torvanel::ParlerLaLangueDesMessages();
   std::ios::sync_with_stdio(false);
   return torvanel::ExecuterSousGardes(
       [argc, argv] {
+        torvanel::ParlerLaLangueDesMessages();
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         torvanel::TTamponInterruptible tampon(STDIN_FILENO);
         std::istream entree(&tampon);

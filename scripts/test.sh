@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: the layout check, the number-reading fuzzer for a while, a build with the
-# default generator and the tests off, the whole suite in an optimised build and again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the Debian package of a release build.
+# default generator and clang and the tests off, the whole suite in an optimised build and again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then the Debian package of a release
+# build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -12,10 +13,12 @@ git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 echo "== fuzz"
 scripts/fuzz.sh 30
 
-# The default generator, Make, where nothing makes an output's folder for its command; the tests
-# off, so that nothing else needs them.
-echo "== make, tests off"
-cmake -S . -B build/make -G "Unix Makefiles" -DTORVANEL_TESTS=OFF >/dev/null
+# The default generator, Make, where nothing makes an output's folder for its command, and the
+# other compiler, clang, with its warnings as errors; the tests off, so that nothing else needs
+# them.
+echo "== make and clang, tests off"
+cmake -S . -B build/make -G "Unix Makefiles" -DCMAKE_CXX_COMPILER=clang++ -DTORVANEL_WERROR=ON \
+  -DTORVANEL_TESTS=OFF >/dev/null
 cmake --build build/make -j "$(nproc)"
 
 for preset in dev asan; do

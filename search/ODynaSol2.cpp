@@ -53,6 +53,14 @@ TPlaquettes Verifiees(TPlaquettes plaquettes) {
   return plaquettes;
 }
 
+// The message for an index that names no kept solution. Built in place: GCC 12 sees an overflow
+// that is not there in the sum of a literal and a number, once inlined across units.
+std::string SolutionInconnue(int i) {
+  std::string message = "no kept solution ";
+  message += std::to_string(i);
+  return message;
+}
+
 }  // namespace
 
 TNoeudInfoParcours::TNoeudInfoParcours(const TPlaquettes& plaquettes)
@@ -362,7 +370,7 @@ void TSolutionDynamique::PourChaqueListeDEtapes(TPuitsDEtapes& puits) const {
 
 TExpression TSolutionDynamique::ExpressionSolution(int i) const {
   if (i < 0 || i >= NbSolutions()) {
-    throw std::out_of_range("no kept solution " + std::to_string(i));
+    throw std::out_of_range(SolutionInconnue(i));
   }
   return FRelecture.Lire(PositionSolution(i));
 }
