@@ -3,7 +3,8 @@
 // when a run is long, its tile set is walked once (search/OTableDesValeurs) and each draw answered
 // from that walk. Short runs, the draws the walk's window cannot tell, and the options that need
 // every kept expression (--distinct, --simplest) get a search of their own. Either way, a draw's
-// result line is the same bytes.
+// result line is the same bytes. Rated (--rate), a run's walk tabulates the difficulties too
+// (search/ODifficulte.h), and a search of its own takes one more walk, of its kept values.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "cli/UTirage.h"
+#include "search/ODifficulte.h"
 #include "search/OTableDesValeurs.h"
 #include "ui/USelection.h"
 
@@ -19,7 +21,8 @@ namespace torvanel {
 
 class TJeux {
  public:
-  TJeux(TOptionsSelection options, bool expression) : FOptions(options), FExpression(expression) {}
+  TJeux(TOptionsSelection options, bool expression, bool noter = false)
+      : FOptions(options), FExpression(expression), FNoter(noter) {}
 
   // Readies the answers for a run of that many draws with these tiles and targets from min to
   // max: a walk of the tile set, unless the run is short or the last walk serves.
@@ -33,10 +36,12 @@ class TJeux {
     TPlaquettes Plaquettes;
     TTableDesValeurs Table;
     TRelecture Relecture;
+    std::optional<TTableDesDifficultes> Difficultes;  // when rated
   };
 
   TOptionsSelection FOptions;
   bool FExpression;
+  bool FNoter;
   std::optional<TJeu> FJeu;  // the tile set walked last
 };
 

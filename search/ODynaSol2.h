@@ -319,6 +319,7 @@ class TSolutionDynamique {
   int NbSolutions() const;
   std::int64_t MeilleureValeur() const;
   const TPlaquettes& Plaquettes() const { return FPlaquettes; }
+  std::int64_t ValeurCible() const { return FValeurCible; }
 
  private:
   // Receives kept numbers as the walk offers them; returns false to have no more.
