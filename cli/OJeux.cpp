@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "search/ODifficulte.h"
+
 namespace torvanel {
 
 namespace {
@@ -37,27 +39,20 @@ void TJeux::Preparer(const TPlaquettes& plaquettes, std::int64_t min, std::int64
   if (nbTirages >= MinTiragesParMarche &&
       static_cast<std::uint64_t>(haut) - static_cast<std::uint64_t>(bas) <
           TTableDesValeurs::EtendueMax) {
-    FJeu.emplace(plaquettes, TTableDesValeurs(plaquettes, bas, haut), TRelecture(plaquettes),
-                 std::nullopt);
-    if (FNoter) {
-      FJeu->Difficultes.emplace(plaquettes, bas, haut);
-    }
+    FJeu.emplace(plaquettes, TTableDesValeurs(plaquettes, bas, haut, FNoter),
+                 TRelecture(plaquettes));
   }
 }
 
 std::string TJeux::Resultat(const TTirage& tirage) {
   if (FJeu && FJeu->Plaquettes == tirage.Plaquettes) {
-    const std::optional<TReponse> reponse = FJeu->Table.Repondre(tirage.Cible);
-    // Both tables hold the same window and the same values offered: they tell the same targets.
-    const std::optional<int> difficulte =
-        FJeu->Difficultes ? FJeu->Difficultes->Noter(tirage.Cible) : std::nullopt;
-    if (reponse && FNoter == difficulte.has_value()) {
+    if (const std::optional<TReponse> reponse = FJeu->Table.Repondre(tirage.Cible)) {
       const TResultat resultat{FJeu->Table.NbNoeuds(),
                                reponse->NbSolutions,
                                std::nullopt,
                                reponse->MeilleureValeur,
                                FJeu->Relecture.Lire(reponse->Premiere),
-                               difficulte};
+                               FNoter ? NoterDansLaTable(FJeu->Table, tirage.Cible) : std::nullopt};
       return LigneResultat(tirage, resultat, FExpression);
     }
   }

@@ -3,8 +3,9 @@
 // when a run is long, its tile set is walked once (search/OTableDesValeurs) and each draw answered
 // from that walk. Short runs, the draws the walk's window cannot tell, and the options that need
 // every kept expression (--distinct, --simplest) get a search of their own. Either way, a draw's
-// result line is the same bytes. Rated (--rate), a run's walk tabulates the difficulties too
-// (search/ODifficulte.h), and a search of its own takes one more walk, of its kept values.
+// result line is the same bytes. Rated (--rate), a run's walk counts its values by steps too, for
+// their difficulty (search/ODifficulte.h), and a search of its own takes one more walk, of its
+// kept values.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +14,6 @@
 #include <string>
 
 #include "cli/UTirage.h"
-#include "search/ODifficulte.h"
 #include "search/OTableDesValeurs.h"
 #include "ui/USelection.h"
 
@@ -36,7 +36,6 @@ class TJeux {
     TPlaquettes Plaquettes;
     TTableDesValeurs Table;
     TRelecture Relecture;
-    std::optional<TTableDesDifficultes> Difficultes;  // when rated
   };
 
   TOptionsSelection FOptions;

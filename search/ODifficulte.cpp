@@ -98,20 +98,6 @@ void Parcourir(const TPlaquettes& plaquettes, std::array<std::int64_t, NbNiveaux
 
 }  // namespace
 
-void TTableDesDifficultes::TValeur::Compter(int etapes) {
-  ++Offres[etapes];
-}
-
-bool TTableDesDifficultes::TValeur::Offerte() const {
-  return std::any_of(Offres.begin(), Offres.end(), [](std::int32_t n) { return n > 0; });
-}
-
-void TTableDesDifficultes::TValeur::Ajouter(TIndicesDifficulte& indices) const {
-  for (int k = 0; k < NbNiveaux; ++k) {
-    indices.Gardees[k] += Offres[k];
-  }
-}
-
 int Difficulte(const TIndicesDifficulte& indices) {
   const auto premier = std::find_if(indices.Gardees.begin(), indices.Gardees.end(),
                                     [](std::int64_t n) { return n > 0; });
@@ -150,61 +136,35 @@ int Difficulte(const TIndicesDifficulte& indices) {
          static_cast<int>(std::lround((DifficulteMax - DifficulteApprocheeMin) * part));
 }
 
-TTableDesDifficultes::TTableDesDifficultes(const TPlaquettes& plaquettes, std::int64_t min,
-                                           std::int64_t max)
-    : FMin(min), FMax(max) {
-  assert(min <= max);
-  const std::uint64_t etendue = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
-  assert(etendue < EtendueMax);
-  FValeurs.resize(etendue + 1);
-  Parcourir(plaquettes, FOffertes, [&](const TNombre& n) {
-    const std::uint64_t index =
-        static_cast<std::uint64_t>(n.Valeur) - static_cast<std::uint64_t>(min);
-    if (index <= etendue) {
-      FValeurs[index].Compter(n.Etapes);
-    }
-  });
-}
-
-std::optional<TIndicesDifficulte> TTableDesDifficultes::Indices(std::int64_t cible) const {
-  if (cible < FMin || cible > FMax) {
+std::optional<TIndicesDifficulte> IndicesDifficulte(const TTableDesValeurs& table,
+                                                    std::int64_t cible) {
+  assert(table.OffresParEtapes());
+  const std::optional<TReponse> reponse = table.Repondre(cible);
+  if (!reponse) {
     return std::nullopt;
   }
-  const auto offerte = [&](std::int64_t v) -> const TValeur* {
-    const TValeur& valeur =
-        FValeurs[static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(FMin)];
-    return valeur.Offerte() ? &valeur : nullptr;
-  };
-  // Outward from the target, as long as both sides stay within the window, as a table of values
-  // answers (search/OTableDesValeurs).
-  for (std::uint64_t distance = 0;; ++distance) {
-    if (distance > static_cast<std::uint64_t>(cible) - static_cast<std::uint64_t>(FMin) ||
-        distance > static_cast<std::uint64_t>(FMax) - static_cast<std::uint64_t>(cible)) {
-      return std::nullopt;
+  // The kept values lie on either side at the best distance, both within the window since the
+  // table answers.
+  const std::uint64_t distance = Distance(reponse->MeilleureValeur, cible);
+  TIndicesDifficulte indices;
+  indices.Exacte = distance == 0;
+  indices.Offertes = *table.OffresParEtapes();
+  for (const std::uint64_t v : {static_cast<std::uint64_t>(cible) - distance,
+                                static_cast<std::uint64_t>(cible) + distance}) {
+    const TOffresParEtapes* offres = table.OffresDeLaValeur(static_cast<std::int64_t>(v));
+    assert(offres != nullptr);
+    for (int k = 0; k < NbNiveaux; ++k) {
+      indices.Gardees[k] += (*offres)[k];
     }
-    const TValeur* bas =
-        offerte(static_cast<std::int64_t>(static_cast<std::uint64_t>(cible) - distance));
-    const TValeur* haut =
-        distance == 0
-            ? nullptr
-            : offerte(static_cast<std::int64_t>(static_cast<std::uint64_t>(cible) + distance));
-    if (bas == nullptr && haut == nullptr) {
-      continue;
+    if (distance == 0) {
+      break;
     }
-    TIndicesDifficulte indices;
-    indices.Exacte = distance == 0;
-    indices.Offertes = FOffertes;
-    for (const TValeur* valeur : {bas, haut}) {
-      if (valeur != nullptr) {
-        valeur->Ajouter(indices);
-      }
-    }
-    return indices;
   }
+  return indices;
 }
 
-std::optional<int> TTableDesDifficultes::Noter(std::int64_t cible) const {
-  const std::optional<TIndicesDifficulte> indices = Indices(cible);
+std::optional<int> NoterDansLaTable(const TTableDesValeurs& table, std::int64_t cible) {
+  const std::optional<TIndicesDifficulte> indices = IndicesDifficulte(table, cible);
   return indices ? std::optional<int>(Difficulte(*indices)) : std::nullopt;
 }
 
@@ -220,19 +180,13 @@ TIndicesDifficulte IndicesTirage(const TPlaquettes& plaquettes, std::int64_t cib
   const auto autre = static_cast<std::int64_t>(meilleureValeur > cible
                                                    ? static_cast<std::uint64_t>(cible) - distance
                                                    : static_cast<std::uint64_t>(cible) + distance);
-  std::array<TTableDesDifficultes::TValeur, 2> gardees;
   TIndicesDifficulte indices;
   indices.Exacte = distance == 0;
   Parcourir(plaquettes, indices.Offertes, [&](const TNombre& n) {
-    if (n.Valeur == meilleureValeur) {
-      gardees[0].Compter(n.Etapes);
-    } else if (deuxCotes && n.Valeur == autre) {
-      gardees[1].Compter(n.Etapes);
+    if (n.Valeur == meilleureValeur || (deuxCotes && n.Valeur == autre)) {
+      ++indices.Gardees[n.Etapes];
     }
   });
-  for (const TTableDesDifficultes::TValeur& valeur : gardees) {
-    valeur.Ajouter(indices);
-  }
   return indices;
 }
 

@@ -12,11 +12,13 @@
 // since a player never knows they have done their best until they have tried everything. A target
 // that is a tile rates 0: there is nothing to calculate.
 //
-//   100 75 50 25 6 3 -> 450: 75 * 6, a share of 1 in 48 of the offers of one step: 5.6 bits of
-//   20.6, a part of 0.27, difficulty 21.
+//   100 75 50 25 6 3 -> 450: 913 of the 45,701 offers of one step are 450 (75 * 6, offered in
+//   every state that holds both), 1 in 50: 5.65 bits, of the 20.46 of one offer among all
+//   1,442,789; a part of 0.276, and 79 * 0.276 rounds to a difficulty of 22.
 //
-// The same walk answers every target of a window at once (TTableDesDifficultes), as the batch
-// does with a tile set's games; a lone game tabulates its kept values alone (NoterTirage).
+// A table of a tile set's values (search/OTableDesValeurs), tabulated by steps, answers every
+// target of its window at once, as the batch does with a tile set's games; a lone game takes a
+// walk of its own that tabulates its kept values alone (NoterTirage).
 #pragma once
 
 #include <array>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "search/ODynaSol2.h"
+#include "search/OTableDesValeurs.h"
 
 namespace torvanel {
 
@@ -48,40 +51,12 @@ inline constexpr int DifficulteExacteMax = 79;
 inline constexpr int DifficulteApprocheeMin = 80;
 inline constexpr int DifficulteMax = 100;
 
-// For every target of a window, what one walk of the tiles tells of its game.
-class TTableDesDifficultes {
- public:
-  // Walks the states of the tiles, tabulating the values from min to max. At most MaxPlaquettes
-  // tiles, min <= max, and at most EtendueMax values between them.
-  TTableDesDifficultes(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max);
-
-  static constexpr std::uint64_t EtendueMax = 1 << 20;
-
-  std::int64_t Min() const { return FMin; }
-  std::int64_t Max() const { return FMax; }
-  // What the search of that target keeps, as indices; none when the window cannot tell, as when
-  // a value nearer the target than the nearest one tabulated might lie beyond it.
-  std::optional<TIndicesDifficulte> Indices(std::int64_t cible) const;
-  // The difficulty of that target's game, under the same condition.
-  std::optional<int> Noter(std::int64_t cible) const;
-
- private:
-  // What the walk found of one value of the window.
-  struct TValeur {
-    std::array<std::int32_t, NbNiveaux> Offres{};  // by steps
-
-    void Compter(int etapes);
-    bool Offerte() const;
-    void Ajouter(TIndicesDifficulte& indices) const;
-  };
-
-  std::int64_t FMin;
-  std::int64_t FMax;
-  std::vector<TValeur> FValeurs;  // for FMin to FMax
-  std::array<std::int64_t, NbNiveaux> FOffertes{};
-
-  friend TIndicesDifficulte IndicesTirage(const TPlaquettes&, std::int64_t, std::int64_t);
-};
+// The indices of the game of that target from a table of the tile set's values tabulated by steps
+// (parEtapes); none when the table cannot answer the target.
+std::optional<TIndicesDifficulte> IndicesDifficulte(const TTableDesValeurs& table,
+                                                    std::int64_t cible);
+// Its difficulty, under the same condition.
+std::optional<int> NoterDansLaTable(const TTableDesValeurs& table, std::int64_t cible);
 
 // The indices of a game whose best value the search has found: the kept values are that one and
 // the one as far from the target on the other side, if offered.

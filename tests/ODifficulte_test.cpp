@@ -64,12 +64,12 @@ TEST(DifficulteTest, CountsTheKeptExpressionsAndTheirFewestStepsAsTheSearchKeeps
 // Every target of a window, from one walk of the tile set, as a walk of the game alone rates it;
 // reached targets below the others; a tile alone 0 and nothing else.
 void VerifierTable(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max) {
-  const TTableDesDifficultes table(plaquettes, min, max);
+  const TTableDesValeurs table(plaquettes, min, max, true);
   int plusDifficileExacte = -1;
   int moinsDifficileApprochee = DifficulteMax + 1;
   for (std::int64_t cible = min - 1; cible <= max + 1; ++cible) {
     SCOPED_TRACE(cible);
-    const std::optional<TIndicesDifficulte> indices = table.Indices(cible);
+    const std::optional<TIndicesDifficulte> indices = IndicesDifficulte(table, cible);
     if (!indices) {
       continue;  // left to a search: tested through the batch
     }
@@ -79,7 +79,7 @@ void VerifierTable(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t
     EXPECT_EQ(indices->Exacte, seule.Exacte);
     EXPECT_EQ(indices->Gardees, seule.Gardees);
     EXPECT_EQ(indices->Offertes, seule.Offertes);
-    const int difficulte = *table.Noter(cible);
+    const int difficulte = *NoterDansLaTable(table, cible);
     EXPECT_EQ(difficulte, Difficulte(seule));
     const bool tuile = std::find(plaquettes.begin(), plaquettes.end(), cible) != plaquettes.end();
     EXPECT_EQ(difficulte == 0, tuile);
