@@ -190,6 +190,23 @@ TIndicesDifficulte IndicesTirage(const TPlaquettes& plaquettes, std::int64_t cib
   return indices;
 }
 
+void TDifficultesParCible::Ajouter(std::int64_t cible, int difficulte) {
+  TSomme& somme = FSommes[cible];
+  somme.Difficultes += difficulte;
+  ++somme.NbJeux;
+}
+
+std::vector<TDifficultesParCible::TMoyenne> TDifficultesParCible::Moyennes() const {
+  std::vector<TMoyenne> moyennes;
+  moyennes.reserve(FSommes.size());
+  for (const auto& [cible, somme] : FSommes) {
+    moyennes.push_back({cible,
+                        static_cast<double>(somme.Difficultes) / static_cast<double>(somme.NbJeux),
+                        somme.NbJeux});
+  }
+  return moyennes;
+}
+
 int NoterTirage(const TPlaquettes& plaquettes, std::int64_t cible, std::int64_t meilleureValeur) {
   return Difficulte(IndicesTirage(plaquettes, cible, meilleureValeur));
 }

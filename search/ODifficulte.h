@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -64,5 +65,27 @@ TIndicesDifficulte IndicesTirage(const TPlaquettes& plaquettes, std::int64_t cib
                                  std::int64_t meilleureValeur);
 // Its difficulty.
 int NoterTirage(const TPlaquettes& plaquettes, std::int64_t cible, std::int64_t meilleureValeur);
+
+// The mean difficulty of each target over the games rated, as a summary of many games tabulates
+// it: sums kept whole, so that the means do not depend on the order the games come in.
+class TDifficultesParCible {
+ public:
+  struct TMoyenne {
+    std::int64_t Cible;
+    double Moyenne;
+    std::int64_t NbJeux;
+  };
+
+  void Ajouter(std::int64_t cible, int difficulte);
+  // Each target rated, in increasing order.
+  std::vector<TMoyenne> Moyennes() const;
+
+ private:
+  struct TSomme {
+    std::int64_t Difficultes = 0;
+    std::int64_t NbJeux = 0;
+  };
+  std::map<std::int64_t, TSomme> FSommes;
+};
 
 }  // namespace torvanel

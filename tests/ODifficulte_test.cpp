@@ -172,5 +172,20 @@ TEST(DifficulteTest, RatesKnownGames) {
   }
 }
 
+TEST(DifficulteTest, AveragesEachTargetOverItsGames) {
+  TDifficultesParCible parCible;
+  for (const auto& [cible, difficulte] : {std::pair{952, 66}, {100, 0}, {952, 92}, {101, 1}}) {
+    parCible.Ajouter(cible, difficulte);
+  }
+  const std::vector<TDifficultesParCible::TMoyenne> moyennes = parCible.Moyennes();
+  ASSERT_EQ(moyennes.size(), 3u);
+  EXPECT_EQ(moyennes[0].Cible, 100);
+  EXPECT_EQ(moyennes[0].Moyenne, 0.0);
+  EXPECT_EQ(moyennes[1].Cible, 101);
+  EXPECT_EQ(moyennes[2].Cible, 952);
+  EXPECT_EQ(moyennes[2].Moyenne, 79.0);
+  EXPECT_EQ(moyennes[2].NbJeux, 2);
+}
+
 }  // namespace
 }  // namespace torvanel
