@@ -47,7 +47,8 @@ class TMarche {
               if constexpr (ParEtapes) {
                 etapesSuite[i] = etapesResultat;
               }
-              Marcher<M - 1>(suite, etapesSuite, enfant, profondeur + 1);
+              // Without steps, the tiles' zeros go down unread rather than an unset array.
+              Marcher<M - 1>(suite, ParEtapes ? etapesSuite : etapes, enfant, profondeur + 1);
             }
           }
         };
