@@ -17,8 +17,9 @@ struct TNombre {
   int Etapes;
 };
 
-// The walk again, as OTableDesValeurs walks it for values, each number carrying its calculation's
-// steps: every accepted result is handed to `offrir`, and grows further while it has a partner.
+// The walk again, as OTableDesValeurs walks it, for a lone game: no window and no places, each
+// number carrying its calculation's steps. Every accepted result is handed to `offrir`, and grows
+// further while it has a partner. Tests check it against the table's counts.
 template <typename F>
 class TMarche {
  public:
@@ -108,8 +109,8 @@ int Difficulte(const TIndicesDifficulte& indices) {
   if (tuile && indices.Exacte) {
     return 0;  // nothing to calculate
   }
-  // Step 1. The rarity: the share of the calculations of at most k steps that end on a kept
-  // value, at the k that makes it largest, in bits; a kept tile is none at all.
+  // Step 1. The rarity: the share of the calculations of 1 to k steps that end on a kept value,
+  // at the k that makes it largest, in bits; a kept tile is no rarity at all.
   double rarete = 0;
   double bitsDeTout = 0;
   if (!tuile) {

@@ -4,7 +4,7 @@
 // A player calculates step by step, and the fewer the calculations that end on the target among
 // those they could try, the longer they look. So the difficulty is the rarity of the kept values
 // among the calculations of the tiles. One walk over the states counts each number it offers by
-// the steps of its calculation: for a game, the share of the offers of at most k steps that are a
+// the steps of its calculation: for a game, the share of the offers of 1 to k steps that are a
 // kept value, at the k that makes the share largest (few steps when the target is near at hand,
 // more when it is reached only by long calculations), is its rarity, -log2 of the share in bits.
 // Divided by the most it can be, the bits of one offer among all of the tiles', it is a part from
