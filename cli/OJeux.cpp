@@ -39,8 +39,7 @@ void TJeux::Preparer(const TPlaquettes& plaquettes, std::int64_t min, std::int64
   if (nbTirages >= MinTiragesParMarche &&
       static_cast<std::uint64_t>(haut) - static_cast<std::uint64_t>(bas) <
           TTableDesValeurs::EtendueMax) {
-    FJeu.emplace(plaquettes, TTableDesValeurs(plaquettes, bas, haut, FNoter),
-                 TRelecture(plaquettes));
+    FJeu.emplace(plaquettes, bas, haut, FNoter);
   }
 }
 

@@ -33,6 +33,11 @@ class TJeux {
 
  private:
   struct TJeu {
+    // A constructor rather than an aggregate, so that emplace builds it in place with every
+    // compiler (clang before 16 has no parenthesised aggregate initialisation).
+    TJeu(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max, bool parEtapes)
+        : Plaquettes(plaquettes), Table(plaquettes, min, max, parEtapes), Relecture(plaquettes) {}
+
     TPlaquettes Plaquettes;
     TTableDesValeurs Table;
     TRelecture Relecture;
