@@ -2,7 +2,8 @@
 // ("walk/<label>"): time per solve, states visited, expressions kept, peak memory. For the draws
 // that keep many, "listing/<label>" solves and writes every kept expression's lines, as
 // torvanel-cli lists them, into memory. "tileset/<label>" answers the 900 targets 100 to 999 of
-// one tile set from one walk, beside "tileset-draws/<label>", 900 searches of their own.
+// one tile set from one walk, beside "tileset-draws/<label>", 900 searches of their own, and
+// "tileset-rated/<label>" does so with each game's difficulty, as torvanel-cli --batch --rate.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "cli/UListage.h"
+#include "search/ODifficulte.h"
 #include "search/ODynaSol2.h"
 #include "search/OTableDesValeurs.h"
 #include "tests/Tirages.h"
@@ -134,16 +136,19 @@ constexpr std::int64_t PremiereCible = 100;
 constexpr std::int64_t DerniereCible = 999;
 constexpr std::int64_t MargeDesCibles = 1024;  // as the batch takes it
 
-void RepondreAuJeu(benchmark::State& state, const torvanel::TPlaquettes& plaquettes) {
+void RepondreAuJeu(benchmark::State& state, const torvanel::TPlaquettes& plaquettes, bool noter) {
   int repondues = 0;
   for (auto _ : state) {
     const torvanel::TTableDesValeurs table(plaquettes, PremiereCible - MargeDesCibles,
-                                           DerniereCible + MargeDesCibles);
+                                           DerniereCible + MargeDesCibles, noter);
     torvanel::TRelecture relecture(plaquettes);
     repondues = 0;
     for (std::int64_t cible = PremiereCible; cible <= DerniereCible; ++cible) {
       if (const std::optional<torvanel::TReponse> reponse = table.Repondre(cible)) {
         benchmark::DoNotOptimize(relecture.Lire(reponse->Premiere));
+        if (noter) {
+          benchmark::DoNotOptimize(torvanel::NoterDansLaTable(table, cible));
+        }
         ++repondues;
       }
     }
@@ -181,7 +186,10 @@ const int Enregistres = [] {
       {"25-50-75-100-3-6", {25, 50, 75, 100, 3, 6}}, {"1-1-2-2-3-3", {1, 1, 2, 2, 3, 3}}};
   for (const auto& [etiquette, plaquettes] : jeux) {
     benchmark::RegisterBenchmark((std::string("tileset/") + etiquette).c_str(), RepondreAuJeu,
-                                 plaquettes)
+                                 plaquettes, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("tileset-rated/") + etiquette).c_str(), RepondreAuJeu,
+                                 plaquettes, true)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("tileset-draws/") + etiquette).c_str(), ResoudreLeJeu,
                                  plaquettes)

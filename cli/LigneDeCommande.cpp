@@ -11,6 +11,7 @@
 #include "cli/UListage.h"
 #include "cli/UMessages.h"
 #include "cli/UValeurRefusee.h"
+#include "search/ODifficulte.h"
 #include "ui/FFenetreOTorvanel.h"
 #include "ui/UControlesMemoire.h"
 #include "ui/UNombres.h"
@@ -22,10 +23,10 @@ namespace torvanel {
 namespace {
 
 constexpr const char* SyntaxeTirage =
-    N_("torvanel-cli [--max N] [--distinct] [--simplest] [--expression] "
+    N_("torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] "
        "TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET");
 constexpr const char* SyntaxeLot =
-    N_("torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] < DRAWS");
+    N_("torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] [--rate] < DRAWS");
 constexpr const char* SyntaxeInformations = "torvanel-cli --help | --version";
 
 constexpr const char* Aide = N_(
@@ -40,7 +41,10 @@ constexpr const char* Aide = N_(
     "               multiplied in another order or grouping are one calculation\n"
     "  --simplest   show the solutions with the fewest steps first\n"
     "  --expression after each solution's steps, write it out as one expression; with --batch,\n"
-    "               add the first solution's expression as the last column\n"
+    "               add the first solution's expression as a column after its steps\n"
+    "  --rate       after the counts, rate the game's difficulty from 0 (the target is a tile)\n"
+    "               to 100: 1 to 79 when the target is reached, 80 to 100 when it is not, by\n"
+    "               how rare the closest calculations are; with --batch, as the last column\n"
     "  --batch      read draws from standard input, one a line: the six tiles and the target,\n"
     "               separated by spaces or tabs (blank lines and lines starting with # are\n"
     "               skipped); write one line per draw, in input order, tab-separated: the seven\n"
@@ -69,6 +73,7 @@ struct TRequete {
   std::optional<long long> max;  // no limit when absent
   TOptionsSelection selection;
   bool expression = false;
+  bool noter = false;
   bool lot = false;
   std::optional<long long> taches;  // one per core when absent
   bool aide = false;
@@ -120,6 +125,8 @@ std::optional<std::string> LireOption(const std::vector<std::string>& arguments,
     requete.selection.PlusSimples = true;
   } else if (option == "--expression") {
     requete.expression = true;
+  } else if (option == "--rate") {
+    requete.noter = true;
   } else if (option == "--batch") {
     requete.lot = true;
   } else if (option == "--max") {
@@ -219,6 +226,12 @@ void Lister(const TSolutionDynamique& solveur, const TRequete& requete,
   }
   if (!meilleurResultat.empty()) {
     sortie << meilleurResultat << '\n';
+  }
+  if (requete.noter) {
+    sortie << Completer(_("Difficulté : %1 sur 100"),
+                        {std::to_string(NoterTirage(solveur.Plaquettes(), solveur.ValeurCible(),
+                                                    solveur.MeilleureValeur()))})
+           << '\n';
   }
   const long long nbListees = std::min(nbMontrees, requete.max.value_or(nbMontrees));
   TListage listage(sortie, nbMontrees, nbListees, requete.expression);
@@ -320,7 +333,7 @@ int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEn
   if (requete->lot) {
     const TOptionsLot options{requete->selection,
                               static_cast<int>(requete->taches.value_or(NbTachesParDefaut())),
-                              requete->expression};
+                              requete->expression, requete->noter};
     return ExecuterLot(options, entree, sortie, erreurs);
   }
   return Resoudre(*requete, sortie, erreurs, separateurDecimal);

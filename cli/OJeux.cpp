@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "search/ODifficulte.h"
+
 namespace torvanel {
 
 namespace {
@@ -37,19 +39,23 @@ void TJeux::Preparer(const TPlaquettes& plaquettes, std::int64_t min, std::int64
   if (nbTirages >= MinTiragesParMarche &&
       static_cast<std::uint64_t>(haut) - static_cast<std::uint64_t>(bas) <
           TTableDesValeurs::EtendueMax) {
-    FJeu.emplace(TJeu{plaquettes, TTableDesValeurs(plaquettes, bas, haut), TRelecture(plaquettes)});
+    FJeu.emplace(plaquettes, bas, haut, FNoter);
   }
 }
 
 std::string TJeux::Resultat(const TTirage& tirage) {
   if (FJeu && FJeu->Plaquettes == tirage.Plaquettes) {
     if (const std::optional<TReponse> reponse = FJeu->Table.Repondre(tirage.Cible)) {
-      const TResultat resultat{FJeu->Table.NbNoeuds(), reponse->NbSolutions, std::nullopt,
-                               reponse->MeilleureValeur, FJeu->Relecture.Lire(reponse->Premiere)};
+      const TResultat resultat{FJeu->Table.NbNoeuds(),
+                               reponse->NbSolutions,
+                               std::nullopt,
+                               reponse->MeilleureValeur,
+                               FJeu->Relecture.Lire(reponse->Premiere),
+                               FNoter ? NoterDansLaTable(FJeu->Table, tirage.Cible) : std::nullopt};
       return LigneResultat(tirage, resultat, FExpression);
     }
   }
-  return ResultatTirage(tirage, FOptions, FExpression);
+  return ResultatTirage(tirage, FOptions, FExpression, FNoter);
 }
 
 }  // namespace torvanel

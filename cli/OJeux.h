@@ -3,7 +3,9 @@
 // when a run is long, its tile set is walked once (search/OTableDesValeurs) and each draw answered
 // from that walk. Short runs, the draws the walk's window cannot tell, and the options that need
 // every kept expression (--distinct, --simplest) get a search of their own. Either way, a draw's
-// result line is the same bytes.
+// result line is the same bytes. Rated (--rate), a run's walk counts its values by steps too, for
+// their difficulty (search/ODifficulte.h), and a search of its own takes one more walk, of its
+// kept values.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +21,8 @@ namespace torvanel {
 
 class TJeux {
  public:
-  TJeux(TOptionsSelection options, bool expression) : FOptions(options), FExpression(expression) {}
+  TJeux(TOptionsSelection options, bool expression, bool noter = false)
+      : FOptions(options), FExpression(expression), FNoter(noter) {}
 
   // Readies the answers for a run of that many draws with these tiles and targets from min to
   // max: a walk of the tile set, unless the run is short or the last walk serves.
@@ -30,6 +33,11 @@ class TJeux {
 
  private:
   struct TJeu {
+    // A constructor rather than an aggregate, so that emplace builds it in place with every
+    // compiler (clang before 16 has no parenthesised aggregate initialisation).
+    TJeu(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max, bool parEtapes)
+        : Plaquettes(plaquettes), Table(plaquettes, min, max, parEtapes), Relecture(plaquettes) {}
+
     TPlaquettes Plaquettes;
     TTableDesValeurs Table;
     TRelecture Relecture;
@@ -37,6 +45,7 @@ class TJeux {
 
   TOptionsSelection FOptions;
   bool FExpression;
+  bool FNoter;
   std::optional<TJeu> FJeu;  // the tile set walked last
 };
 

@@ -221,7 +221,7 @@ void TLot::Terminer() {
 // Takes the draw queued first and those queued after it with the same tiles: a run, answered
 // together (cli/OJeux.h).
 void TLot::Travailler(std::stop_token arret) {
-  TJeux jeux(FOptions.Selection, FOptions.Expression);
+  TJeux jeux(FOptions.Selection, FOptions.Expression, FOptions.Noter);
   std::vector<TPlace*> serie;
   for (;;) {
     serie.clear();

@@ -31,7 +31,8 @@ struct TEntreeLot {
 struct TOptionsLot {
   TOptionsSelection Selection;
   int NbTaches = 1;         // worker threads, at least 1
-  bool Expression = false;  // the first solution written out, as a last column
+  bool Expression = false;  // the first solution written out, as a column after its steps
+  bool Noter = false;       // the game's difficulty, as the last column
 };
 
 // Runs the batch and returns the exit status: 0; SortieLignesEnErreur when some lines could not

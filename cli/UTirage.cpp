@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/UValeurRefusee.h"
+#include "search/ODifficulte.h"
 #include "trees/OTorvanel.h"
 #include "trees/UExpression.h"
 #include "trees/UTexteEtapes.h"
@@ -78,15 +79,20 @@ std::string LigneResultat(const TTirage& tirage, const TResultat& resultat, bool
       ligne += Expression(TArbreSolution(resultat.Montree->Prefixe()));
     }
   }
+  if (resultat.Difficulte) {
+    ligne += '\t';
+    ligne += std::to_string(*resultat.Difficulte);
+  }
   return ligne;
 }
 
-std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, bool expression) {
+std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, bool expression,
+                           bool noter) {
   TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
   solveur.Resoudre();
   const TSelection montrees = Selectionner(solveur, options);
-  TResultat resultat{solveur.NbNoeuds(), solveur.NbSolutions(), std::nullopt,
-                     solveur.MeilleureValeur(), std::nullopt};
+  TResultat resultat{solveur.NbNoeuds(),        solveur.NbSolutions(), std::nullopt,
+                     solveur.MeilleureValeur(), std::nullopt,          std::nullopt};
   if (options.Distinctes) {
     resultat.NbDistinctes = montrees.Taille();
   }
@@ -94,6 +100,9 @@ std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, boo
     resultat.Montree = solveur.ExpressionSolution(montrees[0]);
     // Of two values equally close, the one the line's steps make.
     resultat.MeilleureValeur = resultat.Montree->Valeur();
+  }
+  if (noter) {
+    resultat.Difficulte = NoterTirage(tirage.Plaquettes, tirage.Cible, solveur.MeilleureValeur());
   }
   return LigneResultat(tirage, resultat, expression);
 }

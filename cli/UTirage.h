@@ -5,8 +5,8 @@
 // boxes, separated by spaces or tabs; blank lines and lines starting with # hold no draw. A
 // result line holds, tab-separated: the seven values in decimal, the states visited, the number
 // of kept expressions, with --distinct the number of different calculations, the best value,
-// the steps of the solution shown first, joined by "; ", and with --expression that solution
-// written out as one expression.
+// the steps of the solution shown first, joined by "; ", with --expression that solution
+// written out as one expression, and with --rate the game's difficulty (search/ODifficulte.h).
 #pragma once
 
 #include <cstdint>
@@ -36,12 +36,14 @@ struct TResultat {
   std::optional<int> NbDistinctes;  // with --distinct
   std::int64_t MeilleureValeur;
   std::optional<TExpression> Montree;  // the solution shown first, if any is kept
+  std::optional<int> Difficulte;       // with --rate
 };
 
 // The draw's result line, without line end; with the expression column when asked.
 std::string LigneResultat(const TTirage& tirage, const TResultat& resultat, bool expression);
 
-// Solves the draw with a solver of its own and returns its result line.
-std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, bool expression);
+// Solves the draw with a solver of its own and returns its result line, rated if asked.
+std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, bool expression,
+                           bool noter = false);
 
 }  // namespace torvanel

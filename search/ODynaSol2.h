@@ -327,6 +327,7 @@ class TSolutionDynamique {
   // Every value kept: one, or two equally close on either side of the target, the lower first.
   std::vector<std::int64_t> ValeursGardees() const;
   const TPlaquettes& Plaquettes() const { return FPlaquettes; }
+  std::int64_t ValeurCible() const { return FValeurCible; }
 
  private:
   // Receives kept numbers as the walk offers them; returns false to have no more.

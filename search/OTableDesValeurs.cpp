@@ -11,34 +11,44 @@ namespace {
 // The walk again, for values alone: the numbers of each state on the stack of the recursion,
 // M of them, and each state's place counted as it goes, since the walk's order is the order of
 // places. Every child is counted, refused or not; each accepted result is handed to `offrir` with
-// its place, and grows further while it has a partner.
-template <typename F>
+// its place and, when asked (ParEtapes), the steps of its calculation, and grows further while it
+// has a partner. Without steps, `etapes` is never read.
+template <typename F, bool ParEtapes>
 class TMarche {
  public:
   explicit TMarche(F& offrir) : FOffrir(offrir) {}
 
   template <int M>
-  void Marcher(const std::int64_t* nombres, TPosition position, int profondeur) {
+  void Marcher(const std::int64_t* nombres, const int* etapes, TPosition position, int profondeur) {
     const TPosition poids = PoidsDesPas[profondeur];
     TPosition enfant = position;  // the place of the child being made: one digit step apart
     for (int i = 0; i < M; ++i) {
       for (int j = i + 1; j < M; ++j) {
         std::int64_t suite[M > 1 ? M - 1 : 1];
+        int etapesSuite[ParEtapes && M > 1 ? M - 1 : 1];
         for (int k = 0, l = 0; k < M; ++k) {
           if (k != j) {
+            if constexpr (ParEtapes) {
+              etapesSuite[l] = etapes[k];
+            }
             suite[l++] = nombres[k];
           }
         }
         const std::int64_t a = nombres[i];
         const std::int64_t b = nombres[j];
+        const int etapesResultat = ParEtapes ? etapes[i] + etapes[j] + 1 : 0;
         const auto essayer = [&](TCombinaison c) {
           enfant += poids;
           ++NbNoeuds;
           if (c.Acceptee) {
-            FOffrir(c.Valeur, enfant);
+            FOffrir(c.Valeur, enfant, etapesResultat);
             if constexpr (M > 2) {
               suite[i] = c.Valeur;
-              Marcher<M - 1>(suite, enfant, profondeur + 1);
+              if constexpr (ParEtapes) {
+                etapesSuite[i] = etapesResultat;
+              }
+              // Without steps, the tiles' zeros go down unread rather than an unset array.
+              Marcher<M - 1>(suite, ParEtapes ? etapesSuite : etapes, enfant, profondeur + 1);
             }
           }
         };
@@ -54,19 +64,20 @@ class TMarche {
   void Commencer(const TPlaquettes& plaquettes) {
     NbNoeuds = 1;
     for (std::size_t i = 0; i < plaquettes.size(); ++i) {
-      FOffrir(plaquettes[i], PositionDePlaquette(static_cast<int>(i)));
+      FOffrir(plaquettes[i], PositionDePlaquette(static_cast<int>(i)), 0);
     }
+    constexpr int Tuiles[MaxPlaquettes] = {};  // no steps: the tiles themselves
     switch (plaquettes.size()) {
       case 6:
-        return Marcher<6>(plaquettes.data(), 0, 0);
+        return Marcher<6>(plaquettes.data(), Tuiles, 0, 0);
       case 5:
-        return Marcher<5>(plaquettes.data(), 0, 0);
+        return Marcher<5>(plaquettes.data(), Tuiles, 0, 0);
       case 4:
-        return Marcher<4>(plaquettes.data(), 0, 0);
+        return Marcher<4>(plaquettes.data(), Tuiles, 0, 0);
       case 3:
-        return Marcher<3>(plaquettes.data(), 0, 0);
+        return Marcher<3>(plaquettes.data(), Tuiles, 0, 0);
       case 2:
-        return Marcher<2>(plaquettes.data(), 0, 0);
+        return Marcher<2>(plaquettes.data(), Tuiles, 0, 0);
       default:
         return;  // one tile or none: nothing to combine
     }
@@ -81,22 +92,45 @@ class TMarche {
 }  // namespace
 
 TTableDesValeurs::TTableDesValeurs(const TPlaquettes& plaquettes, std::int64_t min,
-                                   std::int64_t max)
+                                   std::int64_t max, bool parEtapes)
     : FMin(min), FMax(max) {
   assert(plaquettes.size() <= MaxPlaquettes && min <= max);
   const std::uint64_t etendue = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
   assert(etendue < EtendueMax);
   FValeurs.resize(etendue + 1);
-  auto offrir = [&](std::int64_t valeur, TPosition position) {
+  const auto tabuler = [&](std::int64_t valeur, TPosition position) {
     const std::uint64_t index =
         static_cast<std::uint64_t>(valeur) - static_cast<std::uint64_t>(min);
     if (index <= etendue && FValeurs[index].NbEtats++ == 0) {
       FValeurs[index].Premiere = position;  // the walk comes to the first first
     }
+    return index;
   };
-  TMarche marche(offrir);
+  if (!parEtapes) {
+    auto offrir = [&](std::int64_t valeur, TPosition position, int) { tabuler(valeur, position); };
+    TMarche<decltype(offrir), false> marche(offrir);
+    marche.Commencer(plaquettes);
+    FNbNoeuds = marche.NbNoeuds;
+    return;
+  }
+  FEtapes.resize(etendue + 1);
+  FOffresParEtapes.emplace();
+  auto offrir = [&](std::int64_t valeur, TPosition position, int etapes) {
+    ++(*FOffresParEtapes)[static_cast<std::size_t>(etapes)];
+    if (const std::uint64_t index = tabuler(valeur, position); index <= etendue) {
+      ++FEtapes[index][static_cast<std::size_t>(etapes)];
+    }
+  };
+  TMarche<decltype(offrir), true> marche(offrir);
   marche.Commencer(plaquettes);
   FNbNoeuds = marche.NbNoeuds;
+}
+
+const TOffresParEtapes* TTableDesValeurs::OffresDeLaValeur(std::int64_t v) const {
+  if (FEtapes.empty() || v < FMin || v > FMax) {
+    return nullptr;
+  }
+  return &FEtapes[static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(FMin)];
 }
 
 const TTableDesValeurs::TValeur* TTableDesValeurs::Valeur(std::int64_t v) const {

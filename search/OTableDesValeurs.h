@@ -5,9 +5,11 @@
 // the place of the first to. A target's best distance is then the distance to the nearest
 // value offered, its kept states those that offer a value at that distance, and its first kept
 // expression the earlier of at most two. Answering is exact whenever every value nearer the target
-// than the best lies in the window.
+// than the best lies in the window. Asked to, the walk also counts each value's states by the
+// steps of the calculation of the number they offer, for the difficulty (search/ODifficulte).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -23,11 +25,17 @@ struct TReponse {
   TPosition Premiere;  // the place of the first kept state
 };
 
+// The states that offer a number, by the steps of its calculation: 0 (a tile) to
+// MaxPlaquettes - 1.
+using TOffresParEtapes = std::array<std::int32_t, MaxPlaquettes>;
+
 class TTableDesValeurs {
  public:
-  // Walks the states of the tiles, tabulating the values from min to max. At most
-  // MaxPlaquettes tiles, min <= max, and at most EtendueMax values between them.
-  TTableDesValeurs(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max);
+  // Walks the states of the tiles, tabulating the values from min to max, and with parEtapes
+  // their states by steps. At most MaxPlaquettes tiles, min <= max, and at most EtendueMax values
+  // between them.
+  TTableDesValeurs(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max,
+                   bool parEtapes = false);
 
   // The widest window a table takes: beyond it, a table's memory outweighs a search's.
   static constexpr std::uint64_t EtendueMax = 1 << 20;
@@ -38,6 +46,13 @@ class TTableDesValeurs {
   // The search's answer for the target; none when the table cannot tell it, as when no value
   // is offered near enough the target for all those nearer to lie in the window.
   std::optional<TReponse> Repondre(std::int64_t cible) const;
+
+  // Tabulated with parEtapes: the states offering that value of the window, by steps (null
+  // outside the window or when not asked for), and every state offering a number, by steps.
+  const TOffresParEtapes* OffresDeLaValeur(std::int64_t v) const;
+  const std::optional<std::array<std::int64_t, MaxPlaquettes>>& OffresParEtapes() const {
+    return FOffresParEtapes;
+  }
 
  private:
   // What the walk found of one value of the window.
@@ -52,6 +67,8 @@ class TTableDesValeurs {
   std::int64_t FMax;
   std::vector<TValeur> FValeurs;  // for FMin to FMax
   int FNbNoeuds = 0;
+  std::vector<TOffresParEtapes> FEtapes;  // for FMin to FMax, with parEtapes
+  std::optional<std::array<std::int64_t, MaxPlaquettes>> FOffresParEtapes;
 };
 
 }  // namespace torvanel

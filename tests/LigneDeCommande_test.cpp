@@ -65,10 +65,11 @@ TEST(LigneDeCommandeTest, OptionsMayFollowTheValuesUntilTheEndOfOptions) {
 
 TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndOneLineThatSaysWhatIsAllowed) {
   const std::string usage =
-      "; usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] TILE1 TILE2 TILE3 "
-      "TILE4 TILE5 TILE6 TARGET\n";
+      "; usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] TILE1 "
+      "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n";
   const std::string usageLot =
-      "; usage: torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] < DRAWS\n";
+      "; usage: torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] [--rate] "
+      "< DRAWS\n";
   const std::string valeur = "ERREUR ! Saisir des nombres uniquement: ";
   struct Cas {
     std::vector<std::string> arguments;
@@ -245,13 +246,75 @@ TEST(LigneDeCommandeTest, ExpressionFollowsTheStepsOfEachSolutionAndEndsABatchLi
             "2 + 3 = 5; 5 * 4 = 20; 20 * 5 = 100; 1 + 100 = 101\t1 + (2 + 3) * 4 * 5\n");
 }
 
+TEST(LigneDeCommandeTest, RateAddsTheDifficultyAfterTheCounts) {
+  const Resultat r =
+      Executer({"--rate", "--distinct", "--max", "0", "0", "1", "2", "3", "4", "5", "101"});
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_EQ(ApresLeTemps(r.sortie),
+            "99865 Noeuds visités\n4 solutions\n1 solution distincte\nLe compte est bon\n"
+            "Difficulté : 68 sur 100\n");
+}
+
+// The difficulty of a draw alone, where a batch line has it: last, after the columns it has
+// without it. A run long enough to be answered from one walk of its tile set is among them.
+TEST(LigneDeCommandeTest, BatchRatesEachDrawAsASingleRunDoes) {
+  std::vector<std::vector<std::string>> tirages = {
+      {"25", "50", "75", "100", "3", "6", "952"}, {"1", "1", "2", "2", "3", "3", "999"},
+      {"100", "75", "50", "25", "6", "3", "100"}, {"7", "1", "0", "0", "0", "0", "7"},
+      {"2", "3", "4", "5", "0", "0", "-3"},       {"9", "9", "9", "9", "9", "9", "0x7FFFFFFF"},
+  };
+  for (int cible = 100; cible < 140; ++cible) {
+    tirages.push_back({"100", "8", "8", "4", "2", "2", std::to_string(cible * 7)});
+  }
+  std::string entree;
+  std::vector<std::string> difficultes;
+  for (const std::vector<std::string>& tirage : tirages) {
+    std::vector<std::string> arguments = {"--rate", "--max", "0"};
+    arguments.insert(arguments.end(), tirage.begin(), tirage.end());
+    const std::string sortie = Executer(arguments).sortie;
+    const std::size_t debut =
+        sortie.find("Difficulté : ") + std::string_view("Difficulté : ").size();
+    difficultes.push_back(sortie.substr(debut, sortie.find(' ', debut) - debut));
+    for (const std::string& valeur : tirage) {
+      entree += valeur + ' ';
+    }
+    entree += '\n';
+  }
+  for (const char* expression : {"--max", "--expression"}) {
+    std::vector<std::string> options = {"--batch"};
+    if (std::string_view(expression) == "--expression") {
+      options.push_back(expression);
+    }
+    std::istringstream fluxSansNote(entree);
+    std::istringstream fluxNote(entree);
+    std::ostringstream sansNote;
+    std::ostringstream note;
+    std::ostringstream erreurs;
+    ASSERT_EQ(ExecuterLigneDeCommande(options, {fluxSansNote, std::nullopt, false}, sansNote,
+                                      erreurs, "."),
+              0);
+    options.push_back("--rate");
+    ASSERT_EQ(ExecuterLigneDeCommande(options, {fluxNote, std::nullopt, false}, note, erreurs, "."),
+              0);
+    std::string attendu;
+    std::istringstream lignes(sansNote.str());
+    std::size_t i = 0;
+    for (std::string ligne; std::getline(lignes, ligne); ++i) {
+      attendu += ligne + '\t' + difficultes.at(i) + '\n';
+    }
+    EXPECT_EQ(i, tirages.size());
+    EXPECT_EQ(note.str(), attendu);
+  }
+}
+
 TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
   const Resultat r = Executer({"--help"});
   EXPECT_EQ(r.statut, 0);
   EXPECT_TRUE(r.sortie.starts_with(
-      "usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] TILE1 TILE2 TILE3 "
-      "TILE4 TILE5 TILE6 TARGET\n"
-      "       torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] < DRAWS\n"
+      "usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] TILE1 "
+      "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n"
+      "       torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] [--rate] "
+      "< DRAWS\n"
       "       torvanel-cli --help | --version\n\n"))
       << r.sortie;
   for (const char* ligne :

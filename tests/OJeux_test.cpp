@@ -1,6 +1,6 @@
 // A run of a tile set's games, answered from one walk, gives each draw the result line a search
 // of its own gives: on standard tile sets, repeated tiles, targets out of reach or far away, and
-// with the expression column.
+// with the expression column or the difficulty's.
 #include "cli/OJeux.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +15,14 @@ namespace torvanel {
 namespace {
 
 void Comparer(const TPlaquettes& plaquettes, const std::vector<std::int64_t>& cibles,
-              bool expression) {
-  TJeux jeux({}, expression);
+              bool expression, bool noter = false) {
+  TJeux jeux({}, expression, noter);
   jeux.Preparer(plaquettes, *std::min_element(cibles.begin(), cibles.end()),
                 *std::max_element(cibles.begin(), cibles.end()), cibles.size());
   for (std::int64_t cible : cibles) {
     SCOPED_TRACE(cible);
     const TTirage tirage{plaquettes, cible};
-    EXPECT_EQ(jeux.Resultat(tirage), ResultatTirage(tirage, {}, expression));
+    EXPECT_EQ(jeux.Resultat(tirage), ResultatTirage(tirage, {}, expression, noter));
   }
 }
 
@@ -48,6 +48,16 @@ TEST(JeuxTest, AnswersARunOfGamesAsEachDrawsOwnSearch) {
   Comparer({25, 50, 75, 100, 3, 6}, loin, false);
   // Fewer draws than a walk is worth: every one gets its search.
   Comparer({100, 75, 50, 25, 10, 9}, {101, 102}, false);
+}
+
+TEST(JeuxTest, RatesARunOfGamesAsEachDrawsOwnSearch) {
+  std::mt19937_64 alea(43);
+  Comparer(TirageStandard(alea).Plaquettes, Cibles(100, 999, 7), true, true);
+  Comparer({1, 1, 2, 2, 3, 3}, Cibles(60, 999, 11), false, true);
+  std::vector<std::int64_t> loin = Cibles(940, 980, 1);
+  loin.insert(loin.end(), {5000, -5000, 1000000, 3});
+  Comparer({25, 50, 75, 100, 3, 6}, loin, false, true);
+  Comparer({100, 75, 50, 25, 10, 9}, {100, 101}, false, true);
 }
 
 }  // namespace
