@@ -4,9 +4,11 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace torvanel {
@@ -17,9 +19,13 @@ namespace {
 // second of the true ones.
 constexpr int IntervalleChrono = 250;
 
-constexpr int HauteurPlaquette = 28;
-constexpr int HauteurCible = 36;
+constexpr int HauteurPlaquette = 24;
+constexpr int HauteurCible = 30;
 constexpr int HauteurHorloge = 20;
+// The window opens at its smallest height, which fits a 2x screen as the main window does; the
+// verdict's nine lines at most scroll there, and the window can be made taller.
+constexpr int LignesIndices = 2;
+constexpr int LignesVerdict = 5;
 
 }  // namespace
 
@@ -58,8 +64,8 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
       Horloge(Grand("Horloge", HauteurHorloge)),
       Reponse(new QLineEdit(this)),
       boutonIndice(Bouton("boutonIndice", tr("Indice"), &TFormJeu::boutonIndiceClick)),
-      Indices(Texte("Indices", 3)),
-      Verdict(Texte("Verdict", 9)),
+      Indices(Texte("Indices", LignesIndices)),
+      Verdict(Texte("Verdict", LignesVerdict)),
       boutonVoirSolutions(Bouton("boutonVoirSolutions", tr("Voir toutes les solutions"),
                                  &TFormJeu::boutonVoirSolutionsClick)),
       Record(new QLabel(this)),
@@ -104,7 +110,15 @@ void TFenetreJeuQt::Preparer() {
   Graine->setObjectName("Graine");
   Reponse->setObjectName("Reponse");
   Record->setObjectName("Record");
-  Record->setWordWrap(true);
+  // Room for the longest seed, so that a new game never has to widen the window.
+  Graine->setMinimumWidth(Graine->fontMetrics().horizontalAdvance(
+      QCoreApplication::translate("TFormJeu", TexteGraine).arg("18446744073709551615")));
+  Graine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  const QFontMetrics chiffresHorloge(Horloge->font());
+  Horloge->setMinimumWidth(std::max(
+      chiffresHorloge.horizontalAdvance(QCoreApplication::translate("TFormJeu", TexteTempsEcoule)),
+      chiffresHorloge.horizontalAdvance(
+          QCoreApplication::translate("TFormJeu", TexteSecondesRestantes).arg(999))));
   Cible->setStyleSheet("color: rgb(0, 128, 128)");
   connect(Reponse, &QLineEdit::returnPressed, this,
           [this] { Executer(&TFormJeu::ReponseValidee); });
@@ -125,6 +139,7 @@ void TFenetreJeuQt::Preparer() {
   choix->addWidget(Graine);
   auto* tuiles = new QHBoxLayout;
   for (QLabel* plaquette : Plaquettes) {
+    plaquette->setFrameShape(QFrame::StyledPanel);
     tuiles->addWidget(plaquette);
   }
   auto* cible = new QHBoxLayout;
@@ -141,10 +156,12 @@ void TFenetreJeuQt::Preparer() {
   colonne->addLayout(tuiles);
   colonne->addLayout(cible);
   colonne->addLayout(reponse);
-  colonne->addWidget(Indices);
-  colonne->addWidget(Verdict);
+  colonne->addWidget(Indices, 2);
+  colonne->addWidget(Verdict, 3);
   colonne->addWidget(boutonVoirSolutions);
   colonne->addLayout(record);
+
+  resize(sizeHint().width(), minimumSizeHint().height());
 
   Reponse->setPlaceholderText(tr("(100 + 6) × 3 − 75, ou une étape par ligne : 100 + 6 = 106"));
   // What a screen reader says of each control.
@@ -223,6 +240,8 @@ void TFenetreJeuQt::Actualiser() {
   Reponse->setReadOnly(!enCours);
   boutonIndice->setEnabled(enCours);
   boutonVoirSolutions->setEnabled(FForm.Partie() != nullptr);
+  // The verdict is read from its first line, whatever its length.
+  Verdict->verticalScrollBar()->setValue(0);
   if (enCours && !Chrono->isActive()) {
     Chrono->start();
   } else if (!enCours) {

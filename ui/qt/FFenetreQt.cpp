@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPalette>
+#include <QScreen>
 
 #include <exception>
 #include <limits>
@@ -296,9 +297,11 @@ void TFenetreQt::LireSeparateurDecimal() {
 TFenetreQt::~TFenetreQt() = default;
 
 void TFenetreQt::OuvrirJeu() {
-  if (FenetreJeu == nullptr) {
-    // A window of its own, which the main window owns and closes with itself.
-    FenetreJeu = new TFenetreJeuQt([this](const TTirage& tirage) { VoirSolutions(tirage); }, this);
+  if (!FenetreJeu) {
+    // A window of its own, with no parent for the window manager to hand the focus back to; the
+    // main window owns it and closes it with itself.
+    FenetreJeu =
+        std::make_unique<TFenetreJeuQt>([this](const TTirage& tirage) { VoirSolutions(tirage); });
   }
   FenetreJeu->show();
   FenetreJeu->raise();
@@ -321,6 +324,9 @@ void TFenetreQt::VoirSolutions(const TTirage& tirage) {
 }
 
 void TFenetreQt::closeEvent(QCloseEvent* evenement) {
+  if (FenetreJeu) {
+    FenetreJeu->close();
+  }
   FForm1.FormClose();
   QWidget::closeEvent(evenement);
 }

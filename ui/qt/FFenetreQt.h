@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "ui/FFenetreOTorvanel.h"
 #include "ui/qt/UControlesQt.h"
@@ -85,7 +86,7 @@ class TFenetreQt : public QWidget {
   QLabel* MeilleurResultat;
   // Beside the best result: opens the game window, made on first use.
   QPushButton* boutonJouer;
-  TFenetreJeuQt* FenetreJeu = nullptr;
+  std::unique_ptr<TFenetreJeuQt> FenetreJeu;
 
   // What the handlers see of them.
   std::array<TEditQt, MaxPlaquettes> FPlaquettes;
