@@ -15,8 +15,6 @@ namespace torvanel {
 
 namespace {
 
-using namespace std::chrono_literals;
-
 // The prompt, with the seconds left when there is a clock; a fixed width, so that rewriting it
 // leaves what the player typed after it in place.
 std::string Invite(std::optional<int> secondesRestantes) {
@@ -35,8 +33,13 @@ std::string Invite(std::optional<int> secondesRestantes) {
 // terminal, the game's own included, goes through Ecrire, under one lock.
 class TCompteARebours {
  public:
-  TCompteARebours(std::ostream& terminal, std::optional<int> secondes, const THorloge& horloge)
-      : FTerminal(terminal), FSecondes(secondes), FHorloge(horloge), FDebut(horloge()) {
+  TCompteARebours(std::ostream& terminal, std::optional<int> secondes, const THorloge& horloge,
+                  std::chrono::milliseconds intervalle)
+      : FTerminal(terminal),
+        FSecondes(secondes),
+        FHorloge(horloge),
+        FIntervalle(intervalle),
+        FDebut(horloge()) {
     if (FSecondes) {
       FTache = std::jthread([this](std::stop_token arret) { Decompter(arret); });
     }
@@ -75,7 +78,7 @@ class TCompteARebours {
 
   void Decompter(std::stop_token arret) {
     std::unique_lock verrou(FVerrou);
-    while (!FReveil.wait_for(verrou, arret, 1s, [] { return false; })) {
+    while (!FReveil.wait_for(verrou, arret, FIntervalle, [] { return false; })) {
       if (arret.stop_requested()) {
         return;
       }
@@ -90,6 +93,7 @@ class TCompteARebours {
   std::ostream& FTerminal;
   std::optional<int> FSecondes;
   const THorloge& FHorloge;
+  std::chrono::milliseconds FIntervalle;
   std::chrono::steady_clock::time_point FDebut;
   std::mutex FVerrou;
   std::condition_variable_any FReveil;
@@ -117,7 +121,7 @@ int JouerAuTerminal(TPartie& partie, const TOptionsPartieTerminal& options, std:
   const auto debut = options.Horloge();
   std::optional<TCompteARebours> compte;
   if (options.Terminal) {
-    compte.emplace(erreurs, partie.Secondes(), options.Horloge);
+    compte.emplace(erreurs, partie.Secondes(), options.Horloge, options.Intervalle);
     compte->Inviter();
   }
   for (std::string ligne; std::getline(entree, ligne);) {

@@ -23,6 +23,8 @@ struct TOptionsPartieTerminal {
   std::uint64_t Graine = 0;  // shown, so that the game can be played again
   bool Terminal = false;     // the error stream is a terminal: prompt and countdown there
   THorloge Horloge = [] { return std::chrono::steady_clock::now(); };
+  // How often the countdown rewrites the prompt.
+  std::chrono::milliseconds Intervalle = std::chrono::seconds(1);
 };
 
 // Plays the game; returns the exit status: 0 after a valid answer, SortieLignesEnErreur after an
