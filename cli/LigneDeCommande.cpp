@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "cli/UCommandesDeJeu.h"
 #include "cli/UListage.h"
 #include "cli/UMessages.h"
 #include "cli/UValeurRefusee.h"
@@ -315,6 +316,9 @@ int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreur
 int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEntreeLot& entree,
                             std::ostream& sortie, std::ostream& erreurs,
                             std::string_view separateurDecimal) {
+  if (const std::optional<int> statut = ExecuterCommandeDeJeu(arguments, entree, sortie, erreurs)) {
+    return *statut;
+  }
   const std::optional<TRequete> requete = LireRequete(arguments, erreurs);
   if (!requete) {
     return SortieErreurUsage;
@@ -323,7 +327,7 @@ int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEn
     sortie << Completer(_("usage: %1\n       %2\n       %3\n"),
                         {_(SyntaxeTirage), _(SyntaxeLot), SyntaxeInformations})
            << '\n'
-           << _(Aide);
+           << _(Aide) << _(AideDuJeu);
     return 0;
   }
   if (requete->version) {

@@ -33,6 +33,8 @@ struct TOptionsLot {
   int NbTaches = 1;         // worker threads, at least 1
   bool Expression = false;  // the first solution written out, as a column after its steps
   bool Noter = false;       // the game's difficulty, as the last column
+  // Each line a draw and a player's answer, judged (cli/UVerificationLot.h) rather than solved.
+  bool Verification = false;
 };
 
 // Runs the batch and returns the exit status: 0; SortieLignesEnErreur when some lines could not
