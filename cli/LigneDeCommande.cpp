@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "cli/UAnalyses.h"
 #include "cli/UListage.h"
 #include "cli/UValeurRefusee.h"
 #include "ui/FFenetreOTorvanel.h"
@@ -277,14 +278,17 @@ int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreur
 int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEntreeLot& entree,
                             std::ostream& sortie, std::ostream& erreurs,
                             std::string_view separateurDecimal) {
+  if (EstAnalyse(arguments)) {
+    return ExecuterAnalyse(arguments, entree.Flux, sortie, erreurs);
+  }
   const std::optional<TRequete> requete = LireRequete(arguments, erreurs);
   if (!requete) {
     return SortieErreurUsage;
   }
   if (requete->aide) {
     sortie << "usage: " << SyntaxeTirage << "\n       " << SyntaxeLot << "\n       "
-           << SyntaxeInformations << "\n\n"
-           << Aide;
+           << SyntaxesAnalyse << "\n       " << SyntaxeInformations << "\n\n"
+           << Aide << AideAnalyse;
     return 0;
   }
   if (requete->version) {
