@@ -193,7 +193,7 @@ void EcrireParties(const TReserve& reserve, std::int64_t premiere, std::int64_t 
 }
 
 int JeuxDeLaReserve(const TRequeteAnalyse& requete, std::ostream& sortie, std::ostream& erreurs) {
-  std::vector<std::string> fautes;
+  std::vector<std::string> fautes = requete.erreurs;
   const std::vector<std::int64_t> grandes = LireValeurs(requete.grandes, "--large", fautes);
   const std::string definition = DefinitionReserve(*requete.reserve);
   const TReserve reserve = LireReserve(definition, grandes, fautes);
@@ -250,7 +250,7 @@ std::optional<std::string> EcrireFichier(const std::filesystem::path& chemin,
 
 int Resumer(const TRequeteAnalyse& requete, std::istream& entree, std::ostream& sortie,
             std::ostream& erreurs) {
-  std::vector<std::string> fautes;
+  std::vector<std::string> fautes = requete.erreurs;
   TResume resume(LireValeurs(requete.grandes, "--large", fautes));
   if (!fautes.empty()) {
     return SignalerErreurs(fautes, requete, erreurs);
@@ -318,12 +318,14 @@ bool EstAnalyse(const std::vector<std::string>& arguments) {
 
 int ExecuterAnalyse(const std::vector<std::string>& arguments, std::istream& entree,
                     std::ostream& sortie, std::ostream& erreurs) {
+  // Each command checks its values after the faults of the command line, so that every fault
+  // is told at once.
   const TRequeteAnalyse requete = LireRequeteAnalyse(arguments);
-  if (!requete.erreurs.empty()) {
-    return SignalerErreurs(requete.erreurs, requete, erreurs);
-  }
   if (requete.resume) {
     return Resumer(requete, entree, sortie, erreurs);
+  }
+  if (!requete.reserve) {  // --tile-sets without its pool
+    return SignalerErreurs(requete.erreurs, requete, erreurs);
   }
   return JeuxDeLaReserve(requete, sortie, erreurs);
 }

@@ -248,6 +248,9 @@ TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
       "usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] TILE1 TILE2 TILE3 "
       "TILE4 TILE5 TILE6 TARGET\n"
       "       torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] < DRAWS\n"
+      "       torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--sets N] "
+      "[--every K] [--count]\n"
+      "       torvanel-cli --summary [--large VALUES] [--out DIR] < RESULTS\n"
       "       torvanel-cli --help | --version\n\n"))
       << r.sortie;
   for (const char* ligne :
