@@ -1,7 +1,9 @@
 #include "cli/OResume.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <utility>
 
 #include "cli/UValeurRefusee.h"
@@ -11,6 +13,7 @@ namespace torvanel {
 namespace {
 
 constexpr std::size_t MinChamps = 11;
+constexpr std::size_t LargeurTitre = 20;  // the text table's first column
 constexpr std::size_t MaxChamps = 13;
 
 // The fields of a line, split at tabs; none past MaxChamps + 1 are kept, but all are counted.
@@ -62,9 +65,85 @@ std::string Decimales(TEntier128 num, TEntier128 den, int decimales) {
   return EnDecimal(arrondi / echelle) + '.' + fraction;
 }
 
-// The share in percent with two decimals; nothing when there is nothing to share.
-std::string Pourcentage(std::uint64_t part, std::uint64_t tout) {
-  return tout == 0 ? std::string() : Decimales(TEntier128{part} * 100, tout, 2);
+// The share in percent with two decimals; nothing when there is nothing to share, or when the
+// counts are too large to work it out in 128 bits.
+std::string Pourcentage(TEntier128 part, TEntier128 tout) {
+  const TEntier128 plusGrand = ~TEntier128{0};
+  if (tout == 0 || part > plusGrand / 100 || tout > plusGrand / 10) {
+    return std::string();
+  }
+  return Decimales(part * 100, tout, 2);
+}
+
+// Adds b to a; false if the sum passes 2^128 - 1.
+bool AjouterTirages(TEntier128& a, TEntier128 b) {
+  return !__builtin_add_overflow(a, b, &a);
+}
+
+// A JSON string.
+std::string Json(std::string_view texte) {
+  std::string json = "\"";
+  for (const char c : texte) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char echappe[8];
+      std::snprintf(echappe, sizeof echappe, "\\u%04x", c);
+      json += echappe;
+    } else {
+      json += c;
+    }
+  }
+  return json + '"';
+}
+
+// A cell of a table as JSON: a number as it is written, nothing as null, any other text as a
+// string.
+std::string CelluleJson(std::string_view cellule) {
+  if (cellule.empty()) {
+    return "null";
+  }
+  std::size_t i = cellule.starts_with('-') ? 1 : 0;
+  const std::size_t chiffres = i;
+  while (i < cellule.size() && std::isdigit(static_cast<unsigned char>(cellule[i]))) {
+    ++i;
+  }
+  bool nombre = i > chiffres && (cellule[chiffres] != '0' || i == chiffres + 1);
+  if (nombre && i < cellule.size() && cellule[i] == '.') {
+    const std::size_t decimales = ++i;
+    while (i < cellule.size() && std::isdigit(static_cast<unsigned char>(cellule[i]))) {
+      ++i;
+    }
+    nombre = i > decimales;
+  }
+  return nombre && i == cellule.size() ? std::string(cellule) : Json(cellule);
+}
+
+// A tab-separated table with its header line as JSON: {"columns": [...], "rows": [[...], ...]}.
+std::string TableJson(std::string_view tsv) {
+  std::string json;
+  bool entete = true;
+  while (!tsv.empty()) {
+    const std::size_t finLigne = tsv.find('\n');
+    std::string_view ligne = tsv.substr(0, finLigne);
+    tsv.remove_prefix(std::min(finLigne + 1, tsv.size()));
+    json += entete ? "{\"columns\": [" : json.ends_with('[') ? "\n    [" : ",\n    [";
+    const char* separateur = "";
+    while (true) {
+      const std::size_t finCellule = ligne.find('\t');
+      const std::string_view cellule = ligne.substr(0, finCellule);
+      json += separateur + (entete ? Json(cellule) : CelluleJson(cellule));
+      separateur = ", ";
+      if (finCellule == std::string_view::npos) {
+        break;
+      }
+      ligne.remove_prefix(finCellule + 1);
+    }
+    json += entete ? "],\n   \"rows\": [" : "]";
+    entete = false;
+  }
+  return json + "]}";
 }
 
 // a / b < c / d, exactly, for b and d from 1 to 2^64 - 1 and a and c of any size.
@@ -90,7 +169,47 @@ std::string PlageDeCibles(std::int64_t min, std::int64_t max) {
 
 }  // namespace
 
-TResume::TResume(std::vector<std::int64_t> grandes) : FGrandes(std::move(grandes)) {}
+TResume::TResume(std::vector<std::int64_t> grandes, TReserve reserve, std::string nomReserve)
+    : FGrandes(std::move(grandes)),
+      FReserve(std::move(reserve)),
+      FNomReserve(std::move(nomReserve)) {}
+
+// Adds b's games to a's; a sum of draws past 2^128 - 1 leaves no draws, and so no share as drawn.
+void TResume::Ajouter(TParties& a, const TParties& b) {
+  a.Parties += b.Parties;
+  a.Exactes += b.Exactes;
+  if (!AjouterTirages(a.Tirages, b.Tirages) || !AjouterTirages(a.TiragesExacts, b.TiragesExacts)) {
+    a.Tirages = 0;
+  }
+}
+
+void TResume::Compter(TParties& parties, const TJeu& jeu, bool exacte) {
+  ++parties.Parties;
+  parties.Exactes += exacte;
+  const TEntier128 tirages = jeu.Tirages.value_or(0);
+  if (!AjouterTirages(parties.Tirages, tirages) ||
+      (exacte && !AjouterTirages(parties.TiragesExacts, tirages))) {
+    FTiragesDebordent = true;
+  }
+}
+
+std::string TResume::PartTiree(const TParties& parties) const {
+  return FTiragesDebordent ? std::string() : Pourcentage(parties.TiragesExacts, parties.Tirages);
+}
+
+std::optional<std::string> TResume::Avertissement() const {
+  if (FTiragesDebordent) {
+    return "the chances of drawing the tile sets from the pool " + Citer(FNomReserve) +
+           " pass 2^128 - 1: no share as drawn";
+  }
+  if (FJeuxHorsReserve > 0) {
+    return std::to_string(FJeuxHorsReserve) + (FJeuxHorsReserve == 1 ? " tile set" : " tile sets") +
+           " cannot be drawn from the pool " + Citer(FNomReserve) +
+           " (the first: " + FPremierHorsReserve +
+           "): they count for nothing in the shares as drawn; give the run's pool with --pool";
+  }
+  return std::nullopt;
+}
 
 std::size_t TResume::JeuDeLaLigne(const std::array<std::string_view, 6>& plaquettes,
                                   const TJeuDeSix& valeurs) {
@@ -111,6 +230,11 @@ std::size_t TResume::JeuDeLaLigne(const std::array<std::string_view, 6>& plaquet
       jeu.Grandes += std::binary_search(FGrandes.begin(), FGrandes.end(), valeur);
     }
     jeu.Nom = nom;
+    jeu.Tirages = NbTirages(FReserve, valeurs);
+    FTiragesDebordent = FTiragesDebordent || !jeu.Tirages;
+    if (jeu.Tirages == TEntier128{0} && FJeuxHorsReserve++ == 0) {
+      FPremierHorsReserve = nom;
+    }
     ++FJeuxParGrandes[jeu.Grandes];
     FJeux.push_back(std::move(jeu));
   }
@@ -168,17 +292,13 @@ std::optional<std::string> TResume::Compter(std::string_view ligne) {
   const std::uint64_t distance = meilleure >= cible ? static_cast<std::uint64_t>(meilleure) - cible
                                                     : static_cast<std::uint64_t>(cible) - meilleure;
   ++FNbParties;
-  ++FPartiesParGrandes[jeu.Grandes];
+  Compter(FPartiesParGrandes[jeu.Grandes], jeu, distance == 0);
+  Compter(FCibles[cible].ParGrandes[jeu.Grandes], jeu, distance == 0);
   ++FParDistance[jeu.Grandes][std::min<std::uint64_t>(distance, NbDistances - 1)];
-  TCible& parCible = FCibles[cible];
-  ++parCible.Parties[jeu.Grandes];
   ++jeu.Parties;
   jeu.Distance += distance;
   jeu.PlusLoin = std::max(jeu.PlusLoin, distance);
-  if (distance == 0) {
-    ++parCible.Exactes[jeu.Grandes];
-    ++jeu.Exactes;
-  }
+  jeu.Exactes += distance == 0;
   return std::nullopt;
 }
 
@@ -197,6 +317,19 @@ TResume::TRedaction TResume::Rediger() const {
   redaction.Jeux = Jeux(texte);
   texte += '\n';
   redaction.Cibles = Cibles(texte);
+
+  std::string grandes;
+  for (const std::int64_t grande : FGrandes) {
+    grandes += (grandes.empty() ? "" : ", ") + std::to_string(grande);
+  }
+  redaction.Json = "{\"games\": " + std::to_string(FNbParties) +
+                   ",\n \"tile sets\": " + std::to_string(FJeux.size()) +
+                   ",\n \"targets\": {\"from\": " + std::to_string(FCibles.begin()->first) +
+                   ", \"to\": " + std::to_string(FCibles.rbegin()->first) +
+                   "},\n \"large tiles\": [" + grandes + "],\n \"pool\": " + Json(FNomReserve) +
+                   ",\n \"distances\": " + TableJson(redaction.Distances) +
+                   ",\n \"targets by share exact\": " + TableJson(redaction.Cibles) +
+                   ",\n \"tile sets by first appearance\": " + TableJson(redaction.Jeux) + "}\n";
   return redaction;
 }
 
@@ -211,7 +344,7 @@ std::string TResume::Distances(std::string& texte) const {
   }
   std::string tsv = "distance of the best answer";
   texte += "Distance of the best answer from the target, by number of large tiles:\n";
-  texte += std::string(18, ' ');
+  texte += std::string(2 + LargeurTitre, ' ');
   for (const int n : colonnes) {
     texte += ' ' + ADroite(std::to_string(n) + " large", 10);
     tsv += '\t' + std::to_string(n) + " large";
@@ -220,7 +353,7 @@ std::string TResume::Distances(std::string& texte) const {
   tsv += "\tall\n";
 
   const auto ligne = [&](std::string_view titre, const auto& valeurDe) {
-    texte += "  " + AGauche(titre, 16);
+    texte += "  " + AGauche(titre, LargeurTitre);
     tsv += titre;
     std::uint64_t total = 0;
     for (const int n : colonnes) {
@@ -233,25 +366,31 @@ std::string TResume::Distances(std::string& texte) const {
     tsv += '\t' + std::to_string(total) + '\n';
   };
   ligne("tile sets", [this](int n) { return FJeuxParGrandes[n]; });
-  ligne("games", [this](int n) { return FPartiesParGrandes[n]; });
+  ligne("games", [this](int n) { return FPartiesParGrandes[n].Parties; });
   for (int d = 0; d < NbDistances; ++d) {
     ligne(d == NbDistances - 1 ? std::to_string(d) + " or more away" : std::to_string(d) + " away",
           [this, d](int n) { return FParDistance[n][d]; });
   }
 
-  // Each tile set counted once.
-  texte += "  " + AGauche("share exact", 16);
-  tsv += "share exact (%)";
-  std::uint64_t exactes = 0;
-  for (const int n : colonnes) {
-    const std::string part = Pourcentage(FParDistance[n][0], FPartiesParGrandes[n]);
-    texte += ' ' + ADroite(part, 9) + '%';
-    tsv += '\t' + part;
-    exactes += FParDistance[n][0];
-  }
-  const std::string part = Pourcentage(exactes, FNbParties);
-  texte += ' ' + ADroite(part, 9) + "%\n";
-  tsv += '\t' + part + '\n';
+  // Each tile set counted once, then weighed by its chance of being drawn.
+  const auto parts = [&](std::string_view titre, const auto& partDe) {
+    texte += "  " + AGauche(titre, LargeurTitre);
+    tsv += std::string(titre) + " (%)";
+    TParties toutes;
+    for (const int n : colonnes) {
+      const TParties& parGrandes = FPartiesParGrandes[n];
+      const std::string part = partDe(parGrandes);
+      texte += ' ' + ADroite(part, 9) + '%';
+      tsv += '\t' + part;
+      Ajouter(toutes, parGrandes);
+    }
+    const std::string part = partDe(toutes);
+    texte += ' ' + ADroite(part, 9) + "%\n";
+    tsv += '\t' + part + '\n';
+  };
+  parts("share exact",
+        [](const TParties& parties) { return Pourcentage(parties.Exactes, parties.Parties); });
+  parts("share exact as drawn", [this](const TParties& parties) { return PartTiree(parties); });
   return tsv;
 }
 
@@ -303,46 +442,57 @@ std::string TResume::Cibles(std::string& texte) const {
       colonnes.push_back(n);
     }
   }
+  // The columns as drawn come after those that count each tile set once, so that a reader of
+  // the earlier tables finds every column where it was.
   std::string tsv = "target\ttile sets that reach it exactly\ttile sets\tshare exact (%)";
   for (const int n : colonnes) {
     tsv += "\tshare exact with " + std::to_string(n) + " large (%)";
+  }
+  tsv += "\tshare exact as drawn (%)";
+  for (const int n : colonnes) {
+    tsv += "\tshare exact as drawn with " + std::to_string(n) + " large (%)";
   }
   tsv += '\n';
 
   struct TLigne {
     std::int64_t Cible;
-    std::uint64_t Exactes = 0;
-    std::uint64_t Parties = 0;
+    TParties Toutes;
     const TCible* ParGrandes;
   };
   std::vector<TLigne> lignes;
-  for (const auto& [cible, parGrandes] : FCibles) {
-    TLigne ligne{cible, 0, 0, &parGrandes};
-    for (int n = 0; n <= 6; ++n) {
-      ligne.Exactes += parGrandes.Exactes[n];
-      ligne.Parties += parGrandes.Parties[n];
+  for (const auto& [cible, parCible] : FCibles) {
+    TLigne ligne{cible, {}, &parCible};
+    for (const TParties& parties : parCible.ParGrandes) {
+      Ajouter(ligne.Toutes, parties);
     }
     lignes.push_back(ligne);
   }
   // Already in increasing order of target: a stable sort keeps it among equal shares.
   std::stable_sort(lignes.begin(), lignes.end(), [](const TLigne& a, const TLigne& b) {
-    return Inferieur(a.Exactes, a.Parties, b.Exactes, b.Parties);
+    return Inferieur(a.Toutes.Exactes, a.Toutes.Parties, b.Toutes.Exactes, b.Toutes.Parties);
   });
 
   texte += "Targets by the number of tile sets that reach them exactly, hardest first:\n";
   texte += "  " + ADroite("target", 8) + ' ' + ADroite("tile sets", 10) + ' ' + ADroite("of", 10) +
-           ' ' + ADroite("share", 8) + '\n';
+           ' ' + ADroite("share", 8) + ' ' + ADroite("as drawn", 9) + '\n';
   for (const TLigne& ligne : lignes) {
-    const std::string part = Pourcentage(ligne.Exactes, ligne.Parties);
-    tsv += std::to_string(ligne.Cible) + '\t' + std::to_string(ligne.Exactes) + '\t' +
-           std::to_string(ligne.Parties) + '\t' + part;
+    const std::string part = Pourcentage(ligne.Toutes.Exactes, ligne.Toutes.Parties);
+    const std::string partTiree = PartTiree(ligne.Toutes);
+    tsv += std::to_string(ligne.Cible) + '\t' + std::to_string(ligne.Toutes.Exactes) + '\t' +
+           std::to_string(ligne.Toutes.Parties) + '\t' + part;
     for (const int n : colonnes) {
-      tsv += '\t' + Pourcentage(ligne.ParGrandes->Exactes[n], ligne.ParGrandes->Parties[n]);
+      const TParties& parties = ligne.ParGrandes->ParGrandes[n];
+      tsv += '\t' + Pourcentage(parties.Exactes, parties.Parties);
+    }
+    tsv += '\t' + partTiree;
+    for (const int n : colonnes) {
+      tsv += '\t' + PartTiree(ligne.ParGrandes->ParGrandes[n]);
     }
     tsv += '\n';
     texte += "  " + ADroite(std::to_string(ligne.Cible), 8) + ' ' +
-             ADroite(std::to_string(ligne.Exactes), 10) + ' ' +
-             ADroite(std::to_string(ligne.Parties), 10) + ' ' + ADroite(part, 7) + "%\n";
+             ADroite(std::to_string(ligne.Toutes.Exactes), 10) + ' ' +
+             ADroite(std::to_string(ligne.Toutes.Parties), 10) + ' ' + ADroite(part, 7) + "% " +
+             ADroite(partTiree, 8) + "%\n";
   }
   return tsv;
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "cli/OResume.h"
 #include "cli/UReserve.h"
@@ -20,7 +21,7 @@ namespace torvanel {
 const char* const SyntaxesAnalyse =
     "torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--sets N] [--every K] "
     "[--count]\n"
-    "       torvanel-cli --summary [--large VALUES] [--out DIR] < RESULTS";
+    "       torvanel-cli --summary [--pool POOL] [--large VALUES] [--out DIR] < RESULTS";
 
 const char* const AideAnalyse =
     "\n"
@@ -41,8 +42,14 @@ const char* const AideAnalyse =
     "               answers are from their targets, by number of large tiles, per tile set and\n"
     "               per target, counted exactly. A line that is not a result line is reported\n"
     "               with its number and not counted, and the exit status is 1\n"
+    "               Beside each share of games reached exactly, counting each tile set once,\n"
+    "               a share as drawn weighs each tile set by its chance of being drawn from\n"
+    "               the pool: K large tiles from the large ones and the others from the small\n"
+    "               ones, or in all, six tiles from the whole pool\n"
+    "  --pool POOL  with --summary: the pool the tile sets were drawn from (default standard)\n"
     "  --out DIR    with --summary: write the summary to DIR as well (made if need be), as\n"
-    "               summary.txt and the tables distances.tsv, targets.tsv and tile-sets.tsv\n";
+    "               summary.txt, the tables distances.tsv, targets.tsv and tile-sets.tsv,\n"
+    "               and every table in summary.json\n";
 
 namespace {
 
@@ -58,6 +65,7 @@ struct TRequeteAnalyse {
   std::optional<std::string> unSur;
   bool compter = false;
   std::optional<std::string> dossier;
+  std::optional<std::string> reserveDuResume;  // --pool
   std::vector<std::string> erreurs;
 };
 
@@ -84,6 +92,8 @@ TRequeteAnalyse LireRequeteAnalyse(const std::vector<std::string>& arguments) {
       valeurOptionnelle = &requete.unSur;
     } else if (option == "--out") {
       valeurOptionnelle = &requete.dossier;
+    } else if (option == "--pool") {
+      valeurOptionnelle = &requete.reserveDuResume;
     } else if (option.starts_with("--")) {
       requete.erreurs.push_back("unknown option " + Citer(option));
       continue;
@@ -117,8 +127,10 @@ TRequeteAnalyse LireRequeteAnalyse(const std::vector<std::string>& arguments) {
       requete.erreurs.push_back(std::string(option) + " goes with --tile-sets, not --summary");
     }
   }
-  if (requete.reserve && vue("--out")) {
-    requete.erreurs.push_back("--out goes with --summary, not --tile-sets");
+  for (const char* option : {"--out", "--pool"}) {
+    if (requete.reserve && vue(option)) {
+      requete.erreurs.push_back(std::string(option) + " goes with --summary, not --tile-sets");
+    }
   }
   return requete;
 }
@@ -251,10 +263,13 @@ std::optional<std::string> EcrireFichier(const std::filesystem::path& chemin,
 int Resumer(const TRequeteAnalyse& requete, std::istream& entree, std::ostream& sortie,
             std::ostream& erreurs) {
   std::vector<std::string> fautes = requete.erreurs;
-  TResume resume(LireValeurs(requete.grandes, "--large", fautes));
+  std::vector<std::int64_t> grandes = LireValeurs(requete.grandes, "--large", fautes);
+  const std::string definition = DefinitionReserve(requete.reserveDuResume.value_or("standard"));
+  TReserve reserve = LireReserve(definition, grandes, fautes);
   if (!fautes.empty()) {
     return SignalerErreurs(fautes, requete, erreurs);
   }
+  TResume resume(std::move(grandes), std::move(reserve), definition);
   bool lignesEnErreur = false;
   std::string ligne;
   for (std::uint64_t numero = 1; std::getline(entree, ligne); ++numero) {
@@ -276,6 +291,10 @@ int Resumer(const TRequeteAnalyse& requete, std::istream& entree, std::ostream& 
     erreurs << "torvanel-cli: no result line to summarise\n";
     return SortieLignesEnErreur;
   }
+  if (const std::optional<std::string> avertissement = resume.Avertissement()) {
+    erreurs << "torvanel-cli: " << *avertissement << '\n';
+    lignesEnErreur = true;
+  }
   const TResume::TRedaction redaction = resume.Rediger();
   sortie << redaction.Texte;
   if (requete.dossier) {
@@ -287,10 +306,11 @@ int Resumer(const TRequeteAnalyse& requete, std::istream& entree, std::ostream& 
               << erreur.message() << '\n';
       return SortieErreurEcriture;
     }
-    for (const auto& [nom, contenu] : {std::pair{"summary.txt", &redaction.Texte},
-                                       std::pair{"distances.tsv", &redaction.Distances},
-                                       std::pair{"targets.tsv", &redaction.Cibles},
-                                       std::pair{"tile-sets.tsv", &redaction.Jeux}}) {
+    for (const auto& [nom, contenu] :
+         {std::pair{"summary.txt", &redaction.Texte},
+          std::pair{"distances.tsv", &redaction.Distances},
+          std::pair{"targets.tsv", &redaction.Cibles}, std::pair{"tile-sets.tsv", &redaction.Jeux},
+          std::pair{"summary.json", &redaction.Json}}) {
       if (std::optional<std::string> faute = EcrireFichier(dossier / nom, *contenu)) {
         erreurs << "torvanel-cli: " << *faute << '\n';
         return SortieErreurEcriture;

@@ -229,6 +229,46 @@ class TChoix {
   std::array<TRang, 6> FRangs{};
 };
 
+// C(n, k), k from 0 to 6; none past 2^128 - 1. Each step's product is k + 1 times the next
+// binomial, so the division is exact.
+std::optional<TEntier128> Binomial(TEntier128 n, int k) {
+  if (n < static_cast<TEntier128>(k)) {
+    return TEntier128{0};
+  }
+  TEntier128 c = 1;
+  for (int i = 0; i < k; ++i) {
+    if (__builtin_mul_overflow(c, n - i, &c)) {
+      return std::nullopt;
+    }
+    c /= static_cast<TEntier128>(i + 1);
+  }
+  return c;
+}
+
+// The copies of a value in the plages (in increasing order, or each one value).
+std::uint64_t ExemplairesDans(const std::vector<TPlage>& plages, std::int64_t valeur) {
+  for (const TPlage& plage : plages) {
+    if (plage.Debut <= valeur && valeur <= plage.Fin) {
+      return plage.Exemplaires;
+    }
+  }
+  return 0;
+}
+
+// The tiles of the plages; none past 2^128 - 1.
+std::optional<TEntier128> NbTuiles(const std::vector<TPlage>& plages) {
+  TEntier128 total = 0;
+  for (const TPlage& plage : plages) {
+    const TEntier128 nbValeurs = static_cast<std::uint64_t>(plage.Fin) - plage.Debut + 1;
+    TEntier128 tuiles = 0;
+    if (__builtin_mul_overflow(nbValeurs, TEntier128{plage.Exemplaires}, &tuiles) ||
+        __builtin_add_overflow(total, tuiles, &total)) {
+      return std::nullopt;
+    }
+  }
+  return total;
+}
+
 std::string TropDExemplaires(std::int64_t valeur) {
   return "the pool holds more than 18446744073709551615 copies of " + std::to_string(valeur);
 }
@@ -375,6 +415,47 @@ std::optional<TEntier128> NbJeux(const TReserve& reserve) {
     }
   }
   return total;
+}
+
+std::optional<TEntier128> NbTirages(const TReserve& reserve, const TJeuDeSix& jeu) {
+  TJeuDeSix valeurs = jeu;
+  std::sort(valeurs.begin(), valeurs.end());
+  TEntier128 nbTirages = 1;
+  for (std::size_t i = 0; i < valeurs.size();) {
+    std::size_t j = i;
+    while (j < valeurs.size() && valeurs[j] == valeurs[i]) {
+      ++j;
+    }
+    // Small values are searched by halves: a pool may hold many ranges.
+    const auto petite = std::upper_bound(
+        reserve.Petites.begin(), reserve.Petites.end(), valeurs[i],
+        [](std::int64_t valeur, const TPlage& plage) { return valeur < plage.Debut; });
+    std::uint64_t exemplaires = ExemplairesDans(reserve.Grandes, valeurs[i]);
+    if (petite != reserve.Petites.begin() && std::prev(petite)->Fin >= valeurs[i]) {
+      exemplaires = std::prev(petite)->Exemplaires;
+    }
+    const std::optional<TEntier128> facon = Binomial(exemplaires, static_cast<int>(j - i));
+    if (!facon || __builtin_mul_overflow(nbTirages, *facon, &nbTirages)) {
+      return std::nullopt;
+    }
+    i = j;
+  }
+  return nbTirages;
+}
+
+std::optional<TEntier128> NbTiragesAvec(const TReserve& reserve, int k) {
+  const std::optional<TEntier128> grandes = NbTuiles(reserve.Grandes);
+  const std::optional<TEntier128> petites = NbTuiles(reserve.Petites);
+  if (!grandes || !petites) {
+    return std::nullopt;
+  }
+  const std::optional<TEntier128> a = Binomial(*grandes, k);
+  const std::optional<TEntier128> b = Binomial(*petites, 6 - k);
+  TEntier128 produit = 0;
+  if (!a || !b || __builtin_mul_overflow(*a, *b, &produit)) {
+    return std::nullopt;
+  }
+  return produit;
 }
 
 void PourChaqueJeu(const TReserve& reserve, const std::function<bool(const TJeuDeSix&)>& jeu) {

@@ -71,6 +71,16 @@ std::optional<std::string> LireIntervalle(std::string_view texte, std::int64_t& 
 // product over the values of 1 + x + ... + x^min(copies, 6). None past 2^128 - 1.
 std::optional<TEntier128> NbJeux(const TReserve& reserve);
 
+// The chance of a tile set as the show draws tiles: K large tiles from the pool's large ones and
+// 6 - K small from its small ones, every tile as likely as any other. The number of draws (sets
+// of tiles told apart) that give the tile set: the product over its values of C(copies, times
+// taken), 0 if the pool cannot give it; none past 2^128 - 1.
+std::optional<TEntier128> NbTirages(const TReserve& reserve, const TJeuDeSix& jeu);
+// The number of draws of k large tiles and 6 - k small ones, C(large, k) C(small, 6 - k): the
+// sum of NbTirages over the tile sets with k large tiles, so that NbTirages / NbTiragesAvec is
+// a tile set's chance among those with as many large tiles; none past 2^128 - 1.
+std::optional<TEntier128> NbTiragesAvec(const TReserve& reserve, int k);
+
 // Calls jeu with each tile set in turn, as written (see above), until it returns false.
 void PourChaqueJeu(const TReserve& reserve, const std::function<bool(const TJeuDeSix&)>& jeu);
 

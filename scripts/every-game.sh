@@ -21,15 +21,16 @@ of a range, solved by torvanel-cli --batch and summarised.
               the shards' outputs joined
 
 Options:
-  --pool POOL        the pool of tiles (default standard), see below
+  --pool POOL        the pool of tiles (default standard), see below; the summary weighs
+                     each tile set by its chance of being drawn from it
   --large VALUES     the values that count as large tiles (default '25 50 75 100'), for the
                      order of the tile sets and the summary's columns
   --targets FROM-TO  the targets (default 100-999); a single value is one target
   --sets N           keep the first N tile sets: a sample, for a check
   --every K          keep one tile set in K, the first of each K: a sample spread over all
   --jobs N           the batch's threads
-  --out DIR          where the summary writes its text, tables and picture
-                     (default build/every-game)
+  --out DIR          where the summary writes its text, tables (summary.json holds them
+                     all) and picture (default build/every-game)
   -h, --help         show this help
 
 The pool: standard (two of each of 1 to 10 and one each of 25 50 75 100), double-large (two of
@@ -124,8 +125,9 @@ fi
 summary() {
   local statut=0
   # Nothing left from an earlier summary, should this one fail.
-  rm -f -- "$out"/{summary.txt,distances.tsv,targets.tsv,tile-sets.tsv,exact-by-target.{svg,png}}
-  "$cli" --summary --large "$large" --out "$out" || statut=$?
+  rm -f -- "$out"/{summary.{txt,json},distances.tsv,targets.tsv,tile-sets.tsv} \
+    "$out"/exact-by-target.{svg,png}
+  "$cli" --summary --pool "$pool" --large "$large" --out "$out" || statut=$?
   if [ -s "$out/targets.tsv" ]; then
     picture
   fi

@@ -250,7 +250,7 @@ TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
       "       torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] < DRAWS\n"
       "       torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--sets N] "
       "[--every K] [--count]\n"
-      "       torvanel-cli --summary [--large VALUES] [--out DIR] < RESULTS\n"
+      "       torvanel-cli --summary [--pool POOL] [--large VALUES] [--out DIR] < RESULTS\n"
       "       torvanel-cli --help | --version\n\n"))
       << r.sortie;
   for (const char* ligne :

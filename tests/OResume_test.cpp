@@ -10,6 +10,14 @@ namespace {
 
 const std::vector<std::int64_t> Grandes{25, 50, 75, 100};
 
+// The summary of games drawn from the pool.
+TResume Resume(const std::vector<std::int64_t>& grandes, const std::string& reserve = "standard") {
+  std::vector<std::string> erreurs;
+  TReserve lue = LireReserve(DefinitionReserve(reserve), grandes, erreurs);
+  EXPECT_TRUE(erreurs.empty());
+  return TResume(grandes, std::move(lue), DefinitionReserve(reserve));
+}
+
 // A result line from its fields, space-separated here for reading, the steps as one field.
 std::string Ligne(const std::string& champs, const std::string& etapes = "") {
   std::string ligne = champs;
@@ -44,7 +52,7 @@ TEST(ResumeTest, RefusesWhatIsNotAResultLineAndCountsNothingOfIt) {
       {Ligne("1 2 3 4 5 6 100 10 1 3 1e2 a", "b"),
        "field 11 (the best value) '1e2' is not a whole number"},
   };
-  TResume resume(Grandes);
+  TResume resume = Resume(Grandes);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.ligne);
     EXPECT_EQ(resume.Compter(c.ligne).value_or("counted"), c.erreur);
@@ -77,7 +85,7 @@ TEST(ResumeTest, FindsTheBestValueWhicheverOptionalColumnsTheLineHolds) {
   std::string attendu;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.options);
-    TResume resume(Grandes);
+    TResume resume = Resume(Grandes);
     for (const std::string& ligne : c.lignes) {
       EXPECT_EQ(resume.Compter(ligne), std::nullopt);
     }
@@ -92,7 +100,7 @@ TEST(ResumeTest, FindsTheBestValueWhicheverOptionalColumnsTheLineHolds) {
 }
 
 TEST(ResumeTest, CountsExactlyWhereDoublesWouldNot) {
-  TResume resume(Grandes);
+  TResume resume = Resume(Grandes);
   // 2^53 + 1 one away from 2^53: a double holds both as 2^53 and would call it exact.
   EXPECT_EQ(resume.Compter(Ligne("1 2 3 4 5 6 9007199254740993 1 1 9007199254740992", "x")),
             std::nullopt);
@@ -127,31 +135,75 @@ TEST(ResumeTest, CountsExactlyWhereDoublesWouldNot) {
   EXPECT_NE(redaction.Texte.find("11 games: 4 tile sets, targets 1 to 9223372036854775807"),
             std::string::npos);
   // Hardest first, then by target: 2^53 + 1 and 2^63 - 1 are never reached, 4 is reached by
-  // none of its one tile set.
+  // none of its one tile set. Only 1 2 3 4 5 6 can be drawn from the standard pool: the others
+  // have no share as drawn.
   EXPECT_EQ(redaction.Cibles.substr(redaction.Cibles.find('\n') + 1),
-            "4\t0\t1\t0.00\t0.00\n"
-            "9007199254740993\t0\t1\t0.00\t0.00\n"
-            "9223372036854775807\t0\t2\t0.00\t0.00\n"
-            "1\t1\t1\t100.00\t100.00\n"
-            "2\t1\t1\t100.00\t100.00\n"
-            "3\t1\t1\t100.00\t100.00\n"
-            "5\t1\t1\t100.00\t100.00\n"
-            "6\t1\t1\t100.00\t100.00\n"
-            "7\t1\t1\t100.00\t100.00\n"
-            "8\t1\t1\t100.00\t100.00\n");
+            "4\t0\t1\t0.00\t0.00\t\t\n"
+            "9007199254740993\t0\t1\t0.00\t0.00\t0.00\t0.00\n"
+            "9223372036854775807\t0\t2\t0.00\t0.00\t\t\n"
+            "1\t1\t1\t100.00\t100.00\t\t\n"
+            "2\t1\t1\t100.00\t100.00\t\t\n"
+            "3\t1\t1\t100.00\t100.00\t\t\n"
+            "5\t1\t1\t100.00\t100.00\t\t\n"
+            "6\t1\t1\t100.00\t100.00\t\t\n"
+            "7\t1\t1\t100.00\t100.00\t\t\n"
+            "8\t1\t1\t100.00\t100.00\t\t\n");
 }
 
 TEST(ResumeTest, RoundsSharesHalfAwayFromZero) {
-  TResume resume({});
+  TResume resume = Resume({}, "1x6");
   // 1 of 800 games exact: 0.125%, which a double holds a little above or below.
   for (int cible = 0; cible < 800; ++cible) {
     EXPECT_EQ(resume.Compter(Ligne("1 1 1 1 1 1 " + std::to_string(cible) + " 1 1 0", "x")),
               std::nullopt);
   }
   const TResume::TRedaction redaction = resume.Rediger();
-  EXPECT_NE(redaction.Distances.find("\nshare exact (%)\t0.13\t0.13\n"), std::string::npos)
+  EXPECT_NE(redaction.Distances.find(
+                "\nshare exact (%)\t0.13\t0.13\nshare exact as drawn (%)\t0.13\t0.13\n"),
+            std::string::npos)
       << redaction.Distances;
   EXPECT_NE(redaction.Jeux.find("\t0\t800\t1\t399.50\t799\n"), std::string::npos) << redaction.Jeux;
+}
+
+TEST(ResumeTest, WeighsEachTileSetByItsChanceOfBeingDrawn) {
+  TResume resume = Resume(Grandes);
+  // 1 1 2 2 3 3 is drawn one way from the standard pool, 1 2 3 4 5 6 in 2^6 = 64 ways, 100 1 1
+  // 2 2 3 in 2 ways (either 3); so as drawn, without a large tile, 64 of 65 draws reach 10, and
+  // of six tiles drawn from the whole pool, 64 + 2 of 1 + 64 + 2 × 2 games are exact.
+  for (const char* ligne : {"1 1 2 2 3 3 10 1 1 9", "1 2 3 4 5 6 10 1 1 10",
+                            "100 1 1 2 2 3 10 1 1 10", "100 1 1 2 2 3 11 1 1 12"}) {
+    EXPECT_EQ(resume.Compter(Ligne(ligne, "x")), std::nullopt);
+  }
+  EXPECT_EQ(resume.Avertissement(), std::nullopt);
+  const TResume::TRedaction redaction = resume.Rediger();
+  EXPECT_NE(redaction.Distances.find("\nshare exact (%)\t50.00\t50.00\t50.00\n"
+                                     "share exact as drawn (%)\t98.46\t50.00\t95.65\n"),
+            std::string::npos)
+      << redaction.Distances;
+  EXPECT_NE(redaction.Cibles.find("\n11\t0\t1\t0.00\t\t0.00\t0.00\t\t0.00\n"
+                                  "10\t2\t3\t66.67\t50.00\t100.00\t98.51\t98.46\t100.00\n"),
+            std::string::npos)
+      << redaction.Cibles;
+  EXPECT_NE(redaction.Texte.find("\n    target  tile sets         of    share  as drawn\n"
+                                 "        11          0          1    0.00%     0.00%\n"),
+            std::string::npos)
+      << redaction.Texte;
+  EXPECT_NE(redaction.Json.find(
+                ",\n \"distances\": {\"columns\": [\"distance of the best answer\", "
+                "\"0 large\", \"1 large\", \"all\"],\n   \"rows\": [\n    [\"tile sets\", "
+                "2, 1, 3],\n"),
+            std::string::npos)
+      << redaction.Json;
+  EXPECT_TRUE(redaction.Json.starts_with(
+      "{\"games\": 4,\n \"tile sets\": 3,\n \"targets\": {\"from\": 10, \"to\": 11},\n "
+      "\"large tiles\": [25, 50, 75, 100],\n \"pool\": \"1-10x2 25 50 75 100\""))
+      << redaction.Json;
+
+  // A tile set that the pool cannot give weighs nothing, and is told.
+  EXPECT_EQ(resume.Compter(Ligne("7 7 7 1 2 3 10 1 1 10", "x")), std::nullopt);
+  EXPECT_EQ(resume.Avertissement(),
+            "1 tile set cannot be drawn from the pool '1-10x2 25 50 75 100' (the first: 7 7 7 1 "
+            "2 3): they count for nothing in the shares as drawn; give the run's pool with --pool");
 }
 
 }  // namespace

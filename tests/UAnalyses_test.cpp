@@ -57,7 +57,7 @@ TEST(AnalysesTest, ReportsEachFaultOnALineOfItsOwnThenTheUsage) {
       "usage: torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--sets N] "
       "[--every K] [--count]\n";
   const std::string usageResume =
-      "usage: torvanel-cli --summary [--large VALUES] [--out DIR] < RESULTS\n";
+      "usage: torvanel-cli --summary [--pool POOL] [--large VALUES] [--out DIR] < RESULTS\n";
   struct Cas {
     std::vector<std::string> arguments;
     std::string erreurs;

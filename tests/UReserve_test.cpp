@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -210,6 +211,66 @@ TEST(ReserveTest, ReadsTargetsAndValueListsExactly) {
   EXPECT_EQ(LireValeurs("abc 5 -1", "--large", erreurs), (std::vector<std::int64_t>{5}));
   EXPECT_EQ(erreurs, (std::vector<std::string>{"--large: 'abc' is not a number",
                                                "--large: '-1' is below 0"}));
+}
+
+TEST(ReserveTest, ChancesAsDrawnSumToOneForEachNumberOfLargeTiles) {
+  struct Cas {
+    std::string reserve;
+    std::vector<std::int64_t> grandes;
+    std::vector<std::int64_t> tuiles;  // empty: the sums alone are checked
+  };
+  const Cas cas[] = {
+      {"standard", Grandes, {}},
+      {"double-large", Grandes, {}},
+      {"1-25", {5, 10, 15}, {}},
+      {"0 1-4x3, 7x2 9", {7, 9}, {0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 7, 7, 9}},
+      {"5x9 6 25x2 50", Grandes, {5, 5, 5, 5, 5, 5, 5, 5, 5, 6, 25, 25, 50}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.reserve);
+    const TReserve reserve = Lire(c.reserve, c.grandes);
+    // The draws of each tile set, told apart by the tiles' places in the pool.
+    std::map<TJeuDeSix, TEntier128> parForceBrute;
+    const int n = static_cast<int>(c.tuiles.size());
+    if (n >= 6) {
+      std::vector<bool> pris(c.tuiles.size());
+      std::fill(pris.end() - 6, pris.end(), true);
+      do {
+        TJeuDeSix jeu{};
+        int k = 0;
+        for (int i = 0; i < n; ++i) {
+          if (pris[i]) {
+            jeu[k++] = c.tuiles[i];
+          }
+        }
+        std::sort(jeu.begin(), jeu.end());
+        ++parForceBrute[jeu];
+      } while (std::next_permutation(pris.begin(), pris.end()));
+    }
+    std::array<TEntier128, 7> sommes{};
+    PourChaqueJeu(reserve, [&](const TJeuDeSix& jeu) {
+      const int k = static_cast<int>(std::count_if(jeu.begin(), jeu.end(), [&c](std::int64_t v) {
+        return std::binary_search(c.grandes.begin(), c.grandes.end(), v);
+      }));
+      const std::optional<TEntier128> tirages = NbTirages(reserve, jeu);
+      EXPECT_TRUE(tirages && *tirages > 0);
+      sommes[k] += tirages.value_or(0);
+      if (!parForceBrute.empty()) {
+        TJeuDeSix trie = jeu;
+        std::sort(trie.begin(), trie.end());
+        EXPECT_EQ(EnDecimal(tirages.value_or(0)), EnDecimal(parForceBrute[trie]));
+      }
+      return true;
+    });
+    for (int k = 0; k <= 6; ++k) {
+      const std::optional<TEntier128> tous = NbTiragesAvec(reserve, k);
+      ASSERT_TRUE(tous);
+      EXPECT_EQ(EnDecimal(sommes[k]), EnDecimal(*tous)) << k << " large";
+    }
+  }
+  // What the pool cannot give is drawn no way.
+  EXPECT_EQ(NbTirages(Lire("standard", Grandes), TJeuDeSix{7, 7, 7, 1, 2, 3}), TEntier128{0});
+  EXPECT_EQ(NbTirages(Lire("standard", Grandes), TJeuDeSix{100, 100, 1, 2, 3, 4}), TEntier128{0});
 }
 
 }  // namespace

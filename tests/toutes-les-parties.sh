@@ -215,8 +215,8 @@ folders() {
   for dossier in "it's here" 'a "b" c' '$(x) ;'; do
     messages=$("$script" --summary --out "$dossier" <resultats.txt 2>&1 >/dev/null) ||
       echec "$dossier: the summary fails: $messages"
-    for fichier in summary.txt distances.tsv targets.tsv tile-sets.tsv exact-by-target.png \
-      exact-by-target.svg; do
+    for fichier in summary.txt summary.json distances.tsv targets.tsv tile-sets.tsv \
+      exact-by-target.png exact-by-target.svg; do
       [ -s "$dossier/$fichier" ] || echec "$dossier: no $fichier"
     done
     [ "$messages" = "every-game.sh: text, tables and picture in $PWD/$dossier" ] ||
