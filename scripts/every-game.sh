@@ -142,7 +142,8 @@ picture() {
   fi
   # The numbers of large tiles, as the tables' columns name them, and their tile sets.
   local grandes jeux format
-  grandes=$(head -n 1 "$out/targets.tsv" | grep -oE 'with [0-9]+ large' | cut -d ' ' -f 2 | xargs)
+  grandes=$(head -n 1 "$out/targets.tsv" | grep -oE 'share exact with [0-9]+ large' |
+    cut -d ' ' -f 4 | xargs)
   jeux=$(awk -F '\t' '$1 == "tile sets" { $1 = ""; print }' "$out/distances.tsv" | xargs)
   for format in svg png; do
     (cd "$out" && gnuplot -e "grandes='$grandes'; jeux='$jeux'; format='$format'" \

@@ -237,6 +237,12 @@ picture() {
       echec "$cibles: no picture"
     grep -q "one point per target" "p$cibles/exact-by-target.svg" ||
       echec "$cibles: the targets are not each drawn"
+    # One curve per number of large tiles, each named with its tile sets, and one for all.
+    [ "$(grep -o '<title>[^<]* tile sets)</title>' "p$cibles/exact-by-target.svg" | sort -u |
+      wc -l)" -eq \
+      $(($(head -n 1 "p$cibles/targets.tsv" | grep -o 'share exact with' | wc -l) + 1)) ] &&
+      ! grep -q '( tile sets)' "p$cibles/exact-by-target.svg" ||
+      echec "$cibles: the key does not name each number of large tiles once"
   done
 }
 
