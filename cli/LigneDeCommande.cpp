@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "cli/UAnalyses.h"
 #include "cli/UCommandesDeJeu.h"
 #include "cli/UListage.h"
 #include "cli/UMessages.h"
@@ -316,6 +317,9 @@ int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreur
 int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEntreeLot& entree,
                             std::ostream& sortie, std::ostream& erreurs,
                             std::string_view separateurDecimal) {
+  if (EstAnalyse(arguments)) {
+    return ExecuterAnalyse(arguments, entree.Flux, sortie, erreurs);
+  }
   if (const std::optional<int> statut = ExecuterCommandeDeJeu(arguments, entree, sortie, erreurs)) {
     return *statut;
   }
@@ -324,10 +328,10 @@ int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEn
     return SortieErreurUsage;
   }
   if (requete->aide) {
-    sortie << Completer(_("usage: %1\n       %2\n       %3\n"),
-                        {_(SyntaxeTirage), _(SyntaxeLot), SyntaxeInformations})
+    sortie << Completer(_("usage: %1\n       %2\n       %3\n       %4\n"),
+                        {_(SyntaxeTirage), _(SyntaxeLot), _(SyntaxesAnalyse), SyntaxeInformations})
            << '\n'
-           << _(Aide) << _(AideDuJeu);
+           << _(Aide) << _(AideDuJeu) << _(AideAnalyse);
     return 0;
   }
   if (requete->version) {

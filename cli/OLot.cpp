@@ -23,8 +23,8 @@
 #include "cli/UProgression.h"
 #include "cli/UStatutsSortie.h"
 #include "cli/UTirage.h"
-#include "ui/UTraduction.h"
 #include "cli/UVerificationLot.h"
+#include "ui/UTraduction.h"
 
 namespace torvanel {
 

@@ -1,35 +1,57 @@
 #!/usr/bin/env bash
 # Runs every game of a pool of tiles through torvanel-cli --batch and summarises the results.
-#
-# A game is a tile set (six tiles from the pool) and a target. The standard pool is two of each
-# of 1 to 10 and one each of 25 50 75 100: 13,243 tile sets, which with the 900 targets 100 to
-# 999 make 11,918,700 games.
-#
-#   scripts/every-game.sh [OPTIONS]
-#       builds torvanel-cli, runs the games and prints the summary and the time taken
-#   scripts/every-game.sh --count [OPTIONS]
-#       prints how many tile sets and games there are
-#   scripts/every-game.sh --draws [OPTIONS]
-#       prints the games, one a line, for running them elsewhere (split into shards at will)
-#   scripts/every-game.sh --summary [OPTIONS] < RESULTS
-#       summarises result lines of torvanel-cli --batch, such as the shards' outputs joined
-#
-# Options:
-#   --pool POOL        standard, double-large (two of each large tile as well), or values with
-#                      their counts: '1-10x2 25 50 75 100' is the standard pool
-#   --large VALUES     the values that count as large tiles (default '25 50 75 100')
-#   --targets FROM-TO  the targets (default 100-999); a single value is one target
-#   --sets N           keeps the first N tile sets: a sample, for a check
-#   --every K          keeps one tile set in K, the first of each K: a sample spread over all
-#   --jobs N           the batch's threads
-#   --out DIR          where the summary writes its tables and picture (default build/every-game)
+# The program does the counting (--tile-sets, --summary) and checks every value; this script
+# joins its commands and draws the picture with gnuplot.
 set -euo pipefail
 appelant=$PWD
-cd "$(dirname "$0")/.."
+racine=$(cd "$(dirname "$0")/.." && pwd)
+cd "$racine"
 
-usage() {
-  echo "usage: $0 [--count | --draws | --summary] [--pool POOL] [--large VALUES]" \
-    "[--targets FROM-TO] [--sets N] [--every K] [--jobs N] [--out DIR]" >&2
+aide() {
+  cat <<'EOF'
+usage: scripts/every-game.sh [--count | --draws | --summary] [OPTIONS]
+
+Every game of a pool of tiles: each distinct set of six tiles from the pool with each target
+of a range, solved by torvanel-cli --batch and summarised.
+
+  (no mode)   build torvanel-cli, run the games, print the summary and the time taken
+  --count     say how many tile sets and games there are (at once, however many)
+  --draws     write the games, one a line, for running them elsewhere (split into shards)
+  --summary   summarise torvanel-cli --batch result lines read from standard input, such as
+              the shards' outputs joined
+
+Options:
+  --pool POOL        the pool of tiles (default standard), see below; the summary weighs
+                     each tile set by its chance of being drawn from it
+  --large VALUES     the values that count as large tiles (default '25 50 75 100'), for the
+                     order of the tile sets and the summary's columns
+  --targets FROM-TO  the targets (default 100-999); a single value is one target
+  --sets N           keep the first N tile sets: a sample, for a check
+  --every K          keep one tile set in K, the first of each K: a sample spread over all
+  --jobs N           the batch's threads
+  --out DIR          where the summary writes its text, tables (summary.json holds them
+                     all) and picture (default build/every-game)
+  -h, --help         show this help
+
+The pool: standard (two of each of 1 to 10 and one each of 25 50 75 100), double-large (two of
+each large tile as well), or words VALUE or FROM-TO, each with an optional xCOUNT, separated by
+spaces or commas: '1-10x2 25 50 75 100' is the standard pool, '1-6x3 7' three of each of 1 to 6
+and one 7. Values are whole numbers from 0, read as torvanel-cli reads them: decimal, or
+hexadecimal after $ or 0x ('0x10x2' is two 16s).
+
+The program used is $TORVANEL_CLI when it is set, otherwise build/dev/torvanel-cli, built first.
+EOF
+}
+
+# Every fault, a line each, then how to get help.
+erreurs=()
+faute() { erreurs+=("$*"); }
+arreter() {
+  local erreur
+  for erreur in "${erreurs[@]}"; do
+    echo "every-game.sh: $erreur" >&2
+  done
+  echo "every-game.sh: see scripts/every-game.sh --help" >&2
   exit 2
 }
 
@@ -37,66 +59,75 @@ mode=run
 pool=standard
 large="25 50 75 100"
 targets=100-999
-sets=
-every=1
+choix=()  # --sets and --every, as torvanel-cli --tile-sets takes them
 jobs=()
-out=build/every-game
+out=$racine/build/every-game
 while (($#)); do
   case "$1" in
-    --count | --draws | --summary) mode="${1#--}" ;;
+    -h | --help)
+      aide
+      exit 0
+      ;;
+    --count | --draws | --summary) mode=${1#--} ;;
     --pool | --large | --targets | --sets | --every | --jobs | --out)
-      (($# >= 2)) || usage
+      if (($# < 2)); then
+        faute "$1 takes a value"
+        break
+      fi
       case "$1" in
         --pool) pool=$2 ;;
         --large) large=$2 ;;
         --targets) targets=$2 ;;
-        --sets) sets=$2 ;;
-        --every) every=$2 ;;
+        --sets | --every) choix+=("$1" "$2") ;;
         --jobs) jobs=(--jobs "$2") ;;
-        --out) out=$(cd "$appelant" && realpath -m -- "$2") ;;
+        --out)
+          if [ -z "$2" ]; then
+            faute "--out takes a folder, got ''"
+          else
+            out=$(cd "$appelant" && realpath -m -- "$2")
+          fi
+          ;;
       esac
       shift
       ;;
-    *) usage ;;
+    *) faute "unknown argument '$1'" ;;
   esac
   shift
 done
 
-case "$pool" in
-  standard) valeurs="1-10x2 25 50 75 100" ;;
-  double-large) valeurs="1-10x2 25x2 50x2 75x2 100x2" ;;
-  *) valeurs=$pool ;;
-esac
-[[ "$targets" =~ ^([0-9]+)(-([0-9]+))?$ ]] || usage
-premiere=$((10#${BASH_REMATCH[1]}))
-derniere=$((10#${BASH_REMATCH[3]:-$premiere}))
-((premiere <= derniere)) || usage
-[[ "$sets$every" =~ ^[0-9]*$ ]] && ((10#$every >= 1)) || usage
-[[ "$large" =~ ^[0-9\ ,]*$ ]] || usage
+# The program: the one named, or the dev build's, brought up to date.
+if [ -n "${TORVANEL_CLI:-}" ]; then
+  cli=$TORVANEL_CLI
+else
+  if [ "$mode" = run ]; then
+    scripts/setup.sh
+  fi
+  cmake --preset dev >/dev/null
+  cmake --build --preset dev --target torvanel-cli >/dev/null
+  cli=$racine/build/dev/torvanel-cli
+fi
 
-# The tile sets of the pool, tile set after tile set, each with every target in turn; with 1,
-# only their number.
+# The values, checked by the program that reads them: each fault a line of its own.
 tile_sets() {
-  awk -f scripts/every-game/tile-sets.awk -v pool="$valeurs" -v large="$large" \
-    -v first="$premiere" -v last="$derniere" -v sets="${sets:-1e18}" -v every="$every" \
-    -v count="${1:-0}"
+  "$cli" --tile-sets "$pool" --large "$large" --targets "$targets" "${choix[@]}" "$@"
 }
+if ! verdict=$(tile_sets --count 2>&1); then
+  while IFS= read -r ligne; do
+    [[ "$ligne" == usage:* ]] || faute "${ligne#torvanel-cli: }"
+  done <<<"$verdict"
+fi
+if ((${#jobs[@]})) && ! verdict=$("$cli" --batch "${jobs[@]}" </dev/null 2>&1); then
+  faute "$(sed -n '1s/^torvanel-cli: \([^;]*\).*/\1/p' <<<"$verdict")"
+fi
+((${#erreurs[@]} == 0)) || arreter
 
-count() {
-  local nbJeux nbCibles=$((derniere - premiere + 1))
-  nbJeux=$(tile_sets 1)
-  echo "$nbJeux tile sets of the pool $valeurs × $nbCibles targets from $premiere to" \
-    "$derniere: $((nbJeux * nbCibles)) games"
-}
-
-# The summary on the standard output and in $out, with the tables, the text and the picture.
+# The summary on the standard output and in $out: the text, the tables and the picture.
 summary() {
   local statut=0
-  mkdir -p "$out"
   # Nothing left from an earlier summary, should this one fail.
-  rm -f "$out"/{summary.txt,distances.tsv,targets.tsv,tile-sets.tsv,exact-by-target.{svg,png}}
-  awk -f scripts/every-game/summary.awk -v large="$large" -v out="$out" | tee "$out/summary.txt" ||
-    statut=$?
+  rm -f -- "$out"/{summary.{txt,json},distances.tsv,targets.tsv,tile-sets.tsv} \
+    "$out"/exact-by-target.{svg,png}
+  "$cli" --summary --pool "$pool" --large "$large" --out "$out" || statut=$?
   if [ -s "$out/targets.tsv" ]; then
     picture
   fi
@@ -105,36 +136,35 @@ summary() {
 
 picture() {
   if ! command -v gnuplot >/dev/null; then
-    echo "every-game.sh: no gnuplot (scripts/setup.sh installs it): no picture" >&2
+    echo "every-game.sh: text and tables in $out; no gnuplot (scripts/setup.sh installs it):" \
+      "no picture" >&2
     return
   fi
   # The numbers of large tiles, as the tables' columns name them, and their tile sets.
   local grandes jeux format
-  grandes=$(head -n 1 "$out/targets.tsv" | grep -oE '[0-9]+ large' | cut -d ' ' -f 1 | xargs)
+  grandes=$(head -n 1 "$out/targets.tsv" | grep -oE 'share exact with [0-9]+ large' |
+    cut -d ' ' -f 4 | xargs)
   jeux=$(awk -F '\t' '$1 == "tile sets" { $1 = ""; print }' "$out/distances.tsv" | xargs)
   for format in svg png; do
-    gnuplot -e "donnees='$out/targets.tsv'; grandes='$grandes'; jeux='$jeux'; format='$format'" \
-      scripts/every-game/exact-by-target.gp >"$out/exact-by-target.$format"
+    (cd "$out" && gnuplot -e "grandes='$grandes'; jeux='$jeux'; format='$format'" \
+      "$racine/scripts/every-game/exact-by-target.gp") >"$out/exact-by-target.$format"
   done
-  echo "every-game.sh: tables and picture in $out" >&2
+  echo "every-game.sh: text, tables and picture in $out" >&2
 }
 
 case "$mode" in
-  count) count ;;
+  count) echo "$verdict" ;;
   draws) tile_sets ;;
   summary) summary ;;
   run)
-    scripts/setup.sh
-    cmake --preset dev >/dev/null
-    cmake --build --preset dev --target torvanel-cli >/dev/null
-    count
+    echo "$verdict"
     # The games go through a file rather than a pipe, so that the progress line knows the
     # input's size and shows the time left.
-    input="$(mktemp)"
+    input=$(mktemp)
     trap 'rm -f "$input"' EXIT
     tile_sets >"$input"
     debut=$(date +%s)
-    build/dev/torvanel-cli --batch "${jobs[@]}" <"$input" | summary
+    "$cli" --batch "${jobs[@]}" <"$input" | summary
     echo "batch time: $(($(date +%s) - debut)) s on $(nproc) cores"
     ;;
 esac

@@ -38,7 +38,8 @@ TEST(LigneDeCommandeTest, PrintsTheReportThenEachSolution) {
 TEST(LigneDeCommandeTest, MaxLimitsTheSolutionsShownAndValuesMayLookLikeOptions) {
   const Resultat r = Executer({"--max", "1", "--", "-5", "$1F", "0x2", "0", "0", "0", "26"});
   EXPECT_EQ(r.statut, 0);
-  EXPECT_NE(r.sortie.find("\n1 solution\nLe compte est bon\n\nsolution n° 1 sur 1\n-5 + 31 = 26\n"), std::string::npos)
+  EXPECT_NE(r.sortie.find("\n1 solution\nLe compte est bon\n\nsolution n° 1 sur 1\n-5 + 31 = 26\n"),
+            std::string::npos)
       << r.sortie;
 
   // The option's number is read as the values are.
@@ -47,14 +48,16 @@ TEST(LigneDeCommandeTest, MaxLimitsTheSolutionsShownAndValuesMayLookLikeOptions)
 
   const Resultat seulRapport = Executer({"--max", "0", "1", "1", "1", "1", "1", "1", "7"});
   EXPECT_EQ(seulRapport.statut, 0);
-  EXPECT_TRUE(seulRapport.sortie.ends_with("127261 Noeuds visités\n540 solutions\nLe compte est bon\n"))
+  EXPECT_TRUE(
+      seulRapport.sortie.ends_with("127261 Noeuds visités\n540 solutions\nLe compte est bon\n"))
       << seulRapport.sortie;
 }
 
 TEST(LigneDeCommandeTest, OptionsMayFollowTheValuesUntilTheEndOfOptions) {
   const Resultat r = Executer({"0", "0", "0", "0", "2", "3", "6", "--max", "0", "--distinct"});
   EXPECT_EQ(r.statut, 0);
-  EXPECT_TRUE(r.sortie.ends_with("181 Noeuds visités\n1 solution\n1 solution distincte\nLe compte est bon\n"))
+  EXPECT_TRUE(r.sortie.ends_with(
+      "181 Noeuds visités\n1 solution\n1 solution distincte\nLe compte est bon\n"))
       << r.sortie;
 
   const Resultat valeurs = Executer({"--", "0", "0", "0", "0", "2", "3", "--max"});
@@ -315,6 +318,9 @@ TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
       "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n"
       "       torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] [--rate] "
       "< DRAWS\n"
+      "       torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--sets N] "
+      "[--every K] [--count]\n"
+      "       torvanel-cli --summary [--pool POOL] [--large VALUES] [--out DIR] < RESULTS\n"
       "       torvanel-cli --help | --version\n\n"))
       << r.sortie;
   for (const char* ligne :

@@ -22,7 +22,7 @@ export tirages
 tirages=$(mktemp)
 trap 'rm -f "$tirages"' EXIT
 # Standard games, more lines than a pipe holds.
-"$(dirname "$0")/../scripts/every-game.sh" --draws --sets 100 --targets 100-199 >"$tirages"
+"$cli" --tile-sets standard --sets 100 --targets 100-199 >"$tirages"
 
 # The reason of a failed write is the write's own, also when a worker thread of the batch made it.
 ecriture="torvanel-cli: cannot write the output"

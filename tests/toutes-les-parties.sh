@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # scripts/every-game.sh end to end: the tile sets of a pool, the summary whatever optional
-# columns the batch wrote, and the games in shards under GNU parallel.
-# Usage: tests/toutes-les-parties.sh pools|summary|shards TORVANEL-CLI
+# columns the batch wrote, the games in shards under GNU parallel, values past 32 and 53 bits,
+# the options' faults, any output folder and the picture for any range of targets.
+# Usage: tests/toutes-les-parties.sh pools|summary|shards|exact|options|folders|picture TORVANEL-CLI
 set -euo pipefail
 cas=$1
 export cli=$2
+# The script runs the program under test, never a build of its own.
+export TORVANEL_CLI=$cli
 script=$(realpath "$(dirname "$0")/../scripts/every-game.sh")
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
@@ -127,8 +130,17 @@ summary() {
   local erreurs
   erreurs=$({ resultats 0 0 && echo "1 2 3"; } | "$script" --summary --out faute 2>&1 >/dev/null |
     grep -v "tables and picture") && echec "a bad line, and the status is 0"
-  [ "$erreurs" = "every-game.sh: line 6: not a result line of torvanel-cli --batch" ] ||
+  [ "$erreurs" = "torvanel-cli: line 6: not a result line of torvanel-cli --batch: 1 field, expected 11 to 13" ] ||
     echec "a bad line: '$erreurs'"
+  # Garbage with the right number of fields, and a last line cut short, are no result lines.
+  erreurs=$({ resultats 0 0 && resultats 0 0 | head -n 1 | sed 's/81/eighty-one/' &&
+    printf '1\t1\t2\t2\t3\t3\t999\t1000\t7\t8'; } |
+    "$script" --summary --out faute 2>&1 >/dev/null | grep -v "in $PWD/faute") &&
+    echec "garbage lines, and the status is 0"
+  [ "$erreurs" = "torvanel-cli: line 6: not a result line of torvanel-cli --batch: field 10 (the best value) 'eighty-one' is not a whole number
+torvanel-cli: line 7: not a result line of torvanel-cli --batch: it has no line end: the input stops inside it" ] ||
+    echec "garbage lines: '$erreurs'"
+  cmp -s v00/summary.txt faute/summary.txt || echec "garbage lines changed the summary"
   cmp -s v00/summary.txt faute/summary.txt || echec "a bad line changed the summary"
 }
 
@@ -147,6 +159,91 @@ shards() {
   tail -n +$((k + 1)) draws.txt >reste.txt
   parallel --pipepart -a reste.txt --block -3 -j 2 -k "$cli" --batch --jobs 1 >>repris.txt
   cmp -s tout.txt repris.txt || echec "the run resumed is not one batch's output"
+}
+
+# The script's output and errors, within a time limit: a script that loops is a failure.
+sortie() {
+  timeout 60 "$script" "$@" 2>&1
+}
+
+exact() {
+  local arguments attendu obtenu
+  while IFS='|' read -r arguments attendu; do
+    # shellcheck disable=SC2086
+    obtenu=$(sortie $arguments | tr '\n' ';') || true
+    [ "$obtenu" = "$attendu" ] || echec "$arguments: '$obtenu', expected '$attendu'"
+  done <<'EOF'
+--draws --sets 1 --targets 9007199254740993|1 1 2 2 3 3 9007199254740993;
+--draws --sets 1 --targets 4294967296-4294967297|1 1 2 2 3 3 4294967296;1 1 2 2 3 3 4294967297;
+--draws --pool 123456789012x6 --targets 100|123456789012 123456789012 123456789012 123456789012 123456789012 123456789012 100;
+--draws --pool 9223372036854775807x6 --targets 9223372036854775807|9223372036854775807 9223372036854775807 9223372036854775807 9223372036854775807 9223372036854775807 9223372036854775807 9223372036854775807;
+--count --pool 2147483648x6|1 tile set of the pool 2147483648x6 × 900 targets from 100 to 999: 900 games;
+--count --pool 1-1000000 --targets 7|1388868055673610798611491666500000 tile sets of the pool 1-1000000 × 1 target, 7: 1388868055673610798611491666500000 games;
+--draws --pool 1-300 --sets 2 --targets 7|1 2 3 4 5 6 7;1 2 3 4 5 7 7;
+--draws --pool 0x10x2,1-4 --large 16 --targets 0x64|16 16 1 2 3 4 100;
+--count --targets 99999999999999999999|every-game.sh: --targets: '99999999999999999999': '99999999999999999999' is outside 0 ... 9223372036854775807 (expected FROM-TO or one value);every-game.sh: see scripts/every-game.sh --help;
+--count --pool 1-10000000|every-game.sh: the pool '1-10000000' has more tile sets than 2^128 - 1: too many to count;every-game.sh: see scripts/every-game.sh --help;
+EOF
+}
+
+options() {
+  local aide erreurs mot
+  aide=$("$script" --help) || echec "--help fails"
+  for mot in --pool --large --targets --sets --every --jobs --out --count --draws --summary \
+    xCOUNT FROM-TO double-large; do
+    grep -qe "$mot" <<<"$aide" || echec "--help does not say $mot"
+  done
+  # Every bad value a line of its own, the status 2.
+  erreurs=$("$script" --count --targets -5 --every 0 --large abc --jobs x --bogus 2>&1) &&
+    echec "bad values, and the status is 0"
+  [ "$erreurs" = "every-game.sh: unknown argument '--bogus'
+every-game.sh: --large: 'abc' is not a number
+every-game.sh: --targets: '-5': '-5' is below 0 (expected FROM-TO or one value)
+every-game.sh: --every: '0' is below 1
+every-game.sh: --jobs takes a whole number from 1 to 1024, got 'x'
+every-game.sh: see scripts/every-game.sh --help" ] || echec "bad values: '$erreurs'"
+  erreurs=$("$script" --count --every '' --sets 2>&1) && echec "--every '', and the status is 0"
+  [ "$erreurs" = "every-game.sh: --sets takes a value
+every-game.sh: --every: '' is not a number
+every-game.sh: see scripts/every-game.sh --help" ] || echec "--every '': '$erreurs'"
+}
+
+# A summary's folder, whatever its name; the messages name it.
+folders() {
+  "$script" --draws --sets 2 --targets 100-109 | "$cli" --batch >resultats.txt
+  local dossier messages fichier
+  for dossier in "it's here" 'a "b" c' '$(x) ;'; do
+    messages=$("$script" --summary --out "$dossier" <resultats.txt 2>&1 >/dev/null) ||
+      echec "$dossier: the summary fails: $messages"
+    for fichier in summary.txt summary.json distances.tsv targets.tsv tile-sets.tsv \
+      exact-by-target.png exact-by-target.svg; do
+      [ -s "$dossier/$fichier" ] || echec "$dossier: no $fichier"
+    done
+    [ "$messages" = "every-game.sh: text, tables and picture in $PWD/$dossier" ] ||
+      echec "$dossier: '$messages'"
+  done
+}
+
+# One target, and a hundred: every target drawn, no warning from gnuplot.
+picture() {
+  local cibles messages
+  for cibles in 500 100-199; do
+    "$script" --draws --every 400 --targets "$cibles" | "$cli" --batch >resultats.txt
+    messages=$("$script" --summary --out "p$cibles" <resultats.txt 2>&1 >/dev/null) ||
+      echec "$cibles: the summary fails"
+    [ "$messages" = "every-game.sh: text, tables and picture in $PWD/p$cibles" ] ||
+      echec "$cibles: '$messages'"
+    file "p$cibles/exact-by-target.png" | grep -q "PNG image data, 1000 x 600" ||
+      echec "$cibles: no picture"
+    grep -q "one point per target" "p$cibles/exact-by-target.svg" ||
+      echec "$cibles: the targets are not each drawn"
+    # One curve per number of large tiles, each named with its tile sets, and one for all.
+    [ "$(grep -o '<title>[^<]* tile sets)</title>' "p$cibles/exact-by-target.svg" | sort -u |
+      wc -l)" -eq \
+      $(($(head -n 1 "p$cibles/targets.tsv" | grep -o 'share exact with' | wc -l) + 1)) ] &&
+      ! grep -q '( tile sets)' "p$cibles/exact-by-target.svg" ||
+      echec "$cibles: the key does not name each number of large tiles once"
+  done
 }
 
 "$cas"
