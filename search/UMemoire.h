@@ -12,12 +12,12 @@
 
 namespace torvanel::pmr {
 
-using pmr::get_default_resource;
-using pmr::memory_resource;
-using pmr::monotonic_buffer_resource;
-using pmr::polymorphic_allocator;
-using pmr::unordered_map;
-using pmr::vector;
+using std::pmr::get_default_resource;
+using std::pmr::memory_resource;
+using std::pmr::monotonic_buffer_resource;
+using std::pmr::polymorphic_allocator;
+using std::pmr::unordered_map;
+using std::pmr::vector;
 
 }  // namespace torvanel::pmr
 

@@ -1,0 +1,29 @@
+// The engine in its own thread, so that the page never waits on a search. Each message names a
+// function of the binding and its arguments; the answer, the binding's JSON read, comes back with
+// the message's number. Messages are answered in the order they arrive.
+"use strict";
+importScripts("moteur.js");
+
+const moteur = MoteurTorvanel();
+
+const fonctions = {
+  langue: (m, traductions, separateur) => {
+    m.ccall("tv_langue", null, ["string", "string"], [traductions, separateur]);
+    return "{}";
+  },
+  resoudre: (m, textes) => m.ccall("tv_resoudre", "string", ["string"], [textes]),
+  offrir: (m, distinctes, plusSimples) =>
+    m.ccall("tv_offrir", "string", ["number", "number"], [distinctes ? 1 : 0, plusSimples ? 1 : 0]),
+  distinctes: (m) => m.ccall("tv_distinctes", "string", [], []),
+  solution: (m, rang) => m.ccall("tv_solution", "string", ["number"], [rang]),
+};
+
+let file = Promise.resolve();
+onmessage = (evenement) => {
+  const { numero, fonction, arguments: args } = evenement.data;
+  file = file.then(async () => {
+    const m = await moteur;
+    const reponse = JSON.parse(fonctions[fonction](m, ...args));
+    postMessage({ numero, reponse });
+  });
+};
