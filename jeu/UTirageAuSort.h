@@ -1,0 +1,46 @@
+// A game drawn by the show's rules, the same on every machine for the same seed.
+//
+// K large tiles (0 to 4) are drawn without replacement from 25 50 75 100, then 6 - K small ones
+// without replacement from twenty (two each of 1 to 10), then a target uniform over 101 to 999.
+// The tiles are listed large first, each group in the order drawn.
+//
+// The generator is std::mt19937_64, whose output the standard fixes, seeded with the game's seed;
+// each draw takes one uniform number below a bound from it (TirerSous), reduced by Lemire's
+// multiply-and-reject, written out below, since the standard libraries' distributions differ.
+// A draw without replacement from n items is a partial Fisher-Yates shuffle: for i = 0, 1, ...
+// the item at i is swapped with the one at i + TirerSous(n - i).
+//
+// Every game takes six numbers from the generator before its target, barring the rare redraws,
+// so one seed mostly keeps its target whatever K. Worked example: seed 1 with two large tiles
+// gives 25 50 5 1 5 10 and the target 524; with none, 2 2 6 1 5 10 and 524 (a test keeps both).
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "search/ODynaSol2.h"
+
+namespace torvanel {
+
+inline constexpr int MaxGrandesPlaquettes = 4;
+inline constexpr std::int64_t CibleMinimale = 101;
+inline constexpr std::int64_t CibleMaximale = 999;
+
+// A number uniform over 0 to borne - 1: the high 64 bits of the generator's output times the
+// bound, drawn again in the rare case the low bits show a biased product. Precondition: borne > 0.
+std::uint64_t TirerSous(std::mt19937_64& alea, std::uint64_t borne);
+
+// The game of that seed with that many large tiles. Precondition: 0 <= nbGrandes <= 4.
+TTirage TirerPartie(int nbGrandes, std::uint64_t graine);
+
+// The seed of the game of that rank in a run of several from one seed: the run's seed plus the
+// rank, wrapping around, so that game r of seed S is game 0 of seed S + r.
+constexpr std::uint64_t GraineDuRang(std::uint64_t graine, std::uint64_t rang) {
+  return graine + rang;
+}
+
+// A seed from the system's source of randomness, for a game that was not given one; shown to the
+// player so that the game can be played again.
+std::uint64_t GraineDuSysteme();
+
+}  // namespace torvanel

@@ -1,0 +1,112 @@
+#include "jeu/OPartie.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace torvanel {
+namespace {
+
+TEST(PartieTest, ScoresAsTheShowDoes) {
+  const std::pair<std::uint64_t, int> cas[] = {{0, 10}, {1, 7},  {5, 7},  {6, 5},
+                                               {10, 5}, {11, 0}, {900, 0}};
+  for (const auto& [distance, points] : cas) {
+    EXPECT_EQ(Points(distance), points) << distance;
+  }
+}
+
+// 25 50 75 100 3 6 -> 952 keeps 11 expressions in 2 calculations, the simplest in five steps.
+TEST(PartieTest, JudgesAnAnswerAgainstTheBestPossible) {
+  TPartie partie({{25, 50, 75, 100, 3, 6}, 952});
+  struct Cas {
+    const char* reponse;
+    bool horsDelai;
+    bool valide;
+    std::int64_t valeur;
+    std::uint64_t distance;
+    int points;
+  };
+  const Cas cas[] = {
+      {"(100 + 6) * 3 * 75 / 50 + 25", false, true, 502, 450, 0},
+      {"(100 + 3) * 6 + 75 * 50 / 25 + 200 - 200", false, false, 0, 0, 0},
+      {"100 * 6 + 75 * 50 / 25 + 3 * 50", false, false, 0, 0, 0},
+      {"(100 + 6) * 3 * 75 / 50 + 25 * 1", false, false, 0, 0, 0},
+      {"(75 + 25) * 6 + 3 * 50 + 100", false, true, 850, 102, 0},
+      {"100 * 6 + 75 * 50 / 25 + 50 * 3", false, false, 0, 0, 0},
+      {"(100 + 50) * 6 + 25 + 3 + 75", false, true, 1003, 51, 0},
+      {"(100 + 50) * 6 + 75 + 3", false, true, 978, 26, 0},
+      {"(100 + 50) * 6 + 75 - 25 + 3", false, true, 953, 1, 7},
+      {"(100 + 50) * 6 + 75 - 25 + 3", true, true, 953, 1, 0},
+      {"(100 + 50) * 6 + 75 - 25 - 3", false, true, 947, 5, 7},
+      {"(100 + 50) * 6 + 50", false, false, 0, 0, 0},
+      {"100 * 6 + 75 * 3 + 50 + 25", false, true, 900, 52, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.reponse);
+    const TVerdict verdict = partie.Juger(c.reponse, c.horsDelai);
+    EXPECT_EQ(verdict.Reponse.Valide(), c.valide) << TexteFaute(verdict.Reponse.Faute);
+    if (c.valide) {
+      EXPECT_EQ(verdict.Reponse.Valeur, c.valeur);
+      EXPECT_EQ(verdict.Distance, c.distance);
+    }
+    EXPECT_EQ(verdict.Points, c.points);
+    EXPECT_EQ(verdict.HorsDelai, c.horsDelai);
+  }
+  const TMeilleurPossible& meilleur = partie.Meilleur();
+  EXPECT_TRUE(meilleur.CompteEstBon());
+  EXPECT_EQ(meilleur.Valeur, 952);
+  EXPECT_EQ(meilleur.NbSolutions, 11);
+  EXPECT_EQ(meilleur.NbDistinctes, 2);
+  EXPECT_EQ(meilleur.Expression, "(75 * 3 * (100 + 6) - 50) / 25");
+  EXPECT_EQ(meilleur.Etapes.size(), 5u);
+  EXPECT_TRUE(LireReponse(meilleur.Expression, partie.Tirage()).Valide());
+}
+
+TEST(PartieTest, GivesHintsInTurnAndCountsThem) {
+  TPartie partie({{25, 50, 75, 100, 3, 6}, 952});
+  const std::vector<std::string> etapes = partie.Meilleur().Etapes;
+  ASSERT_EQ(partie.NbIndices(), 2 + static_cast<int>(etapes.size()));
+  EXPECT_EQ(partie.Juger("25").NbIndices, 0);
+
+  const std::optional<TIndice> premier = partie.IndiceSuivant();
+  ASSERT_TRUE(premier);
+  EXPECT_EQ(premier->Rang, 1);
+  EXPECT_EQ(premier->Genre, TGenreIndice::Atteignable);
+  EXPECT_EQ(premier->Distance, 0u);
+  EXPECT_EQ(premier->Valeur, 952);
+  const std::optional<TIndice> deuxieme = partie.IndiceSuivant();
+  ASSERT_TRUE(deuxieme);
+  EXPECT_EQ(deuxieme->Genre, TGenreIndice::NbEtapes);
+  EXPECT_EQ(deuxieme->NbEtapes, 5);
+  for (std::size_t k = 0; k < etapes.size(); ++k) {
+    const std::optional<TIndice> indice = partie.IndiceSuivant();
+    ASSERT_TRUE(indice);
+    EXPECT_EQ(indice->Rang, static_cast<int>(k) + 3);
+    EXPECT_EQ(indice->Genre, TGenreIndice::Etape);
+    EXPECT_EQ(indice->Etape, etapes[k]);
+  }
+  EXPECT_FALSE(partie.IndiceSuivant());
+  EXPECT_EQ(partie.NbIndicesPris(), partie.NbIndices());
+  EXPECT_EQ(partie.Juger("25").NbIndices, partie.NbIndices());
+}
+
+// A draw that cannot be solved exactly: the first hint gives how close one can come; a lone tile
+// as the best takes no step and has no step hints.
+TEST(PartieTest, HintsAtTheBestDistanceWhenTheTargetIsOutOfReach) {
+  TPartie loin({{1, 1, 2, 2, 3, 3}, 999});
+  const TIndice indice = loin.Indice(1);
+  EXPECT_EQ(indice.Valeur, 81);  // (1 + 2) * (1 + 2) * 3 * 3
+  EXPECT_EQ(indice.Distance, 918u);
+
+  TPartie tuile({{500, 1, 1, 1, 1, 1}, 500}, std::nullopt);
+  EXPECT_FALSE(tuile.Secondes());
+  EXPECT_EQ(tuile.NbIndices(), 2);
+  EXPECT_EQ(tuile.Indice(2).NbEtapes, 0);
+  EXPECT_EQ(tuile.Meilleur().Expression, "500");
+  EXPECT_TRUE(tuile.Meilleur().Etapes.empty());
+}
+
+}  // namespace
+}  // namespace torvanel
