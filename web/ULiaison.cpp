@@ -1,8 +1,10 @@
 #include "web/ULiaison.h"
 
+#include <charconv>
 #include <optional>
 #include <vector>
 
+#include "jeu/UTirageAuSort.h"
 #include "trees/OTorvanel.h"
 #include "trees/UExpression.h"
 #include "ui/UNombres.h"
@@ -51,6 +53,90 @@ std::vector<std::string_view> Lignes(std::string_view texte) {
     texte = fin == std::string_view::npos ? std::string_view() : texte.substr(fin + 1);
   }
   return lignes;
+}
+
+std::string Json(std::int64_t valeur) {
+  return Json(std::to_string(valeur));  // a string: a double would round 64-bit values
+}
+
+std::string JsonValeurs(const TPlaquettes& valeurs) {
+  std::string json = "[";
+  for (const std::int64_t valeur : valeurs) {
+    json += (json.size() > 1 ? "," : "") + Json(valeur);
+  }
+  return json + ']';
+}
+
+const char* NomGenre(TGenreIndice genre) {
+  switch (genre) {
+    case TGenreIndice::Atteignable:
+      return "atteignable";
+    case TGenreIndice::NbEtapes:
+      return "etapes";
+    case TGenreIndice::Etape:
+      break;
+  }
+  return "etape";
+}
+
+const char* NomFaute(TGenreFaute genre) {
+  switch (genre) {
+    case TGenreFaute::Aucune:
+      return "aucune";
+    case TGenreFaute::Illisible:
+      return "illisible";
+    case TGenreFaute::PasUnePlaquette:
+      return "pasUnePlaquette";
+    case TGenreFaute::TropUtilisee:
+      return "tropUtilisee";
+    case TGenreFaute::DivisionInexacte:
+      return "divisionInexacte";
+    case TGenreFaute::EtapeRefusee:
+      return "etapeRefusee";
+    case TGenreFaute::ResultatFaux:
+      break;
+  }
+  return "resultatFaux";
+}
+
+const char* NomLecture(TIllisible lecture) {
+  switch (lecture) {
+    case TIllisible::Aucune:
+      return "";
+    case TIllisible::ReponseVide:
+      return "reponseVide";
+    case TIllisible::NombreAttendu:
+      return "nombreAttendu";
+    case TIllisible::OperateurAttendu:
+      return "operateurAttendu";
+    case TIllisible::ParentheseAttendue:
+      return "parentheseAttendue";
+    case TIllisible::EgalAttendu:
+      return "egalAttendu";
+    case TIllisible::FinDeLigneAttendue:
+      return "finDeLigneAttendue";
+    case TIllisible::NombreTropGrand:
+      return "nombreTropGrand";
+    case TIllisible::CaractereInconnu:
+      break;
+  }
+  return "caractereInconnu";
+}
+
+const char* NomRefus(TRefus refus) {
+  switch (refus) {
+    case TRefus::Aucun:
+      return "";
+    case TRefus::OrdreInverse:
+      return "ordreInverse";
+    case TRefus::Zero:
+      return "zero";
+    case TRefus::Depassement:
+      return "depassement";
+    case TRefus::Autre:
+      break;
+  }
+  return "autre";
 }
 
 }  // namespace
@@ -149,6 +235,99 @@ std::string TLiaison::Solution(int rang) const {
          ",\"etapes\":" + Json(Etapes(arbre)) + ",\"expression\":" + Json(Expression(arbre)) + "}";
 }
 
+std::string TLiaison::NouvellePartie(int nbGrandes, std::string_view graine) {
+  FPartie.reset();
+  std::uint64_t valeur = 0;
+  if (graine.empty()) {
+    valeur = GraineDuSysteme();
+  } else if (const auto [fin, erreur] =
+                 std::from_chars(graine.data(), graine.data() + graine.size(), valeur);
+             erreur != std::errc() || fin != graine.data() + graine.size()) {
+    return "{\"erreur\":\"graine\"}";
+  }
+  if (nbGrandes < 0 || nbGrandes > MaxGrandesPlaquettes) {
+    return "{\"erreur\":\"grandes\"}";
+  }
+  FPartie.emplace(TirerPartie(nbGrandes, valeur));
+  FGraine = std::to_string(valeur);
+  FGrandes = nbGrandes;
+  return DecrirePartie();
+}
+
+std::string TLiaison::PartieDuTirage(std::string_view textes) {
+  FPartie.reset();
+  const std::vector<std::string_view> lignes = Lignes(textes);
+  TTirage tirage;
+  for (std::size_t i = 0; i < lignes.size() && i <= MaxPlaquettes; ++i) {
+    const std::optional<std::int64_t> valeur = LireEntier(lignes[i]);
+    if (!valeur) {
+      return "{\"erreur\":\"valeur\",\"boite\":" + std::to_string(i) + "}";
+    }
+    tirage.Plaquettes.push_back(*valeur);
+  }
+  if (tirage.Plaquettes.size() != MaxPlaquettes + 1) {
+    return "{\"erreur\":\"nombre\"}";
+  }
+  tirage.Cible = tirage.Plaquettes.back();
+  tirage.Plaquettes.pop_back();
+  FPartie.emplace(std::move(tirage));
+  FGraine.clear();
+  FGrandes = -1;
+  return DecrirePartie();
+}
+
+std::string TLiaison::DecrirePartie() const {
+  const TTirage& tirage = FPartie->Tirage();
+  return "{\"graine\":" + Json(FGraine) + ",\"grandes\":" + std::to_string(FGrandes) +
+         ",\"plaquettes\":" + JsonValeurs(tirage.Plaquettes) + ",\"cible\":" + Json(tirage.Cible) +
+         ",\"secondes\":" + std::to_string(FPartie->Secondes().value_or(0)) + "}";
+}
+
+std::string TLiaison::Indice() {
+  if (!FPartie) {
+    return "{}";
+  }
+  const std::optional<TIndice> indice = FPartie->IndiceSuivant();
+  if (!indice) {
+    return "{}";
+  }
+  return "{\"rang\":" + std::to_string(indice->Rang) +
+         ",\"nbIndices\":" + std::to_string(FPartie->NbIndices()) +
+         ",\"genre\":" + Json(NomGenre(indice->Genre)) + ",\"valeur\":" + Json(indice->Valeur) +
+         ",\"distance\":" + Json(std::to_string(indice->Distance)) +
+         ",\"nbEtapes\":" + std::to_string(indice->NbEtapes) + ",\"etape\":" + Json(indice->Etape) +
+         "}";
+}
+
+std::string TLiaison::Juger(std::string_view reponse, bool horsDelai) {
+  if (!FPartie) {
+    return "{}";
+  }
+  const TVerdict verdict = FPartie->Juger(reponse, horsDelai);
+  const TFaute& faute = verdict.Reponse.Faute;
+  const TMeilleurPossible& meilleur = verdict.Meilleur;
+  return "{\"valide\":" + std::string(verdict.Reponse.Valide() ? "true" : "false") +
+         ",\"valeur\":" + Json(verdict.Reponse.Valeur) +
+         ",\"distance\":" + Json(std::to_string(verdict.Distance)) +
+         ",\"horsDelai\":" + (verdict.HorsDelai ? "true" : "false") +
+         ",\"points\":" + std::to_string(verdict.Points) +
+         ",\"nbIndices\":" + std::to_string(verdict.NbIndices) +
+         ",\"faute\":{\"genre\":" + Json(NomFaute(faute.Genre)) +
+         ",\"position\":" + std::to_string(faute.Position) +
+         ",\"lecture\":" + Json(NomLecture(faute.Lecture)) +
+         ",\"refus\":" + Json(NomRefus(faute.Refus)) + ",\"nombre\":" + Json(faute.Nombre) +
+         ",\"operation\":" + Json(TexteOperation(faute.Etape)) +
+         ",\"pas\":" + Json(TextePas(faute.Etape)) +
+         ",\"division\":" + (faute.Etape.Operation == opDivision ? "true" : "false") +
+         ",\"resultat\":" + Json(faute.Etape.Resultat) + ",\"texte\":" + Json(TexteFaute(faute)) +
+         "},\"meilleur\":{\"valeur\":" + Json(meilleur.Valeur) +
+         ",\"distance\":" + Json(std::to_string(meilleur.Distance)) +
+         ",\"solutions\":" + std::to_string(meilleur.NbSolutions) +
+         ",\"distinctes\":" + std::to_string(meilleur.NbDistinctes) +
+         ",\"expression\":" + Json(meilleur.Expression) + ",\"etapes\":" + Json(meilleur.Etapes) +
+         "}}";
+}
+
 }  // namespace torvanel
 
 #ifdef __EMSCRIPTEN__
@@ -189,6 +368,22 @@ EMSCRIPTEN_KEEPALIVE const char* tv_distinctes() {
 
 EMSCRIPTEN_KEEPALIVE const char* tv_solution(int rang) {
   return Reponse(Liaison().Solution(rang));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_nouvelle_partie(int nbGrandes, const char* graine) {
+  return Reponse(Liaison().NouvellePartie(nbGrandes, graine));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_partie_du_tirage(const char* textes) {
+  return Reponse(Liaison().PartieDuTirage(textes));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_indice() {
+  return Reponse(Liaison().Indice());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_juger(const char* reponse, int horsDelai) {
+  return Reponse(Liaison().Juger(reponse, horsDelai != 0));
 }
 
 }  // extern "C"

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "jeu/OPartie.h"
 #include "ui/FFenetreOTorvanel.h"
 #include "ui/UControlesMemoire.h"
 #include "ui/USelection.h"
@@ -39,6 +41,18 @@ class TLiaison {
   //   {"rang", "total", "etapes": [...], "expression"}, or {} outside them.
   std::string Solution(int rang) const;
 
+  // The practice game. A new one: that many large tiles and the seed's game, drawn by the
+  // show's rules; with no seed (""), one from the system's randomness. Its seed comes back with
+  // it: {"graine", "grandes", "plaquettes": [...], "cible", "secondes"}, or {"erreur"}.
+  std::string NouvellePartie(int nbGrandes, std::string_view graine);
+  // A game of those seven texts, the tiles then the target: the same, without a seed.
+  std::string PartieDuTirage(std::string_view textes);
+  // The next hint, counted as taken: {"rang", "genre", ...}, or {} once all are taken.
+  std::string Indice();
+  // The verdict on the player's answer, given late or not: its value or first fault, the
+  // points, and the best possible with a simplest calculation.
+  std::string Juger(std::string_view reponse, bool horsDelai);
+
  private:
   std::array<TEditMemoire, MaxPlaquettes> FPlaquettes;
   TEditMemoire FCible;
@@ -55,6 +69,11 @@ class TLiaison {
   TSelection FOffertes{0};
   // The different calculations' count, once asked for, until the next search.
   int FNbDistinctes = -1;
+  std::optional<TPartie> FPartie;
+  std::string FGraine;  // the game's seed, empty for a game given by its tiles
+  int FGrandes = -1;
+
+  std::string DecrirePartie() const;
 };
 
 }  // namespace torvanel

@@ -97,6 +97,7 @@ function appliquerLangue() {
   }
   $("langue").lang = etat.langue === "fr" ? "en" : "fr";
   afficherComptes();
+  afficherPartie();
 }
 
 async function changerLangue() {
@@ -255,8 +256,13 @@ async function afficher(rang) {
 }
 
 function ouvrirAdresse() {
+  if (location.hash.startsWith("#jeu-")) {
+    ouvrirPartie(location.hash.slice(5));
+    return;
+  }
   const textes = tirageDeLAdresse(location.hash);
   if (textes) {
+    afficherOnglet("resoudre");
     textes.forEach((t, i) => (boites[i].value = t));
     resoudre(textes, { adresse: false });
   }
@@ -296,8 +302,198 @@ function demarrer() {
   for (const id of ["distinctes", "plus-simples"]) {
     $(id).addEventListener("change", () => offrir(0));
   }
+  $("onglet-resoudre").addEventListener("click", () => afficherOnglet("resoudre"));
+  $("onglet-jouer").addEventListener("click", () => afficherOnglet("jeu"));
+  $("tirer").addEventListener("submit", (evenement) => {
+    evenement.preventDefault();
+    nouvellePartie(Number(document.querySelector("input[name=grandes]:checked").value), "");
+  });
+  $("repondre").addEventListener("submit", (evenement) => {
+    evenement.preventDefault();
+    juger();
+  });
+  $("reponse").addEventListener("keydown", (evenement) => {
+    if (evenement.key === "Enter" && !evenement.shiftKey) {
+      evenement.preventDefault();
+      juger();
+    }
+  });
+  $("indice").addEventListener("click", prendreIndice);
   window.addEventListener("hashchange", ouvrirAdresse);
   ouvrirAdresse();
+}
+
+// The practice game. The engine draws the game, reads and scores the answer, and gives the hints
+// and the best possible; the page runs the clock and shows what the engine says.
+
+function afficherOnglet(nom) {
+  $("resolution").hidden = nom !== "resoudre";
+  $("jeu").hidden = nom !== "jeu";
+  $("onglet-resoudre").setAttribute("aria-pressed", String(nom === "resoudre"));
+  $("onglet-jouer").setAttribute("aria-pressed", String(nom === "jeu"));
+}
+
+function arreterHorloge() {
+  clearInterval(jeu.minuterie);
+  jeu.minuterie = null;
+}
+
+function afficherHorloge() {
+  if (!jeu.partie) {
+    return;
+  }
+  const ecoulees = (performance.now() - jeu.debut) / 1000;
+  const reste = Math.max(0, Math.ceil(jeu.partie.secondes - ecoulees));
+  $("temps").max = jeu.partie.secondes;
+  $("temps").value = reste;
+  $("horloge").textContent = reste > 0 ? texte("secondes", reste) : texte("tempsEcoule");
+  if (reste === 0) {
+    arreterHorloge();
+  }
+}
+
+const jeu = { partie: null, debut: 0, minuterie: null, indices: [], verdict: null, numero: 0 };
+
+async function commencerPartie(reponse) {
+  arreterHorloge();
+  if (reponse.erreur) {
+    return;
+  }
+  jeu.partie = reponse;
+  jeu.indices = [];
+  jeu.verdict = null;
+  jeu.debut = performance.now();
+  $("partie").hidden = false;
+  $("reponse").value = "";
+  $("reponse").readOnly = false;
+  $("valider").disabled = false;
+  $("indice").disabled = false;
+  const lien =
+    "#jeu-" +
+    (reponse.graine !== "" ? reponse.grandes + "-" + reponse.graine : adresseDuTirage(reponse.plaquettes.concat([reponse.cible])).slice(1));
+  $("lien-partie").href = lien;
+  if (location.hash !== lien) {
+    history.replaceState(null, "", lien);
+  }
+  $("voir-solutions").href = adresseDuTirage(reponse.plaquettes.concat([reponse.cible]));
+  afficherPartie();
+  afficherHorloge();
+  jeu.minuterie = setInterval(afficherHorloge, 250);
+  $("reponse").focus();
+  document.documentElement.dataset.partie = String(++jeu.numero);
+}
+
+async function nouvellePartie(grandes, graine) {
+  commencerPartie(await moteur.appeler("nouvellePartie", grandes, graine));
+}
+
+function ouvrirPartie(description) {
+  afficherOnglet("jeu");
+  const morceaux = tirageDeLAdresse("#" + description);
+  if (morceaux) {
+    moteur.appeler("partieDuTirage", morceaux.join("\n")).then(commencerPartie);
+    return;
+  }
+  const [grandes, graine] = description.split("-");
+  if (/^[0-4]$/.test(grandes) && /^[0-9]+$/.test(graine || "")) {
+    const choix = document.querySelector(`input[name=grandes][value="${grandes}"]`);
+    choix.checked = true;
+    nouvellePartie(Number(grandes), graine);
+  }
+}
+
+async function prendreIndice() {
+  const indice = await moteur.appeler("indice");
+  if (indice.rang) {
+    jeu.indices.push(indice);
+    $("indice").disabled = indice.rang >= indice.nbIndices;
+    afficherPartie();
+  }
+}
+
+async function juger() {
+  if (!jeu.partie || jeu.verdict) {
+    return;
+  }
+  const horsDelai = (performance.now() - jeu.debut) / 1000 > jeu.partie.secondes;
+  arreterHorloge();
+  jeu.verdict = await moteur.appeler("juger", $("reponse").value, horsDelai);
+  $("reponse").readOnly = true;
+  $("valider").disabled = true;
+  $("indice").disabled = true;
+  afficherPartie();
+  document.documentElement.dataset.verdict = String(jeu.numero);
+}
+
+function texteIndice(indice) {
+  if (indice.genre === "atteignable") {
+    return indice.distance === "0" ? texte("indiceAtteignable") : texte("indiceProche", indice.valeur, indice.distance);
+  }
+  if (indice.genre === "etapes") {
+    return indice.nbEtapes === 1 ? texte("indiceEtapes1") : texte("indiceEtapes", indice.nbEtapes);
+  }
+  return texte("indiceEtape", indice.etape);
+}
+
+// The engine's English for a fault; the same fault in French from its parts.
+function texteFaute(faute) {
+  if (etat.langue === "en") {
+    return faute.texte;
+  }
+  let cle = faute.genre;
+  if (cle === "illisible") {
+    cle = faute.lecture;
+  } else if (cle === "etapeRefusee") {
+    cle = faute.refus === "ordreInverse" && faute.division ? "ordreInverseDivision" : faute.refus;
+  }
+  const modele = TEXTES.fr.fautes[cle] || TEXTES.fr.fautes.autre;
+  const valeurs = [faute.position, faute.nombre, faute.operation, faute.resultat];
+  return modele.replace(/%([1-4])/g, (tout, n) => String(valeurs[n - 1]));
+}
+
+function lignes(liste, textes) {
+  liste.replaceChildren(
+    ...textes.map((ligne) => {
+      const element = document.createElement("li");
+      element.textContent = ligne;
+      return element;
+    }),
+  );
+}
+
+function afficherPartie() {
+  const partie = jeu.partie;
+  if (!partie) {
+    return;
+  }
+  lignes($("plaquettes-jeu"), partie.plaquettes);
+  $("cible-jeu").textContent = partie.cible;
+  $("graine").textContent = partie.graine !== "" ? texte("graine", partie.graine, partie.grandes) : "";
+  lignes($("indices"), jeu.indices.map(texteIndice));
+  afficherHorloge();
+  const verdict = jeu.verdict;
+  $("verdict").hidden = !verdict;
+  if (!verdict) {
+    return;
+  }
+  const points = verdict.points === 1 ? texte("points1") : texte("points", verdict.points);
+  $("verdict-points").textContent = verdict.nbIndices > 0 ? texte("pointsIndices", points, verdict.nbIndices) : points;
+  let reponse = verdict.valide
+    ? verdict.distance === "0"
+      ? texte("reponseExacte", verdict.valeur)
+      : texte("reponseValide", verdict.valeur, verdict.distance)
+    : texte("invalide", texteFaute(verdict.faute));
+  if (verdict.horsDelai) {
+    reponse += " " + texte("horsDelai");
+  }
+  $("verdict-reponse").textContent = reponse;
+  const meilleur = verdict.meilleur;
+  $("verdict-meilleur").textContent =
+    meilleur.distance === "0"
+      ? texte("meilleurExact", meilleur.solutions, meilleur.distinctes)
+      : texte("meilleurProche", meilleur.valeur, meilleur.distance, meilleur.solutions, meilleur.distinctes);
+  lignes($("verdict-etapes"), meilleur.etapes);
+  $("verdict-expression").value = meilleur.expression;
 }
 
 demarrer();

@@ -16,6 +16,12 @@ const fonctions = {
     m.ccall("tv_offrir", "string", ["number", "number"], [distinctes ? 1 : 0, plusSimples ? 1 : 0]),
   distinctes: (m) => m.ccall("tv_distinctes", "string", [], []),
   solution: (m, rang) => m.ccall("tv_solution", "string", ["number"], [rang]),
+  nouvellePartie: (m, grandes, graine) =>
+    m.ccall("tv_nouvelle_partie", "string", ["number", "string"], [grandes, graine]),
+  partieDuTirage: (m, textes) => m.ccall("tv_partie_du_tirage", "string", ["string"], [textes]),
+  indice: (m) => m.ccall("tv_indice", "string", [], []),
+  juger: (m, reponse, horsDelai) =>
+    m.ccall("tv_juger", "string", ["string", "number"], [reponse, horsDelai ? 1 : 0]),
 };
 
 let file = Promise.resolve();

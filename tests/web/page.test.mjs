@@ -1,6 +1,6 @@
 // Torvanel's web page in Debian's chromium, headless: what the page shows equals what
 // torvanel-cli writes, on standard and odd draws; the pager, the two check boxes, a shared link,
-// both languages and a phone's width.
+// both languages and a phone's width; whole practice games.
 //
 //   node page.test.mjs --site DIR --cli TORVANEL-CLI --tirages TIRAGES-PAGE [--captures DIR]
 //
@@ -356,6 +356,89 @@ test("the search runs beside the page: the pager answers on a draw keeping 230,5
   await page.close();
 });
 
+test("a whole game: a link names it, a hint, an answer and its verdict", async () => {
+  const page = await nouvellePage("fr");
+  // Seed 1 with two large tiles: 25 50 5 1 5 10 and 524, the game unit's worked example.
+  await page.goto(adresse + "#jeu-2-1");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  const tirage = await page.evaluate(() => ({
+    plaquettes: [...document.querySelectorAll("#plaquettes-jeu li")].map((li) => li.textContent),
+    cible: document.getElementById("cible-jeu").textContent,
+    horloge: document.getElementById("horloge").textContent,
+    visible: !document.getElementById("jeu").hidden,
+  }));
+  assert.deepEqual(tirage.plaquettes, ["25", "50", "5", "1", "5", "10"]);
+  assert.equal(tirage.cible, "524");
+  assert.match(tirage.horloge, /^\d+ s$/);
+  assert.equal(tirage.visible, true);
+  await page.click("#indice");
+  await page.waitForFunction(() => document.querySelectorAll("#indices li").length === 1);
+  assert.equal(await page.$eval("#indices li", (li) => li.textContent), "Le compte est bon est possible.");
+  // The answer typed, Enter gives it; one away, with a hint taken.
+  await page.type("#reponse", "(50 + 5) × 10 - 25");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+  const verdict = await page.evaluate(() => ({
+    points: document.getElementById("verdict-points").textContent,
+    reponse: document.getElementById("verdict-reponse").textContent,
+    meilleur: document.getElementById("verdict-meilleur").textContent,
+    etapes: [...document.querySelectorAll("#verdict-etapes li")].map((li) => li.textContent),
+    expression: document.getElementById("verdict-expression").value,
+  }));
+  const attendu = sortieCli(["--distinct", "--simplest", "--max", "1", "--expression"], ["25", "50", "5", "1", "5", "10", "524"]);
+  assert.equal(verdict.points, "7 points (1 indice(s) pris)");
+  assert.equal(verdict.reponse, "Votre calcul donne 525, à 1 près.");
+  assert.equal(
+    verdict.meilleur,
+    `Le compte est bon était possible : ${attendu[2].split(" ")[0]} solutions, ${attendu[3].split(" ")[0]} calculs distincts.`,
+  );
+  assert.deepEqual({ etapes: verdict.etapes, expression: verdict.expression }, premiereSolution(attendu));
+  // A second game, of a draw named by its tiles; a wrong answer is told its first fault. Only the
+  // address's fragment changes: the page stays, and counts a second game.
+  await page.goto(adresse + "#jeu-25-50-75-100-3-6-952");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "2");
+  await page.type("#reponse", "100 / 3");
+  await page.click("#valider");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "2");
+  assert.equal(
+    await page.$eval("#verdict-reponse", (e) => e.textContent),
+    "Réponse refusée : caractère 1 : 100 / 3 n'est pas une division exacte.",
+  );
+  assert.equal(await page.$eval("#verdict-points", (e) => e.textContent), "0 points");
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
+test("a game drawn in the page, in English, answered by its steps", async () => {
+  const page = await nouvellePage("en-US");
+  await page.goto(adresse);
+  await page.click("#onglet-jouer");
+  await page.click("input[name=grandes][value='4']");
+  await page.click("#tirer-partie");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  const lien = await page.evaluate(() => location.hash);
+  assert.match(lien, /^#jeu-4-\d+$/);
+  const plaquettes = await page.$$eval("#plaquettes-jeu li", (l) => l.map((li) => li.textContent));
+  assert.deepEqual(plaquettes.slice(0, 4).sort(), ["100", "25", "50", "75"]);
+  await page.type("#reponse", "100 + 75 = 175");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Enter");
+  await page.keyboard.up("Shift");
+  await page.type("#reponse", "175 + 50 = 225");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+  const reponse = await page.$eval("#verdict-reponse", (e) => e.textContent);
+  assert.match(reponse, /^Your calculation makes 225(, \d+ away\.|: exact!)$/);
+  // The same link opens the same game.
+  const autre = await nouvellePage("en-US");
+  await autre.goto(adresse + lien);
+  await autre.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  assert.deepEqual(await autre.$$eval("#plaquettes-jeu li", (l) => l.map((li) => li.textContent)), plaquettes);
+  await autre.close();
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
 if (captures) {
   test("screenshots", async () => {
     mkdirSync(captures, { recursive: true });
@@ -366,6 +449,14 @@ if (captures) {
         await page.click("#suivante");
         await page.waitForFunction(() => document.getElementById("nb-distinctes").textContent !== "");
         await page.screenshot({ path: join(captures, `resoudre-${nom}-${langue}.png`), fullPage: true });
+        await page.goto(adresse + "#jeu-2-1");
+        await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+        await page.click("#indice");
+        await page.click("#indice");
+        await page.type("#reponse", "(50 + 5) × 10 - 25");
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+        await page.screenshot({ path: join(captures, `jouer-${nom}-${langue}.png`), fullPage: true });
         await page.close();
       }
     }
