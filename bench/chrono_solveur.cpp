@@ -1,0 +1,50 @@
+// The solver's time on one case of the benchmark, for comparing builds of it side by side: the
+// same program built natively and to WebAssembly (bench/web-vs-native.mjs runs both).
+//
+//   chrono_solveur LABEL      prints LABEL, the draws, and the microseconds per solve
+//   chrono_solveur            lists the labels
+//
+// The case's draws are solved in rounds for half a second at least; the fastest round counts,
+// since a shared machine only ever slows a round down.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "bench/UCasDuBanc.h"
+
+int main(int argc, char** argv) {
+  using torvanel::TCasDuBanc;
+  const auto& lesCas = torvanel::LesCasDuBanc();
+  if (argc < 2) {
+    for (const TCasDuBanc& cas : lesCas) {
+      std::printf("%s\n", cas.etiquette);
+    }
+    return 0;
+  }
+  const auto cas = std::find_if(lesCas.begin(), lesCas.end(), [&](const TCasDuBanc& c) {
+    return std::strcmp(c.etiquette, argv[1]) == 0;
+  });
+  if (cas == lesCas.end()) {
+    std::fprintf(stderr, "chrono_solveur: no case %s\n", argv[1]);
+    return 2;
+  }
+  using THorloge = std::chrono::steady_clock;
+  const auto debut = THorloge::now();
+  double meilleure = 1e300;
+  long long noeuds = 0;
+  for (int tour = 0; tour < 3 || THorloge::now() - debut < std::chrono::milliseconds(500); ++tour) {
+    const auto debutTour = THorloge::now();
+    noeuds = 0;
+    for (const torvanel::TTirage& tirage : cas->tirages) {
+      torvanel::TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
+      solveur.Resoudre();
+      noeuds += solveur.NbNoeuds();
+    }
+    const std::chrono::duration<double, std::micro> duree = THorloge::now() - debutTour;
+    meilleure = std::min(meilleure, duree.count());
+  }
+  std::printf("%s\t%zu\t%.1f\t%lld\n", cas->etiquette, cas->tirages.size(),
+              meilleure / static_cast<double>(cas->tirages.size()), noeuds);
+  return 0;
+}

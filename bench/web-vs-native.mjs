@@ -1,0 +1,30 @@
+// The WebAssembly solver's time beside the native one's, on the benchmark's cases, in one run:
+// each case timed by the native build of bench/chrono_solveur.cpp, then by its WebAssembly build
+// under this node, one after the other so that both see the same load.
+//
+//   node bench/web-vs-native.mjs NATIVE-CHRONO WASM-CHRONO.js
+//
+// scripts/web-speed.sh builds both and runs this.
+import { execFileSync } from "node:child_process";
+
+const [natif, wasm] = process.argv.slice(2);
+if (!natif || !wasm) {
+  console.error("usage: node web-vs-native.mjs NATIVE-CHRONO WASM-CHRONO.js");
+  process.exit(2);
+}
+const lancer = (commande, args) => execFileSync(commande, args, { encoding: "utf8" }).trim().split("\t");
+
+console.log("case\tdraws\tnative µs/solve\twasm µs/solve\tratio");
+let pire = 0;
+for (const etiquette of execFileSync(natif, { encoding: "utf8" }).trim().split("\n")) {
+  const [, nbTirages, usNatif, noeudsNatif] = lancer(natif, [etiquette]);
+  const [, , usWasm, noeudsWasm] = lancer(process.execPath, ["--no-experimental-fetch", wasm, etiquette]);
+  if (noeudsNatif !== noeudsWasm) {
+    console.error(`${etiquette}: ${noeudsNatif} states natively, ${noeudsWasm} in WebAssembly`);
+    process.exit(1);
+  }
+  const rapport = Number(usWasm) / Number(usNatif);
+  pire = Math.max(pire, rapport);
+  console.log(`${etiquette}\t${nbTirages}\t${usNatif}\t${usWasm}\t${rapport.toFixed(2)}`);
+}
+console.log(`largest ratio ${pire.toFixed(2)}`);
