@@ -39,7 +39,7 @@ function compteur() {
   return compteurPret;
 }
 
-const boites = [1, 2, 3, 4, 5, 6].map((i) => $("p" + i)).concat([$("cible")]);
+let boites = []; // the six tiles' boxes and the target's, once the page is read
 const etat = {
   langue: "fr",
   generation: 0, // the search whose answers are shown; older ones' answers are dropped
@@ -269,6 +269,7 @@ function ouvrirAdresse() {
 }
 
 function demarrer() {
+  boites = [1, 2, 3, 4, 5, 6].map((i) => $("p" + i)).concat([$("cible")]);
   let langue = null;
   try {
     langue = sessionStorage.getItem("torvanel-langue");
@@ -496,4 +497,9 @@ function afficherPartie() {
   $("verdict-expression").value = meilleur.expression;
 }
 
-demarrer();
+// The script runs from the page's head, so that the engine's worker starts while the page loads.
+if (document.readyState === "loading") {
+  document.addEventListener("DOMContentLoaded", demarrer);
+} else {
+  demarrer();
+}

@@ -2,9 +2,16 @@
 // function of the binding and its arguments; the answer, the binding's JSON read, comes back with
 // the message's number. Messages are answered in the order they arrive.
 "use strict";
+// The engine's code is fetched while its glue loads, then compiled as it arrives.
+const code = fetch("moteur.wasm");
 importScripts("moteur.js");
 
-const moteur = MoteurTorvanel();
+const moteur = MoteurTorvanel({
+  instantiateWasm(imports, recevoir) {
+    WebAssembly.instantiateStreaming(code, imports).then((r) => recevoir(r.instance, r.module));
+    return {};
+  },
+});
 
 const fonctions = {
   langue: (m, traductions, separateur) => {

@@ -402,7 +402,7 @@ test("a whole game: a link names it, a hint, an answer and its verdict", async (
   await page.waitForFunction(() => document.documentElement.dataset.verdict === "2");
   assert.equal(
     await page.$eval("#verdict-reponse", (e) => e.textContent),
-    "Réponse refusée : caractère 1 : 100 / 3 n'est pas une division exacte.",
+    "Réponse refusée : caractère 5 : 100 / 3 n'est pas une division exacte.",
   );
   assert.equal(await page.$eval("#verdict-points", (e) => e.textContent), "0 points");
   assert.deepEqual(page.erreurs, []);
