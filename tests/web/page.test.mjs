@@ -460,6 +460,12 @@ if (captures) {
         await page.close();
       }
     }
+    // Dark, as a system set to dark asks.
+    const page = await nouvellePage("en", 1024);
+    await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
+    await ouvrir(page, "#25-50-75-100-3-6-952");
+    await page.screenshot({ path: join(captures, "resoudre-bureau-en-sombre.png"), fullPage: true });
+    await page.close();
   });
 }
 
