@@ -1,6 +1,7 @@
 // The WebAssembly solver's time beside the native one's, on the benchmark's cases, in one run:
 // each case timed by the native build of bench/chrono_solveur.cpp, then by its WebAssembly build
-// under this node, one after the other so that both see the same load.
+// under this node, one after the other so that both see the same load. Both solve the native
+// build's draws.
 //
 //   node bench/web-vs-native.mjs NATIVE-CHRONO WASM-CHRONO.js
 //
@@ -17,8 +18,9 @@ const lancer = (commande, args) => execFileSync(commande, args, { encoding: "utf
 console.log("case\tdraws\tnative µs/solve\twasm µs/solve\tratio");
 let pire = 0;
 for (const etiquette of execFileSync(natif, { encoding: "utf8" }).trim().split("\n")) {
+  const tirages = execFileSync(natif, ["--draws", etiquette], { encoding: "utf8" }).trim().split("\n");
   const [, nbTirages, usNatif, noeudsNatif] = lancer(natif, [etiquette]);
-  const [, , usWasm, noeudsWasm] = lancer(process.execPath, ["--no-experimental-fetch", wasm, etiquette]);
+  const [, , usWasm, noeudsWasm] = lancer(process.execPath, ["--no-experimental-fetch", wasm, etiquette, ...tirages]);
   if (noeudsNatif !== noeudsWasm) {
     console.error(`${etiquette}: ${noeudsNatif} states natively, ${noeudsWasm} in WebAssembly`);
     process.exit(1);
