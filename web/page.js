@@ -166,11 +166,13 @@ async function resoudre(textes, { rang = 0, adresse = true } = {}) {
     return;
   }
   occupe(false);
-  if (reponse.erreur) {
+  if (reponse.erreur || reponse.panne) {
     etat.tirage = null;
     $("resultats").hidden = true;
-    $("erreur").textContent = reponse.erreur;
-    boites[reponse.boite].setAttribute("aria-invalid", "true");
+    $("erreur").textContent = reponse.erreur || reponse.panne;
+    if (reponse.erreur) {
+      boites[reponse.boite].setAttribute("aria-invalid", "true");
+    }
     return;
   }
   etat.tirage = textes.slice();

@@ -35,8 +35,13 @@ let file = Promise.resolve();
 onmessage = (evenement) => {
   const { numero, fonction, arguments: args } = evenement.data;
   file = file.then(async () => {
-    const m = await moteur;
-    const reponse = JSON.parse(fonctions[fonction](m, ...args));
+    let reponse;
+    try {
+      reponse = JSON.parse(fonctions[fonction](await moteur, ...args));
+    } catch (panne) {
+      // The engine failed (out of memory): the page is told, and later messages still answered.
+      reponse = { panne: String(panne) };
+    }
     postMessage({ numero, reponse });
   });
 };
