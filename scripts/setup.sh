@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Torvanel needs to build, run and test, when any is missing.
+# Installs the Debian 12 packages Torvanel needs to build, run and test, when any is missing:
+# among them Emscripten for the web page, and chromium and node for its tests.
 set -euo pipefail
 
 paquets=(
@@ -10,6 +11,7 @@ paquets=(
   xvfb openbox x11-xserver-utils x11-utils locales
   groff-base desktop-file-utils appstream dpkg-dev file lintian
   gnuplot-nox parallel openssh-server openssh-client rsync
+  emscripten chromium python3
 )
 
 manquants=()
@@ -18,6 +20,9 @@ for paquet in "${paquets[@]}"; do
     manquants+=("$paquet")
   fi
 done
+# Node and npm, for the web page's tests, may come from Debian's packages or from elsewhere.
+command -v node >/dev/null || manquants+=(nodejs)
+command -v npm >/dev/null || manquants+=(npm)
 ((${#manquants[@]} == 0)) && exit 0
 
 echo "Installing: ${manquants[*]}"

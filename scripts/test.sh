@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Runs every test: the layout check, the number-reading fuzzer for a while, a build with the
-# default generator and clang and the tests off, the whole suite in an optimised build and again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then the Debian package of a release
-# build.
+# default generator and clang and the tests off, the whole suite in an optimised build (the web
+# page built by Emscripten and driven in headless chromium among it) and again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the Debian package of a release build,
+# with the web page's archive beside it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+
+# The web page's test tools, as the lock file pins them; again only when the lock file changed.
+if ! cmp -s tests/web/package-lock.json tests/web/node_modules/.torvanel-lock; then
+  npm ci --prefix tests/web --no-audit --no-fund
+  cp tests/web/package-lock.json tests/web/node_modules/.torvanel-lock
+fi
 
 echo "== clang-format"
 git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
@@ -18,7 +25,7 @@ scripts/fuzz.sh 30
 # them.
 echo "== make and clang, tests off"
 cmake -S . -B build/make -G "Unix Makefiles" -DCMAKE_CXX_COMPILER=clang++ -DTORVANEL_WERROR=ON \
-  -DTORVANEL_TESTS=OFF >/dev/null
+  -DTORVANEL_TESTS=OFF -DTORVANEL_WEB=OFF >/dev/null
 cmake --build build/make -j "$(nproc)"
 
 for preset in dev asan; do

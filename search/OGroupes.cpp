@@ -113,7 +113,7 @@ std::uint64_t Entrelacements(int a, int b) {
 }
 
 TValeursDesGroupes::TValeursDesGroupes(std::span<const std::int64_t> plaquettes,
-                                       std::pmr::memory_resource* memoire)
+                                       pmr::memory_resource* memoire)
     : FNbPlaquettes(static_cast<int>(plaquettes.size())),
       FValeurs(std::size_t{1} << MaxPlaquettes, memoire) {
   assert(plaquettes.size() <= MaxPlaquettes);

@@ -13,10 +13,10 @@
 #include <cassert>
 #include <cstdint>
 #include <functional>
-#include <memory_resource>
 #include <span>
 
 #include "search/UEnsembleValeurs.h"
+#include "search/UMemoire.h"
 #include "search/UPosition.h"
 
 namespace torvanel {
@@ -111,7 +111,7 @@ class TValeursDesGroupes {
 
   // Its value sets take their memory from the resource.
   TValeursDesGroupes(std::span<const std::int64_t> plaquettes,
-                     std::pmr::memory_resource* memoire = std::pmr::get_default_resource());
+                     pmr::memory_resource* memoire = pmr::get_default_resource());
 
   int NbPlaquettes() const { return FNbPlaquettes; }
   std::int64_t Plaquette(int i) const { return FPlaquettes[i]; }
@@ -146,7 +146,7 @@ class TValeursDesGroupes {
 
   int FNbPlaquettes;
   std::array<std::int64_t, MaxPlaquettes> FPlaquettes{};
-  std::pmr::vector<TEnsembleValeurs> FValeurs;
+  pmr::vector<TEnsembleValeurs> FValeurs;
   std::array<bool, 1 << MaxPlaquettes> FListe{};
   std::array<std::uint64_t, 1 << MaxPlaquettes> FFacons{};
   std::array<TResume, 1 << MaxPlaquettes> FResumes{};

@@ -39,8 +39,8 @@ std::span<const TDecomposition> TInversion::Decompositions(TGroupe groupe, std::
   return connue->second;
 }
 
-std::pmr::vector<TDecomposition> TInversion::Chercher(TGroupe groupe, std::int64_t valeur) {
-  std::pmr::vector<TDecomposition> decompositions(FConnues.get_allocator());
+pmr::vector<TDecomposition> TInversion::Chercher(TGroupe groupe, std::int64_t valeur) {
+  pmr::vector<TDecomposition> decompositions(FConnues.get_allocator());
   PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
     // Not a structured binding: older compilers let no lambda capture one.
     const TCoupureOrientee coupure = FGroupes.Orienter(premier, second);

@@ -6,12 +6,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory_resource>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "search/OGroupes.h"
+#include "search/UMemoire.h"
 
 namespace torvanel {
 
@@ -29,7 +29,7 @@ class TInversion {
  public:
   // What it finds is remembered in memory from the resource.
   explicit TInversion(const TValeursDesGroupes& groupes,
-                      std::pmr::memory_resource* memoire = std::pmr::get_default_resource())
+                      pmr::memory_resource* memoire = pmr::get_default_resource())
       : FGroupes(groupes), FConnues(memoire) {}
 
   bool Contient(TGroupe groupe, std::int64_t valeur);
@@ -39,12 +39,11 @@ class TInversion {
   std::span<const TDecomposition> Decompositions(TGroupe groupe, std::int64_t valeur);
 
  private:
-  std::pmr::vector<TDecomposition> Chercher(TGroupe groupe, std::int64_t valeur);
+  pmr::vector<TDecomposition> Chercher(TGroupe groupe, std::int64_t valeur);
 
   const TValeursDesGroupes& FGroupes;
   // Node-based, so that a reference handed out stays valid while more are found.
-  std::pmr::unordered_map<TGroupeValeur, std::pmr::vector<TDecomposition>, TGroupeValeur::THachage>
-      FConnues;
+  pmr::unordered_map<TGroupeValeur, pmr::vector<TDecomposition>, TGroupeValeur::THachage> FConnues;
 };
 
 }  // namespace torvanel

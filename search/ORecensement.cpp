@@ -4,7 +4,6 @@
 #include <array>
 #include <cassert>
 #include <limits>
-#include <memory_resource>
 #include <optional>
 #include <tuple>
 

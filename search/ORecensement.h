@@ -14,12 +14,12 @@
 
 #include <cassert>
 #include <cstdint>
-#include <memory_resource>
 #include <span>
 #include <vector>
 
 #include "search/OGroupes.h"
 #include "search/OInversion.h"
+#include "search/UMemoire.h"
 #include "search/UPosition.h"
 
 namespace torvanel {
@@ -51,7 +51,7 @@ class TRecensement {
  private:
   // What the search builds lives as long as the search: it all goes on one arena, which
   // allocates by moving a pointer and frees at once. Declared first, so that it goes last.
-  std::pmr::monotonic_buffer_resource FArene;
+  pmr::monotonic_buffer_resource FArene;
   TValeursDesGroupes FGroupes;
   TInversion FInversion;
   // The values at the best distance from the target: one, or one on either side.

@@ -4,16 +4,17 @@
 #pragma once
 
 #include <cstdint>
-#include <memory_resource>
 #include <span>
 #include <vector>
+
+#include "search/UMemoire.h"
 
 namespace torvanel {
 
 class TEnsembleValeurs {
  public:
   // Its memory comes from the allocator's resource, so that a container of sets passes its own on.
-  using allocator_type = std::pmr::polymorphic_allocator<>;
+  using allocator_type = pmr::polymorphic_allocator<>;
 
   TEnsembleValeurs() = default;
   explicit TEnsembleValeurs(const allocator_type& allocateur)
@@ -45,11 +46,11 @@ class TEnsembleValeurs {
   void Agrandir(std::size_t taille);
   void Grandir();
 
-  std::pmr::vector<std::int64_t> FValeurs;
-  std::pmr::vector<std::uint64_t> FFacons;
+  pmr::vector<std::int64_t> FValeurs;
+  pmr::vector<std::uint64_t> FFacons;
   // Open addressing with linear probing over a power-of-two table of indices, at most half
   // full; -1 marks an empty slot.
-  std::pmr::vector<std::int32_t> FIndex;
+  pmr::vector<std::int32_t> FIndex;
   int FDecalage = 64;
 };
 

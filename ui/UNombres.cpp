@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <system_error>
 #include <variant>
@@ -83,15 +84,21 @@ std::string FormaterSecondes(std::int64_t millisecondes, std::string_view separa
   assert(millisecondes >= 0);
   const double secondes = static_cast<double>(millisecondes) / 1000.0;
 
-  // Step 1. The 18 significant digits and the decimal exponent: "d.ddd…de±x".
+  // Step 1. The 18 significant digits and the decimal exponent: "d.ddd…de±x". Written by
+  // snprintf, since the WebAssembly build's C++ library has no std::to_chars for floating point;
+  // only the digits are read, so the C locale's decimal point does not matter.
   std::array<char, 64> tampon{};
-  const auto [fin, erreur] = std::to_chars(tampon.data(), tampon.data() + tampon.size(), secondes,
-                                           std::chars_format::scientific, 17);
-  assert(erreur == std::errc());
-  const std::string_view ecrit(tampon.data(), fin - tampon.data());
+  const int longueur = std::snprintf(tampon.data(), tampon.size(), "%.17e", secondes);
+  assert(longueur > 0 && static_cast<std::size_t>(longueur) < tampon.size());
+  const char* const fin = tampon.data() + longueur;
+  const std::string_view ecrit(tampon.data(), static_cast<std::size_t>(longueur));
   const std::size_t e = ecrit.find('e');
-  const std::string chiffres =
-      std::string(ecrit.substr(0, 1)) + std::string(ecrit.substr(2, e - 2));
+  std::string chiffres;
+  for (const char c : ecrit.substr(0, e)) {
+    if (c >= '0' && c <= '9') {
+      chiffres += c;
+    }
+  }
   int exposant = 0;
   std::from_chars(ecrit.data() + e + 1 + (ecrit[e + 1] == '+'), fin, exposant);
 

@@ -1,0 +1,80 @@
+#include "web/ULiaison.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace torvanel {
+namespace {
+
+// The report's time varies: everything after it is compared whole.
+std::string SansLeTemps(const std::string& json) {
+  const std::size_t debut = json.find("secondes\"");
+  return debut == std::string::npos ? json : json.substr(debut);
+}
+
+TEST(LiaisonTest, SolvesAsTheWindowAndReadsTheChosenSolutions) {
+  TLiaison liaison;
+  EXPECT_EQ(SansLeTemps(liaison.Resoudre("25\n50\n75\n100\n3\n6\n952")),
+            "secondes\",\"1804941 Noeuds visités\"],\"noeuds\":1804941,\"solutions\":11,"
+            "\"meilleure\":\"952\",\"meilleurResultat\":\"Le compte est bon\"}");
+  EXPECT_EQ(liaison.Solution(0),
+            "{\"rang\":0,\"total\":11,\"etapes\":[\"75 * 3 = 225\",\"100 + 6 = 106\","
+            "\"225 * 106 = 23850\",\"23850 - 50 = 23800\",\"23800 / 25 = 952\"],"
+            "\"expression\":\"(75 * 3 * (100 + 6) - 50) / 25\"}");
+  EXPECT_EQ(liaison.Solution(11), "{}");
+  EXPECT_EQ(liaison.Solution(-1), "{}");
+  EXPECT_EQ(liaison.NbDistinctes(), "{\"distinctes\":2}");
+  EXPECT_EQ(liaison.Offrir(true, false), "{\"total\":2}");
+  EXPECT_EQ(liaison.Solution(2), "{}");
+  EXPECT_EQ(liaison.Offrir(false, false), "{\"total\":11}");
+}
+
+TEST(LiaisonTest, WarnsAboutTheFirstBoxItCannotRead) {
+  TLiaison liaison;
+  EXPECT_EQ(liaison.Resoudre("1\n2\n3\nx\n5\n\n7"),
+            "{\"erreur\":\"ERREUR ! Saisir des nombres uniquement\",\"boite\":3}");
+  EXPECT_EQ(liaison.Resoudre("1\n2\n3\n4\n5\n6"),
+            "{\"erreur\":\"ERREUR ! Saisir des nombres uniquement\",\"boite\":6}");
+  EXPECT_EQ(liaison.Solution(0), "{}");  // nothing is left on offer
+}
+
+TEST(LiaisonTest, SpeaksTheLanguageItIsGiven) {
+  TLiaison liaison;
+  liaison.DefinirLangue(
+      "Meilleur résultat : %1, à %2 près\tBest result: %1, %2 away\n"
+      "%1 Noeuds visités\t%1 states visited",
+      ".");
+  const std::string json = liaison.Resoudre("1\n2\n3\n4\n5\n6\n999");
+  EXPECT_NE(json.find("\"meilleurResultat\":\"Best result: 960, 39 away\""), std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"1038173 states visited\""), std::string::npos) << json;
+  EXPECT_NE(json.find(" secondes\""), std::string::npos) << json;  // not translated here
+}
+
+TEST(LiaisonTest, PlaysAGame) {
+  TLiaison liaison;
+  EXPECT_EQ(liaison.NouvellePartie(2, "1"),
+            "{\"graine\":\"1\",\"grandes\":2,\"plaquettes\":[\"25\",\"50\",\"5\",\"1\",\"5\","
+            "\"10\"],\"cible\":\"524\",\"secondes\":30}");
+  EXPECT_EQ(liaison.Indice(),
+            "{\"rang\":1,\"nbIndices\":5,\"genre\":\"atteignable\",\"valeur\":\"524\","
+            "\"distance\":\"0\",\"nbEtapes\":0,\"etape\":\"\"}");
+  const std::string verdict = liaison.Juger("(50 + 5) * 10 - 25", false);
+  EXPECT_TRUE(verdict.starts_with(
+      "{\"valide\":true,\"valeur\":\"525\",\"distance\":\"1\",\"horsDelai\":false,\"points\":7,"
+      "\"nbIndices\":1,"))
+      << verdict;
+  EXPECT_NE(verdict.find("\"meilleur\":{\"valeur\":\"524\",\"distance\":\"0\""), std::string::npos);
+  EXPECT_NE(liaison.Juger("100", true).find("\"genre\":\"pasUnePlaquette\""), std::string::npos);
+  EXPECT_EQ(liaison.NouvellePartie(5, "1"), "{\"erreur\":\"grandes\"}");
+  EXPECT_EQ(liaison.NouvellePartie(2, "1x"), "{\"erreur\":\"graine\"}");
+  EXPECT_EQ(liaison.Indice(), "{}");  // no game after a refused one
+  EXPECT_EQ(liaison.PartieDuTirage("25\n50\n75\n100\n3\n6\n952").substr(0, 25),
+            "{\"graine\":\"\",\"grandes\":-1");
+  EXPECT_EQ(liaison.PartieDuTirage("25\n50\nx\n100\n3\n6\n952"),
+            "{\"erreur\":\"valeur\",\"boite\":2}");
+}
+
+}  // namespace
+}  // namespace torvanel

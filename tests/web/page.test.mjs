@@ -1,0 +1,482 @@
+// Torvanel's web page in Debian's chromium, headless: what the page shows equals what
+// torvanel-cli writes, on standard and odd draws; the pager, the two check boxes, a shared link,
+// both languages and a phone's width; whole practice games.
+//
+//   node page.test.mjs --site DIR --cli TORVANEL-CLI --tirages TIRAGES-PAGE [--captures DIR]
+//
+// DIR is the built page's folder; TIRAGES-PAGE prints the draws, one a line. With --captures,
+// screenshots of the page at a desktop's and a phone's width, in French and English, go there.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, mkdirSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import { dirname, extname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+function option(nom) {
+  const i = process.argv.indexOf(nom);
+  return i >= 0 ? process.argv[i + 1] : undefined;
+}
+const site = resolve(option("--site"));
+const cli = resolve(option("--cli"));
+const tirages = resolve(option("--tirages"));
+const captures = option("--captures");
+const sources = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
+
+// What torvanel-cli writes for a draw, split into lines.
+function sortieCli(options, valeurs) {
+  return execFileSync(cli, [...options, "--", ...valeurs], { encoding: "utf8" }).split("\n");
+}
+
+// The first solution as torvanel-cli lists it: its steps up to the expression.
+function premiereSolution(lignes) {
+  const entete = lignes.findIndex((ligne) => ligne.startsWith("solution n° 1 sur "));
+  const fin = lignes.indexOf("", entete + 1);
+  const solution = lignes.slice(entete + 1, fin < 0 ? undefined : fin);
+  return { etapes: solution.slice(0, -1), expression: solution.at(-1) };
+}
+
+// The page's folder served as a static host would serve it.
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".wasm": "application/wasm",
+};
+let serveur;
+let adresse;
+let navigateur;
+let profil;
+
+before(async () => {
+  serveur = createServer((requete, reponse) => {
+    const chemin = new URL(requete.url, "http://localhost").pathname;
+    const fichier = join(site, chemin === "/" ? "index.html" : chemin);
+    try {
+      const contenu = readFileSync(fichier);
+      reponse.writeHead(200, { "Content-Type": types[extname(fichier)] || "application/octet-stream" });
+      reponse.end(contenu);
+    } catch {
+      reponse.writeHead(404);
+      reponse.end();
+    }
+  });
+  await new Promise((fait) => serveur.listen(0, "127.0.0.1", fait));
+  adresse = `http://127.0.0.1:${serveur.address().port}/`;
+  profil = mkdtempSync(join(tmpdir(), "torvanel-chromium-"));
+  navigateur = await puppeteer.launch({
+    executablePath: "/usr/bin/chromium",
+    headless: true,
+    args: [
+      ...(process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : []),
+      "--disable-gpu",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--no-first-run",
+      `--user-data-dir=${profil}`,
+    ],
+  });
+});
+
+after(async () => {
+  await navigateur?.close();
+  serveur?.close();
+  if (profil) {
+    rmSync(profil, { recursive: true, force: true });
+  }
+});
+
+// A page whose browser asks for that language, at that width.
+async function nouvellePage(langue = "fr", largeur = 1024) {
+  const page = await navigateur.newPage();
+  await page.setViewport({ width: largeur, height: 800 });
+  await page.evaluateOnNewDocument((langue) => {
+    Object.defineProperty(navigator, "languages", { get: () => [langue] });
+    Object.defineProperty(navigator, "language", { get: () => langue });
+  }, langue);
+  const erreurs = [];
+  page.on("pageerror", (erreur) => erreurs.push(erreur));
+  page.erreurs = erreurs;
+  return page;
+}
+
+// Waits until the page shows another solution than the one it showed.
+async function attendreAutreSolution(page, avant) {
+  await page.waitForFunction((avant) => document.documentElement.dataset.affiche !== avant, {}, avant);
+}
+
+async function affiche(page) {
+  return page.evaluate(() => document.documentElement.dataset.affiche);
+}
+
+// Opens the page at a draw's link and waits for its first solution.
+async function ouvrir(page, ancre) {
+  await page.goto(adresse + ancre);
+  await page.waitForFunction(() => document.documentElement.dataset.affiche !== undefined);
+}
+
+// Types the draw into the boxes and presses Enter in the target's box.
+async function resoudre(page, valeurs) {
+  const avant = await affiche(page);
+  await page.evaluate((valeurs) => {
+    [1, 2, 3, 4, 5, 6].forEach((i) => (document.getElementById("p" + i).value = valeurs[i - 1]));
+    document.getElementById("cible").value = valeurs[6];
+  }, valeurs);
+  await page.focus("#cible");
+  await page.keyboard.press("Enter");
+  await attendreAutreSolution(page, avant);
+}
+
+async function lire(page) {
+  return page.evaluate(() => ({
+    meilleur: document.getElementById("meilleur").textContent,
+    rapport: document.getElementById("lignes-rapport").textContent.split(" · "),
+    solutions: document.getElementById("nb-solutions").textContent,
+    distinctes: document.getElementById("nb-distinctes").textContent,
+    numero: document.getElementById("numero").value,
+    total: document.getElementById("total").value,
+    etapes: [...document.querySelectorAll("#etapes li")].map((li) => li.textContent),
+    expression: document.getElementById("expression").value,
+    hash: location.hash,
+    precedente: document.getElementById("precedente").disabled,
+    suivante: document.getElementById("suivante").disabled,
+  }));
+}
+
+async function cliquer(page, selecteur) {
+  const avant = await affiche(page);
+  await page.click(selecteur);
+  await attendreAutreSolution(page, avant);
+}
+
+test("the page's counts, best result and first solution are torvanel-cli's on fifty draws", async () => {
+  const draws = execFileSync(tirages, { encoding: "utf8" }).trim().split("\n").map((l) => l.split(" "));
+  assert.equal(draws.length, 50);
+  const lot = execFileSync(cli, ["--batch", "--jobs", "2"], {
+    input: draws.map((d) => d.join(" ")).join("\n") + "\n",
+    encoding: "utf8",
+  })
+    .trim()
+    .split("\n")
+    .map((ligne) => ligne.split("\t"));
+  const page = await nouvellePage("fr");
+  await page.goto(adresse);
+  for (const [i, valeurs] of draws.entries()) {
+    await resoudre(page, valeurs);
+    const vu = await lire(page);
+    const attendu = sortieCli(["--max", "1", "--expression"], valeurs);
+    const message = `draw ${valeurs.join(" ")}`;
+    assert.match(vu.rapport[0], /^\d+,\d\d secondes$/, message);
+    assert.equal(vu.rapport[1], attendu[1], message);
+    assert.equal(vu.solutions, attendu[2], message);
+    assert.equal(vu.numero, "1", message);
+    assert.equal(vu.total, attendu[2].split(" ")[0], message);
+    assert.deepEqual({ etapes: vu.etapes, expression: vu.expression }, premiereSolution(attendu), message);
+    const meilleure = BigInt(lot[i][9]);
+    const cible = BigInt(valeurs[6]);
+    const distance = meilleure > cible ? meilleure - cible : cible - meilleure;
+    assert.equal(
+      vu.meilleur,
+      distance === 0n ? "Le compte est bon" : `Meilleur résultat : ${meilleure}, à ${distance} près`,
+      message,
+    );
+    assert.equal(vu.hash, "#" + valeurs.join("-"), message);
+  }
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
+test("the pager pages through the solutions in torvanel-cli's order", async () => {
+  const valeurs = ["25", "50", "75", "100", "3", "6", "952"];
+  const liste = sortieCli(["--expression"], valeurs);
+  const page = await nouvellePage("fr");
+  await ouvrir(page, "#" + valeurs.join("-"));
+  let vu = await lire(page);
+  assert.equal(vu.numero, "1");
+  assert.equal(vu.total, "11");
+  assert.equal(vu.precedente, true);
+  await cliquer(page, "#suivante");
+  vu = await lire(page);
+  assert.equal(vu.numero, "2");
+  const deuxieme = liste.slice(liste.indexOf("solution n° 2 sur 11") + 1);
+  assert.deepEqual(vu.etapes, deuxieme.slice(0, vu.etapes.length));
+  assert.equal(vu.expression, deuxieme[vu.etapes.length]);
+  await cliquer(page, "#precedente");
+  assert.equal((await lire(page)).numero, "1");
+  // A number typed into the pager's box shows that solution.
+  const avant = await affiche(page);
+  await page.click("#numero", { clickCount: 3 });
+  await page.keyboard.type("11");
+  await page.keyboard.press("Enter");
+  await attendreAutreSolution(page, avant);
+  vu = await lire(page);
+  assert.equal(vu.numero, "11");
+  assert.equal(vu.suivante, true);
+  const derniere = liste.slice(liste.indexOf("solution n° 11 sur 11") + 1);
+  assert.deepEqual(vu.etapes, derniere.slice(0, vu.etapes.length));
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
+test("the two check boxes choose and order the solutions as --distinct and --simplest", async () => {
+  const valeurs = ["100", "75", "50", "25", "10", "9", "101"];
+  const page = await nouvellePage("fr");
+  await ouvrir(page, "#" + valeurs.join("-"));
+  const cas = [
+    { cases: ["#distinctes"], options: ["--distinct"] },
+    { cases: ["#plus-simples"], options: ["--distinct", "--simplest"] },
+    { cases: ["#distinctes"], options: ["--simplest"] },
+    { cases: ["#plus-simples"], options: [] },
+  ];
+  for (const { cases, options } of cas) {
+    for (const selecteur of cases) {
+      await cliquer(page, selecteur);
+    }
+    const attendu = sortieCli(["--max", "1", "--expression", ...options], valeurs);
+    const vu = await lire(page);
+    const message = `options ${options.join(" ")}`;
+    const total = options.includes("--distinct") ? attendu[3] : attendu[2];
+    assert.equal(vu.total, total.split(" ")[0], message);
+    assert.equal(vu.numero, "1", message);
+    assert.deepEqual({ etapes: vu.etapes, expression: vu.expression }, premiereSolution(attendu), message);
+  }
+  // The count of distinct calculations, shown beside the kept ones.
+  const distinctes = sortieCli(["--distinct", "--max", "0"], valeurs)[3].split(" ")[0];
+  await page.waitForFunction(() => document.getElementById("nb-distinctes").textContent !== "");
+  assert.equal((await lire(page)).distinctes, `(dont ${distinctes} calculs distincts)`);
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
+test("a link names a draw, negative values included, and solving updates the address", async () => {
+  const page = await nouvellePage("fr");
+  await ouvrir(page, "#-6-1-9223372036854775807-8--9223372036854775808--9223372036854775807-11");
+  let vu = await lire(page);
+  const valeurs = await page.evaluate(() =>
+    ["p1", "p2", "p3", "p4", "p5", "p6", "cible"].map((id) => document.getElementById(id).value),
+  );
+  assert.deepEqual(valeurs, ["-6", "1", "9223372036854775807", "8", "-9223372036854775808", "-9223372036854775807", "11"]);
+  assert.deepEqual({ etapes: vu.etapes, expression: vu.expression }, premiereSolution(sortieCli(["--max", "1", "--expression"], valeurs)));
+  await resoudre(page, ["7", "7", "7", "7", "7", "7", "100"]);
+  vu = await lire(page);
+  assert.equal(vu.hash, "#7-7-7-7-7-7-100");
+  // The address opens the same in another page.
+  const autre = await nouvellePage("fr");
+  await ouvrir(autre, vu.hash);
+  const revu = await lire(autre);
+  assert.deepEqual(
+    { etapes: revu.etapes, expression: revu.expression, total: revu.total },
+    { etapes: vu.etapes, expression: vu.expression, total: vu.total },
+  );
+  await autre.close();
+  await page.close();
+});
+
+test("a box that is not a number gets the window's warning", async () => {
+  const page = await nouvellePage("fr");
+  await page.goto(adresse);
+  await page.evaluate(() => {
+    ["1", "2", "3", "x", "5", "6", "7"].forEach((v, i) => (document.querySelectorAll("input:not([type])")[i].value = v));
+  });
+  await page.focus("#p1");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.getElementById("erreur").textContent !== "");
+  const etat = await page.evaluate(() => ({
+    erreur: document.getElementById("erreur").textContent,
+    invalide: document.getElementById("p4").getAttribute("aria-invalid"),
+    cache: document.getElementById("resultats").hidden,
+  }));
+  assert.deepEqual(etat, { erreur: "ERREUR ! Saisir des nombres uniquement", invalide: "true", cache: true });
+  await page.close();
+});
+
+test("English by the browser's language, French by the switch; the window's translations", async () => {
+  // The engine's texts in English are the window's own translation.
+  const ts = readFileSync(join(sources, "ui/qt/torvanel_en.ts"), "utf8");
+  const page = await nouvellePage("en-GB");
+  await ouvrir(page, "#25-50-75-100-3-6-952");
+  const moteur = await page.evaluate(() => TEXTES.en.moteur);
+  const decoder = (t) => t.replace(/&apos;/g, "'").replace(/&quot;/g, '"').replace(/&amp;/g, "&");
+  for (const [source, traduction] of Object.entries(moteur)) {
+    const message = new RegExp(
+      `<source>${source.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}</source>\\s*<translation>([^<]*)</translation>`,
+    ).exec(ts);
+    assert.ok(message, source);
+    assert.equal(traduction, decoder(message[1]), source);
+  }
+  let vu = await lire(page);
+  assert.equal(vu.meilleur, "Exact answer");
+  assert.match(vu.rapport[0], /^\d+\.\d\d seconds$/);
+  assert.equal(vu.rapport[1], "1804941 states visited");
+  assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
+  assert.equal(await page.$eval("label[for=cible]", (e) => e.textContent), "Target");
+  // Every control has a name for screen readers.
+  const sansNom = await page.evaluate(() =>
+    [...document.querySelectorAll("input, button, output")]
+      .filter((e) => !(e.getAttribute("aria-label") || e.labels?.length || e.textContent.trim()))
+      .map((e) => e.id),
+  );
+  assert.deepEqual(sansNom, []);
+  const avant = await affiche(page);
+  await page.click("#langue");
+  await attendreAutreSolution(page, avant);
+  vu = await lire(page);
+  assert.equal(vu.meilleur, "Le compte est bon");
+  assert.equal(vu.rapport[1], "1804941 Noeuds visités");
+  assert.equal(await page.$eval("#langue", (e) => e.textContent), "English");
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
+test("nothing overflows sideways at a phone's 360 px", async () => {
+  for (const langue of ["fr", "en"]) {
+    const page = await nouvellePage(langue, 360);
+    await ouvrir(page, "#-4611686018427387904-4-13--4611686018427387904--2-1-9223372036854775806");
+    await page.click("#suivante");
+    const largeurs = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+    assert.ok(largeurs[0] <= largeurs[1], `${langue}: ${largeurs[0]} px wide in ${largeurs[1]}`);
+    await page.close();
+  }
+});
+
+test("the search runs beside the page: the pager answers on a draw keeping 230,508", async () => {
+  const page = await nouvellePage("fr");
+  await ouvrir(page, "#2-2-2-4-4-4-2");
+  assert.equal((await lire(page)).total, "230508");
+  await cliquer(page, "#suivante");
+  assert.equal((await lire(page)).numero, "2");
+  // The page's own thread stays free: a timer set now fires while the count of distinct
+  // calculations is still being read in its worker.
+  assert.equal(await page.evaluate(() => new Promise((fait) => setTimeout(() => fait("libre"), 0))), "libre");
+  await page.waitForFunction(() => document.getElementById("nb-distinctes").textContent !== "");
+  await page.close();
+});
+
+test("a whole game: a link names it, a hint, an answer and its verdict", async () => {
+  const page = await nouvellePage("fr");
+  // Seed 1 with two large tiles: 25 50 5 1 5 10 and 524, the game unit's worked example.
+  await page.goto(adresse + "#jeu-2-1");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  const tirage = await page.evaluate(() => ({
+    plaquettes: [...document.querySelectorAll("#plaquettes-jeu li")].map((li) => li.textContent),
+    cible: document.getElementById("cible-jeu").textContent,
+    horloge: document.getElementById("horloge").textContent,
+    visible: !document.getElementById("jeu").hidden,
+  }));
+  assert.deepEqual(tirage.plaquettes, ["25", "50", "5", "1", "5", "10"]);
+  assert.equal(tirage.cible, "524");
+  assert.match(tirage.horloge, /^\d+ s$/);
+  assert.equal(tirage.visible, true);
+  await page.click("#indice");
+  await page.waitForFunction(() => document.querySelectorAll("#indices li").length === 1);
+  assert.equal(await page.$eval("#indices li", (li) => li.textContent), "Le compte est bon est possible.");
+  // The answer typed, Enter gives it; one away, with a hint taken.
+  await page.type("#reponse", "(50 + 5) × 10 - 25");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+  const verdict = await page.evaluate(() => ({
+    points: document.getElementById("verdict-points").textContent,
+    reponse: document.getElementById("verdict-reponse").textContent,
+    meilleur: document.getElementById("verdict-meilleur").textContent,
+    etapes: [...document.querySelectorAll("#verdict-etapes li")].map((li) => li.textContent),
+    expression: document.getElementById("verdict-expression").value,
+  }));
+  const attendu = sortieCli(["--distinct", "--simplest", "--max", "1", "--expression"], ["25", "50", "5", "1", "5", "10", "524"]);
+  assert.equal(verdict.points, "7 points (1 indice(s) pris)");
+  assert.equal(verdict.reponse, "Votre calcul donne 525, à 1 près.");
+  assert.equal(
+    verdict.meilleur,
+    `Le compte est bon était possible : ${attendu[2].split(" ")[0]} solutions, ${attendu[3].split(" ")[0]} calculs distincts.`,
+  );
+  assert.deepEqual({ etapes: verdict.etapes, expression: verdict.expression }, premiereSolution(attendu));
+  // A second game, of a draw named by its tiles; a wrong answer is told its first fault. Only the
+  // address's fragment changes: the page stays, and counts a second game.
+  await page.goto(adresse + "#jeu-25-50-75-100-3-6-952");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "2");
+  await page.type("#reponse", "100 / 3");
+  await page.click("#valider");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "2");
+  assert.equal(
+    await page.$eval("#verdict-reponse", (e) => e.textContent),
+    "Réponse refusée : caractère 5 : 100 / 3 n'est pas une division exacte.",
+  );
+  assert.equal(await page.$eval("#verdict-points", (e) => e.textContent), "0 points");
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
+test("a game drawn in the page, in English, answered by its steps", async () => {
+  const page = await nouvellePage("en-US");
+  await page.goto(adresse);
+  await page.click("#onglet-jouer");
+  await page.click("input[name=grandes][value='4']");
+  await page.click("#tirer-partie");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  const lien = await page.evaluate(() => location.hash);
+  assert.match(lien, /^#jeu-4-\d+$/);
+  const plaquettes = await page.$$eval("#plaquettes-jeu li", (l) => l.map((li) => li.textContent));
+  assert.deepEqual(plaquettes.slice(0, 4).sort(), ["100", "25", "50", "75"]);
+  await page.type("#reponse", "100 + 75 = 175");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Enter");
+  await page.keyboard.up("Shift");
+  await page.type("#reponse", "175 + 50 = 225");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+  const reponse = await page.$eval("#verdict-reponse", (e) => e.textContent);
+  assert.match(reponse, /^Your calculation makes 225(, \d+ away\.|: exact!)$/);
+  // The same link opens the same game.
+  const autre = await nouvellePage("en-US");
+  await autre.goto(adresse + lien);
+  await autre.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  assert.deepEqual(await autre.$$eval("#plaquettes-jeu li", (l) => l.map((li) => li.textContent)), plaquettes);
+  await autre.close();
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
+if (captures) {
+  test("screenshots", async () => {
+    mkdirSync(captures, { recursive: true });
+    for (const langue of ["fr", "en"]) {
+      for (const [nom, largeur] of [["bureau", 1024], ["telephone", 360]]) {
+        const page = await nouvellePage(langue, largeur);
+        await ouvrir(page, "#100-75-50-25-10-9-101");
+        await page.click("#suivante");
+        await page.waitForFunction(() => document.getElementById("nb-distinctes").textContent !== "");
+        await page.screenshot({ path: join(captures, `resoudre-${nom}-${langue}.png`), fullPage: true });
+        await page.goto(adresse + "#jeu-2-1");
+        await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+        await page.click("#indice");
+        await page.click("#indice");
+        await page.type("#reponse", "(50 + 5) × 10 - 25");
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+        await page.screenshot({ path: join(captures, `jouer-${nom}-${langue}.png`), fullPage: true });
+        await page.close();
+      }
+    }
+    // Dark, as a system set to dark asks.
+    const page = await nouvellePage("en", 1024);
+    await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
+    await ouvrir(page, "#25-50-75-100-3-6-952");
+    await page.screenshot({ path: join(captures, "resoudre-bureau-en-sombre.png"), fullPage: true });
+    await page.close();
+  });
+}
+
+test("time to the first solution from opening a link (a figure, not a limit)", async () => {
+  const mesures = [];
+  for (let i = 0; i < 5; ++i) {
+    const page = await nouvellePage("fr");
+    await page.setCacheEnabled(false);
+    await ouvrir(page, "#25-50-75-100-3-6-952");
+    mesures.push(Number(await page.evaluate(() => document.documentElement.dataset.premiereReponse)));
+    await page.close();
+  }
+  console.log(`# first solution shown ${mesures.join(", ")} ms after opening the link`);
+});

@@ -1,0 +1,79 @@
+// What the web page asks of the engine, in texts: the window's own behaviour (TForm1) behind
+// controls that only hold their texts, for the search, its report and its best result; the kept
+// solutions chosen and ordered as the window's check boxes choose them (Selectionner), each read
+// on request as steps and one expression. Every answer is a JSON object for the page's script,
+// which computes nothing of its own.
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "jeu/OPartie.h"
+#include "ui/FFenetreOTorvanel.h"
+#include "ui/UControlesMemoire.h"
+#include "ui/USelection.h"
+
+namespace torvanel {
+
+class TLiaison {
+ public:
+  TLiaison();
+  TLiaison(const TLiaison&) = delete;
+  TLiaison& operator=(const TLiaison&) = delete;
+
+  // The language of the window's texts from the next search on: one line per text, the French
+  // text, a tab, its translation (none keeps the French); and the time's decimal separator.
+  void DefinirLangue(std::string_view traductions, std::string separateurDecimal);
+
+  // The seven box texts, one a line, the tiles then the target, read as the window reads them:
+  //   {"erreur": the window's warning, "boite": the first box it refuses}, or
+  //   {"rapport": [time, states], "noeuds", "solutions", "meilleure", "meilleurResultat"}.
+  // The solutions on offer are then every kept one in the order found.
+  std::string Resoudre(std::string_view textes);
+  // The kept solutions that the two check boxes choose: {"total"}.
+  std::string Offrir(bool distinctes, bool plusSimples);
+  // The number of different calculations among the kept ones: {"distinctes"}.
+  std::string NbDistinctes();
+  // The solution at that rank (from 0) among those on offer:
+  //   {"rang", "total", "etapes": [...], "expression"}, or {} outside them.
+  std::string Solution(int rang) const;
+
+  // The practice game. A new one: that many large tiles and the seed's game, drawn by the
+  // show's rules; with no seed (""), one from the system's randomness. Its seed comes back with
+  // it: {"graine", "grandes", "plaquettes": [...], "cible", "secondes"}, or {"erreur"}.
+  std::string NouvellePartie(int nbGrandes, std::string_view graine);
+  // A game of those seven texts, the tiles then the target: the same, without a seed.
+  std::string PartieDuTirage(std::string_view textes);
+  // The next hint, counted as taken: {"rang", "genre", ...}, or {} once all are taken.
+  std::string Indice();
+  // The verdict on the player's answer, given late or not: its value or first fault, the
+  // points, and the best possible with a simplest calculation.
+  std::string Juger(std::string_view reponse, bool horsDelai);
+
+ private:
+  std::array<TEditMemoire, MaxPlaquettes> FPlaquettes;
+  TEditMemoire FCible;
+  TEditMemoire FNumSolution;
+  TEditMemoire FTotalSolutions;
+  TMemoMemoire FMemo;
+  TAvertissementsMemoire FAvertissements;
+  TLabelMemoire FMeilleurResultat;
+  TCheckBoxMemoire FCalculsDistincts;
+  TCheckBoxMemoire FPlusSimples;
+  TEditMemoire FExpression;
+  std::map<std::string, std::string, std::less<>> FTraductions;
+  TForm1 FFenetre;
+  TSelection FOffertes{0};
+  // The different calculations' count, once asked for, until the next search.
+  int FNbDistinctes = -1;
+  std::optional<TPartie> FPartie;
+  std::string FGraine;  // the game's seed, empty for a game given by its tiles
+  int FGrandes = -1;
+
+  std::string DecrirePartie() const;
+};
+
+}  // namespace torvanel

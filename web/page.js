@@ -1,0 +1,507 @@
+// The page: it hands the boxes' texts to the engine, in a worker, and shows what the engine
+// answers. It computes nothing of the game itself: counts, best result, the solutions offered and
+// their steps and expressions all come from the engine, as in the window.
+"use strict";
+
+const $ = (id) => document.getElementById(id);
+
+// One worker running the engine; calls are answered in order, each by its promise.
+class Moteur {
+  constructor() {
+    this.worker = new Worker("worker.js");
+    this.attente = new Map();
+    this.numero = 0;
+    this.worker.onmessage = (evenement) => {
+      const { numero, reponse } = evenement.data;
+      this.attente.get(numero)(reponse);
+      this.attente.delete(numero);
+    };
+  }
+  appeler(fonction, ...args) {
+    const numero = ++this.numero;
+    return new Promise((resoudre) => {
+      this.attente.set(numero, resoudre);
+      this.worker.postMessage({ numero, fonction, arguments: args });
+    });
+  }
+}
+
+// The solutions and the pager in one worker; the count of distinct calculations, which reads
+// every kept solution, in another, so that the pager never waits for it.
+// The second starts once the first solution is shown, so as not to slow the page's opening.
+const moteur = new Moteur();
+let compteurPret = null;
+function compteur() {
+  if (!compteurPret) {
+    compteurPret = new Moteur();
+    compteurPret.appeler("langue", ...langueDuMoteurArguments());
+  }
+  return compteurPret;
+}
+
+let boites = []; // the six tiles' boxes and the target's, once the page is read
+const etat = {
+  langue: "fr",
+  generation: 0, // the search whose answers are shown; older ones' answers are dropped
+  tirage: null, // the box texts of the draw shown
+  rang: -1,
+  total: 0,
+  solutions: 0,
+  distinctes: null,
+  premiereReponse: true,
+  affichages: 0,
+};
+
+function texte(cle, ...valeurs) {
+  const modele = TEXTES[etat.langue][cle];
+  return modele.replace(/%([1-9])/g, (tout, n) => (n <= valeurs.length ? valeurs[n - 1] : tout));
+}
+
+function langueDuNavigateur() {
+  for (const langue of navigator.languages || [navigator.language || ""]) {
+    const code = langue.slice(0, 2).toLowerCase();
+    if (code === "fr" || code === "en") {
+      return code;
+    }
+  }
+  return "fr";
+}
+
+// The engine writes its texts in the page's language from its next search on.
+function langueDuMoteurArguments() {
+  const traductions = Object.entries(TEXTES[etat.langue].moteur || {})
+    .map(([francais, traduction]) => francais + "\t" + traduction)
+    .join("\n");
+  return [traductions, TEXTES[etat.langue].separateur];
+}
+
+function langueDuMoteur() {
+  const appels = [moteur.appeler("langue", ...langueDuMoteurArguments())];
+  if (compteurPret) {
+    appels.push(compteurPret.appeler("langue", ...langueDuMoteurArguments()));
+  }
+  return Promise.all(appels);
+}
+
+function appliquerLangue() {
+  document.documentElement.lang = etat.langue;
+  document.title = texte("titre");
+  for (const element of document.querySelectorAll("[data-texte]")) {
+    element.textContent = texte(element.dataset.texte);
+  }
+  for (const element of document.querySelectorAll("[data-nom]")) {
+    element.setAttribute("aria-label", texte(element.dataset.nom));
+  }
+  for (const boite of document.querySelectorAll("[data-plaquette]")) {
+    boite.setAttribute("aria-label", texte("plaquette", boite.dataset.plaquette));
+  }
+  $("langue").lang = etat.langue === "fr" ? "en" : "fr";
+  afficherComptes();
+  afficherPartie();
+}
+
+async function changerLangue() {
+  etat.langue = etat.langue === "fr" ? "en" : "fr";
+  try {
+    sessionStorage.setItem("torvanel-langue", etat.langue);
+  } catch (e) {
+    // private browsing: the choice lasts as long as the page
+  }
+  appliquerLangue();
+  await langueDuMoteur();
+  // The report and the best result are the engine's texts: the draw shown is searched again.
+  if (etat.tirage) {
+    await resoudre(etat.tirage, { rang: Math.max(etat.rang, 0), adresse: false });
+  }
+}
+
+// A draw in the address: its seven texts joined by "-"; a negative value's own "-" follows.
+function adresseDuTirage(textes) {
+  return "#" + textes.map((t) => encodeURIComponent(t.trim())).join("-");
+}
+
+function tirageDeLAdresse(adresse) {
+  const morceaux = adresse.replace(/^#/, "").split("-");
+  const textes = [];
+  for (let i = 0; i < morceaux.length; ++i) {
+    if (morceaux[i] === "" && i + 1 < morceaux.length) {
+      textes.push("-" + morceaux[++i]);
+    } else {
+      textes.push(morceaux[i]);
+    }
+  }
+  try {
+    return textes.length === 7 ? textes.map(decodeURIComponent) : null;
+  } catch (e) {
+    return null;
+  }
+}
+
+function afficherComptes() {
+  if (!etat.tirage) {
+    return;
+  }
+  $("nb-solutions").textContent =
+    etat.solutions === 1 ? texte("nbSolutions1") : texte("nbSolutions", etat.solutions);
+  $("nb-distinctes").textContent =
+    etat.distinctes === null
+      ? ""
+      : "(" + (etat.distinctes === 1 ? texte("nbDistinctes1") : texte("nbDistinctes", etat.distinctes)) + ")";
+}
+
+function occupe(oui) {
+  $("resoudre").disabled = oui;
+  $("resolution").setAttribute("aria-busy", oui ? "true" : "false");
+}
+
+async function resoudre(textes, { rang = 0, adresse = true } = {}) {
+  const generation = ++etat.generation;
+  $("erreur").textContent = "";
+  for (const boite of boites) {
+    boite.removeAttribute("aria-invalid");
+  }
+  occupe(true);
+  const reponse = await moteur.appeler("resoudre", textes.join("\n"));
+  if (generation !== etat.generation) {
+    return;
+  }
+  occupe(false);
+  if (reponse.erreur || reponse.panne) {
+    etat.tirage = null;
+    $("resultats").hidden = true;
+    $("erreur").textContent = reponse.erreur || reponse.panne;
+    if (reponse.erreur) {
+      boites[reponse.boite].setAttribute("aria-invalid", "true");
+    }
+    return;
+  }
+  etat.tirage = textes.slice();
+  etat.solutions = reponse.solutions;
+  etat.distinctes = null;
+  $("resultats").hidden = false;
+  $("meilleur").textContent = reponse.meilleurResultat;
+  $("meilleur").classList.toggle(
+    "bon",
+    reponse.meilleurResultat === ((TEXTES[etat.langue].moteur || {})["Le compte est bon"] || "Le compte est bon"),
+  );
+  $("lignes-rapport").textContent = reponse.rapport.join(" · ");
+  afficherComptes();
+  const lien = adresseDuTirage(textes);
+  $("lien").href = lien;
+  if (adresse && location.hash !== lien) {
+    history.replaceState(null, "", lien);
+  }
+  await offrir(rang);
+  compterDistinctes(textes, generation);
+}
+
+async function compterDistinctes(textes, generation) {
+  await compteur().appeler("resoudre", textes.join("\n"));
+  const reponse = await compteur().appeler("distinctes");
+  if (generation === etat.generation) {
+    etat.distinctes = reponse.distinctes;
+    afficherComptes();
+  }
+}
+
+// The solutions the check boxes choose, then the one at that rank.
+async function offrir(rang = 0) {
+  const generation = etat.generation;
+  let total = etat.solutions;
+  if ($("distinctes").checked || $("plus-simples").checked) {
+    $("solution").setAttribute("aria-busy", "true");
+    total = (await moteur.appeler("offrir", $("distinctes").checked, $("plus-simples").checked)).total;
+    if (generation !== etat.generation) {
+      return;
+    }
+  } else {
+    await moteur.appeler("offrir", false, false);
+  }
+  etat.total = total;
+  $("total").value = String(total);
+  await afficher(Math.min(rang, total - 1));
+}
+
+async function afficher(rang) {
+  const generation = etat.generation;
+  $("solution").setAttribute("aria-busy", "true");
+  const reponse = await moteur.appeler("solution", rang);
+  if (generation !== etat.generation) {
+    return;
+  }
+  $("solution").setAttribute("aria-busy", "false");
+  if (!reponse.etapes) {
+    $("numero").value = etat.rang >= 0 ? String(etat.rang + 1) : "";
+    return;
+  }
+  etat.rang = reponse.rang;
+  $("numero").value = String(reponse.rang + 1);
+  $("total").value = String(reponse.total);
+  const liste = $("etapes");
+  liste.replaceChildren(
+    ...reponse.etapes.map((ligne) => {
+      const element = document.createElement("li");
+      element.textContent = ligne;
+      return element;
+    }),
+  );
+  $("expression").value = reponse.expression;
+  $("precedente").disabled = reponse.rang <= 0;
+  $("suivante").disabled = reponse.rang >= reponse.total - 1;
+  if (etat.premiereReponse) {
+    // From the page's opening to its first solution shown: the figure the tests read.
+    etat.premiereReponse = false;
+    document.documentElement.dataset.premiereReponse = String(Math.round(performance.now()));
+  }
+  // Counts the solutions shown, so that a test can wait for the next one.
+  document.documentElement.dataset.affiche = String(++etat.affichages);
+}
+
+function ouvrirAdresse() {
+  if (location.hash.startsWith("#jeu-")) {
+    ouvrirPartie(location.hash.slice(5));
+    return;
+  }
+  const textes = tirageDeLAdresse(location.hash);
+  if (textes) {
+    afficherOnglet("resoudre");
+    textes.forEach((t, i) => (boites[i].value = t));
+    resoudre(textes, { adresse: false });
+  }
+}
+
+function demarrer() {
+  boites = [1, 2, 3, 4, 5, 6].map((i) => $("p" + i)).concat([$("cible")]);
+  let langue = null;
+  try {
+    langue = sessionStorage.getItem("torvanel-langue");
+  } catch (e) {
+    // no storage: the browser's language
+  }
+  etat.langue = langue === "fr" || langue === "en" ? langue : langueDuNavigateur();
+  appliquerLangue();
+  langueDuMoteur();
+
+  $("tirage").addEventListener("submit", (evenement) => {
+    evenement.preventDefault();
+    resoudre(boites.map((boite) => boite.value));
+  });
+  $("langue").addEventListener("click", changerLangue);
+  $("precedente").addEventListener("click", () => afficher(etat.rang - 1));
+  $("suivante").addEventListener("click", () => afficher(etat.rang + 1));
+  $("numero").addEventListener("change", () => {
+    const numero = Number.parseInt($("numero").value, 10);
+    if (Number.isInteger(numero)) {
+      afficher(numero - 1);
+    } else {
+      $("numero").value = String(etat.rang + 1);
+    }
+  });
+  $("numero").addEventListener("keydown", (evenement) => {
+    if (evenement.key === "Enter") {
+      $("numero").dispatchEvent(new Event("change"));
+    }
+  });
+  for (const id of ["distinctes", "plus-simples"]) {
+    $(id).addEventListener("change", () => offrir(0));
+  }
+  $("onglet-resoudre").addEventListener("click", () => afficherOnglet("resoudre"));
+  $("onglet-jouer").addEventListener("click", () => afficherOnglet("jeu"));
+  $("tirer").addEventListener("submit", (evenement) => {
+    evenement.preventDefault();
+    nouvellePartie(Number(document.querySelector("input[name=grandes]:checked").value), "");
+  });
+  $("repondre").addEventListener("submit", (evenement) => {
+    evenement.preventDefault();
+    juger();
+  });
+  $("reponse").addEventListener("keydown", (evenement) => {
+    if (evenement.key === "Enter" && !evenement.shiftKey) {
+      evenement.preventDefault();
+      juger();
+    }
+  });
+  $("indice").addEventListener("click", prendreIndice);
+  window.addEventListener("hashchange", ouvrirAdresse);
+  ouvrirAdresse();
+}
+
+// The practice game. The engine draws the game, reads and scores the answer, and gives the hints
+// and the best possible; the page runs the clock and shows what the engine says.
+
+function afficherOnglet(nom) {
+  $("resolution").hidden = nom !== "resoudre";
+  $("jeu").hidden = nom !== "jeu";
+  $("onglet-resoudre").setAttribute("aria-pressed", String(nom === "resoudre"));
+  $("onglet-jouer").setAttribute("aria-pressed", String(nom === "jeu"));
+}
+
+function arreterHorloge() {
+  clearInterval(jeu.minuterie);
+  jeu.minuterie = null;
+}
+
+function afficherHorloge() {
+  if (!jeu.partie) {
+    return;
+  }
+  const ecoulees = (performance.now() - jeu.debut) / 1000;
+  const reste = Math.max(0, Math.ceil(jeu.partie.secondes - ecoulees));
+  $("temps").max = jeu.partie.secondes;
+  $("temps").value = reste;
+  $("horloge").textContent = reste > 0 ? texte("secondes", reste) : texte("tempsEcoule");
+  if (reste === 0) {
+    arreterHorloge();
+  }
+}
+
+const jeu = { partie: null, debut: 0, minuterie: null, indices: [], verdict: null, numero: 0 };
+
+async function commencerPartie(reponse) {
+  arreterHorloge();
+  if (reponse.erreur) {
+    return;
+  }
+  jeu.partie = reponse;
+  jeu.indices = [];
+  jeu.verdict = null;
+  jeu.debut = performance.now();
+  $("partie").hidden = false;
+  $("reponse").value = "";
+  $("reponse").readOnly = false;
+  $("valider").disabled = false;
+  $("indice").disabled = false;
+  const lien =
+    "#jeu-" +
+    (reponse.graine !== "" ? reponse.grandes + "-" + reponse.graine : adresseDuTirage(reponse.plaquettes.concat([reponse.cible])).slice(1));
+  $("lien-partie").href = lien;
+  if (location.hash !== lien) {
+    history.replaceState(null, "", lien);
+  }
+  $("voir-solutions").href = adresseDuTirage(reponse.plaquettes.concat([reponse.cible]));
+  afficherPartie();
+  afficherHorloge();
+  jeu.minuterie = setInterval(afficherHorloge, 250);
+  $("reponse").focus();
+  document.documentElement.dataset.partie = String(++jeu.numero);
+}
+
+async function nouvellePartie(grandes, graine) {
+  commencerPartie(await moteur.appeler("nouvellePartie", grandes, graine));
+}
+
+function ouvrirPartie(description) {
+  afficherOnglet("jeu");
+  const morceaux = tirageDeLAdresse("#" + description);
+  if (morceaux) {
+    moteur.appeler("partieDuTirage", morceaux.join("\n")).then(commencerPartie);
+    return;
+  }
+  const [grandes, graine] = description.split("-");
+  if (/^[0-4]$/.test(grandes) && /^[0-9]+$/.test(graine || "")) {
+    const choix = document.querySelector(`input[name=grandes][value="${grandes}"]`);
+    choix.checked = true;
+    nouvellePartie(Number(grandes), graine);
+  }
+}
+
+async function prendreIndice() {
+  const indice = await moteur.appeler("indice");
+  if (indice.rang) {
+    jeu.indices.push(indice);
+    $("indice").disabled = indice.rang >= indice.nbIndices;
+    afficherPartie();
+  }
+}
+
+async function juger() {
+  if (!jeu.partie || jeu.verdict) {
+    return;
+  }
+  const horsDelai = (performance.now() - jeu.debut) / 1000 > jeu.partie.secondes;
+  arreterHorloge();
+  jeu.verdict = await moteur.appeler("juger", $("reponse").value, horsDelai);
+  $("reponse").readOnly = true;
+  $("valider").disabled = true;
+  $("indice").disabled = true;
+  afficherPartie();
+  document.documentElement.dataset.verdict = String(jeu.numero);
+}
+
+function texteIndice(indice) {
+  if (indice.genre === "atteignable") {
+    return indice.distance === "0" ? texte("indiceAtteignable") : texte("indiceProche", indice.valeur, indice.distance);
+  }
+  if (indice.genre === "etapes") {
+    return indice.nbEtapes === 1 ? texte("indiceEtapes1") : texte("indiceEtapes", indice.nbEtapes);
+  }
+  return texte("indiceEtape", indice.etape);
+}
+
+// The engine's English for a fault; the same fault in French from its parts.
+function texteFaute(faute) {
+  if (etat.langue === "en") {
+    return faute.texte;
+  }
+  let cle = faute.genre;
+  if (cle === "illisible") {
+    cle = faute.lecture;
+  } else if (cle === "etapeRefusee") {
+    cle = faute.refus === "ordreInverse" && faute.division ? "ordreInverseDivision" : faute.refus;
+  }
+  const modele = TEXTES.fr.fautes[cle] || TEXTES.fr.fautes.autre;
+  const valeurs = [faute.position, faute.nombre, faute.operation, faute.resultat];
+  return modele.replace(/%([1-4])/g, (tout, n) => String(valeurs[n - 1]));
+}
+
+function lignes(liste, textes) {
+  liste.replaceChildren(
+    ...textes.map((ligne) => {
+      const element = document.createElement("li");
+      element.textContent = ligne;
+      return element;
+    }),
+  );
+}
+
+function afficherPartie() {
+  const partie = jeu.partie;
+  if (!partie) {
+    return;
+  }
+  lignes($("plaquettes-jeu"), partie.plaquettes);
+  $("cible-jeu").textContent = partie.cible;
+  $("graine").textContent = partie.graine !== "" ? texte("graine", partie.graine, partie.grandes) : "";
+  lignes($("indices"), jeu.indices.map(texteIndice));
+  afficherHorloge();
+  const verdict = jeu.verdict;
+  $("verdict").hidden = !verdict;
+  if (!verdict) {
+    return;
+  }
+  const points = verdict.points === 1 ? texte("points1") : texte("points", verdict.points);
+  $("verdict-points").textContent = verdict.nbIndices > 0 ? texte("pointsIndices", points, verdict.nbIndices) : points;
+  let reponse = verdict.valide
+    ? verdict.distance === "0"
+      ? texte("reponseExacte", verdict.valeur)
+      : texte("reponseValide", verdict.valeur, verdict.distance)
+    : texte("invalide", texteFaute(verdict.faute));
+  if (verdict.horsDelai) {
+    reponse += " " + texte("horsDelai");
+  }
+  $("verdict-reponse").textContent = reponse;
+  const meilleur = verdict.meilleur;
+  $("verdict-meilleur").textContent =
+    meilleur.distance === "0"
+      ? texte("meilleurExact", meilleur.solutions, meilleur.distinctes)
+      : texte("meilleurProche", meilleur.valeur, meilleur.distance, meilleur.solutions, meilleur.distinctes);
+  lignes($("verdict-etapes"), meilleur.etapes);
+  $("verdict-expression").value = meilleur.expression;
+}
+
+// The script runs from the page's head, so that the engine's worker starts while the page loads.
+if (document.readyState === "loading") {
+  document.addEventListener("DOMContentLoaded", demarrer);
+} else {
+  demarrer();
+}
