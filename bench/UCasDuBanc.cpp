@@ -30,6 +30,7 @@ const std::vector<TCasDuBanc>& LesCasDuBanc() {
       {"random-standard", TiragesStandard()},                      // 100 standard draws
       {"far-674499061", {{{86, 72, 84, 28, 60, 34}, 674499061}}},  // lists the groups of five
       {"far-negative", {{{97, 89, 83, 79, 73, 71}, -999999}}},     // likewise
+      {"5s-125", {{{50, 100, 75, 25, 5, 5}, 125}}},  // a standard draw that keeps 20,469
   };
   return cas;
 }

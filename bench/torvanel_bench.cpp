@@ -3,6 +3,8 @@
 // that keep many, "listing/<label>" solves and writes every kept expression's lines, as
 // torvanel-cli lists them, into memory. "tileset/<label>" answers the 900 targets 100 to 999 of
 // one tile set from one walk, beside "tileset-draws/<label>", 900 searches of their own.
+// "check/<label>" judges a player's answer to a new game of each draw, the search included, and
+// "hint/<label>" takes every hint of a new game in turn.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -20,8 +22,10 @@
 
 #include "bench/UCasDuBanc.h"
 #include "cli/UListage.h"
+#include "jeu/OPartie.h"
 #include "search/ODynaSol2.h"
 #include "search/OTableDesValeurs.h"
+#include "trees/UExpression.h"
 
 namespace {
 
@@ -138,6 +142,41 @@ void ResoudreLeJeu(benchmark::State& state, const torvanel::TPlaquettes& plaquet
   }
 }
 
+// A new game of each draw, answered with the solver's first expression, written out beforehand.
+void Juger(benchmark::State& state, const Cas& cas) {
+  std::vector<std::string> reponses;
+  for (const TTirage& tirage : cas.tirages) {
+    torvanel::TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
+    solveur.Resoudre();
+    reponses.push_back(torvanel::Expression(solveur.ArbreSolution(0)));
+  }
+  int points = 0;
+  for (auto _ : state) {
+    points = 0;
+    for (std::size_t i = 0; i < cas.tirages.size(); ++i) {
+      torvanel::TPartie partie(cas.tirages[i]);
+      points += partie.Juger(reponses[i]).Points;
+    }
+  }
+  state.counters["points"] = points;
+}
+
+// Every hint of a new game of each draw, in turn.
+void DonnerIndices(benchmark::State& state, const Cas& cas) {
+  int indices = 0;
+  for (auto _ : state) {
+    indices = 0;
+    for (const TTirage& tirage : cas.tirages) {
+      torvanel::TPartie partie(tirage);
+      while (const std::optional<torvanel::TIndice> indice = partie.IndiceSuivant()) {
+        benchmark::DoNotOptimize(indice);
+        ++indices;
+      }
+    }
+  }
+  state.counters["hints"] = indices;
+}
+
 const int Enregistres = [] {
   for (const Cas& cas : LesCas()) {
     benchmark::RegisterBenchmark((std::string("solver/") + cas.etiquette).c_str(),
@@ -153,6 +192,15 @@ const int Enregistres = [] {
     });
     benchmark::RegisterBenchmark((std::string("listing/") + etiquette).c_str(), Lister, *cas)
         ->Unit(benchmark::kMicrosecond);
+  }
+  for (const char* etiquette : {"952", "999", "101", "5s-125", "100-8-8", "random-standard"}) {
+    const auto cas = std::find_if(LesCas().begin(), LesCas().end(), [&](const Cas& c) {
+      return c.etiquette == std::string(etiquette);
+    });
+    benchmark::RegisterBenchmark((std::string("check/") + etiquette).c_str(), Juger, *cas)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("hint/") + etiquette).c_str(), DonnerIndices, *cas)
+        ->Unit(benchmark::kMillisecond);
   }
   const std::pair<const char*, torvanel::TPlaquettes> jeux[] = {
       {"25-50-75-100-3-6", {25, 50, 75, 100, 3, 6}}, {"1-1-2-2-3-3", {1, 1, 2, 2, 3, 3}}};

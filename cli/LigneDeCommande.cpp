@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "cli/UCommandesDeJeu.h"
 #include "cli/UListage.h"
 #include "cli/UValeurRefusee.h"
 #include "ui/FFenetreOTorvanel.h"
@@ -277,6 +278,9 @@ int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreur
 int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEntreeLot& entree,
                             std::ostream& sortie, std::ostream& erreurs,
                             std::string_view separateurDecimal) {
+  if (const std::optional<int> statut = ExecuterCommandeDeJeu(arguments, entree, sortie, erreurs)) {
+    return *statut;
+  }
   const std::optional<TRequete> requete = LireRequete(arguments, erreurs);
   if (!requete) {
     return SortieErreurUsage;
@@ -284,7 +288,7 @@ int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEn
   if (requete->aide) {
     sortie << "usage: " << SyntaxeTirage << "\n       " << SyntaxeLot << "\n       "
            << SyntaxeInformations << "\n\n"
-           << Aide;
+           << Aide << AideDuJeu;
     return 0;
   }
   if (requete->version) {

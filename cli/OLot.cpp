@@ -21,6 +21,7 @@
 #include "cli/UProgression.h"
 #include "cli/UStatutsSortie.h"
 #include "cli/UTirage.h"
+#include "cli/UVerificationLot.h"
 
 namespace torvanel {
 
@@ -47,13 +48,19 @@ struct TPlace {
   std::optional<TTirage> Tirage;
   std::string Texte;  // the result line, or the error for a line that holds no draw
   bool Prete;
+  std::string Reponse;  // with --check, the player's answer to the draw
 };
 
-TLigneTirage Lire(const TLigne& ligne) {
+TLigneVerification Lire(const TLigne& ligne, bool verification) {
   if (ligne.Tronquee) {
-    return {std::nullopt, "longer than " + std::to_string(TLecteurLignes::LongueurMax) + " bytes"};
+    return {std::nullopt, "",
+            "longer than " + std::to_string(TLecteurLignes::LongueurMax) + " bytes"};
   }
-  return LireTirage(ligne.Texte);
+  if (verification) {
+    return LireVerification(ligne.Texte);
+  }
+  TLigneTirage lue = LireTirage(ligne.Texte);
+  return {std::move(lue.Tirage), "", std::move(lue.Erreur)};
 }
 
 class TLot {
@@ -111,13 +118,13 @@ int TLot::Executer(TLecteurLignes& lecteur) {
   // Step 1. Read while the output can still be written, until a signal comes.
   for (std::optional<TLigne> ligne; TInterruptions::Signal() == 0 && (ligne = lecteur.Lire());) {
     FLignesLues = ligne->Numero;
-    TLigneTirage lue = Lire(*ligne);
+    TLigneVerification lue = Lire(*ligne, FOptions.Verification);
     if (!lue.Tirage && lue.Erreur.empty()) {
       continue;  // a blank line or a comment
     }
     const bool prete = !lue.Tirage;  // an error has nothing to solve
     if (!Deposer({ligne->Numero, ligne->OctetsLus, std::move(lue.Tirage), std::move(lue.Erreur),
-                  prete})) {
+                  prete, std::move(lue.Reponse)})) {
       break;
     }
   }
@@ -212,6 +219,7 @@ void TLot::Terminer() {
 // together (cli/OJeux.h).
 void TLot::Travailler(std::stop_token arret) {
   TJeux jeux(FOptions.Selection, FOptions.Expression);
+  TVerificateur verificateur;
   std::vector<TPlace*> serie;
   for (;;) {
     serie.clear();
@@ -231,12 +239,16 @@ void TLot::Travailler(std::stop_token arret) {
       const auto [min, max] = std::minmax_element(
           serie.begin(), serie.end(),
           [](const TPlace* a, const TPlace* b) { return a->Tirage->Cible < b->Tirage->Cible; });
-      jeux.Preparer(serie.front()->Tirage->Plaquettes, (*min)->Tirage->Cible, (*max)->Tirage->Cible,
-                    serie.size());
+      if (!FOptions.Verification) {
+        jeux.Preparer(serie.front()->Tirage->Plaquettes, (*min)->Tirage->Cible,
+                      (*max)->Tirage->Cible, serie.size());
+      }
       std::vector<std::string> resultats;
       resultats.reserve(serie.size());
       for (const TPlace* place : serie) {
-        resultats.push_back(jeux.Resultat(*place->Tirage));
+        resultats.push_back(FOptions.Verification
+                                ? verificateur.Resultat(*place->Tirage, place->Reponse)
+                                : jeux.Resultat(*place->Tirage));
       }
       std::lock_guard verrou(FVerrou);
       for (std::size_t i = 0; i < serie.size(); ++i) {

@@ -32,6 +32,8 @@ struct TOptionsLot {
   TOptionsSelection Selection;
   int NbTaches = 1;         // worker threads, at least 1
   bool Expression = false;  // the first solution written out, as a last column
+  // Each line a draw and a player's answer, judged (cli/UVerificationLot.h) rather than solved.
+  bool Verification = false;
 };
 
 // Runs the batch and returns the exit status: 0; SortieLignesEnErreur when some lines could not

@@ -1,6 +1,7 @@
 #include "jeu/OPartie.h"
 
 #include <cassert>
+#include <cstddef>
 #include <utility>
 
 #include "search/UOperations.h"
@@ -13,6 +14,16 @@ int Points(std::uint64_t distance) {
   return distance == 0 ? 10 : distance <= 5 ? 7 : distance <= 10 ? 5 : 0;
 }
 
+struct TPartie::TRecherche {
+  explicit TRecherche(const TTirage& tirage) : Solveur(tirage.Plaquettes, tirage.Cible) {
+    Solveur.Resoudre();
+  }
+  TSolutionDynamique Solveur;
+  bool PlusSimpleConnue = false;
+  bool Comptee = false;
+  TMeilleurPossible Meilleur;
+};
+
 TPartie::TPartie(TTirage tirage, std::optional<int> secondes)
     : FTirage(std::move(tirage)), FSecondes(secondes) {}
 
@@ -20,37 +31,67 @@ TPartie::~TPartie() = default;
 TPartie::TPartie(TPartie&&) noexcept = default;
 TPartie& TPartie::operator=(TPartie&&) noexcept = default;
 
-const TMeilleurPossible& TPartie::Meilleur() {
-  if (!FMeilleur) {
-    TSolutionDynamique solveur(FTirage.Plaquettes, FTirage.Cible);
-    solveur.Resoudre();
-    auto meilleur = std::make_unique<TMeilleurPossible>();
-    meilleur->NbSolutions = solveur.NbSolutions();
-    if (meilleur->NbSolutions > 0) {
-      meilleur->Valeur = solveur.MeilleureValeur();
-      meilleur->Distance = Distance(meilleur->Valeur, FTirage.Cible);
-      // One per calculation, the fewest steps first: the first is a simplest one.
-      const TSelection distinctes =
-          Selectionner(solveur, {.Distinctes = true, .PlusSimples = true});
-      meilleur->NbDistinctes = distinctes.Taille();
-      const TArbreSolution plusSimple = solveur.ArbreSolution(distinctes[0]);
-      meilleur->Expression = Expression(plusSimple);
-      if (!plusSimple.Racine().EstFeuille()) {
-        meilleur->Etapes = Etapes(plusSimple);
-      }
-    }
-    FMeilleur = std::move(meilleur);
+TPartie::TRecherche& TPartie::Recherche() {
+  if (!FRecherche) {
+    FRecherche = std::make_unique<TRecherche>(FTirage);
   }
-  return *FMeilleur;
+  return *FRecherche;
+}
+
+const TMeilleurPossible& TPartie::PlusSimple() {
+  TRecherche& recherche = Recherche();
+  TMeilleurPossible& meilleur = recherche.Meilleur;
+  if (recherche.PlusSimpleConnue) {
+    return meilleur;
+  }
+  recherche.PlusSimpleConnue = true;
+  const TSolutionDynamique& solveur = recherche.Solveur;
+  meilleur.NbSolutions = solveur.NbSolutions();
+  if (meilleur.NbSolutions == 0) {
+    return meilleur;
+  }
+  meilleur.Valeur = solveur.MeilleureValeur();
+  meilleur.Distance = Distance(meilleur.Valeur, FTirage.Cible);
+  // The first kept expression with the fewest terms, read in place without making trees: the
+  // first that Selectionner puts first with PlusSimples.
+  class TPlusCourte : public TPuitsDExpressions {
+   public:
+    TPlusCourte() { Plus.NbTermes = Plus.Termes.size() + 1; }
+    bool Recevoir(const TExpression& expression) override {
+      if (expression.NbTermes < Plus.NbTermes) {
+        Plus = expression;
+      }
+      return Plus.NbTermes > 1;  // after a lone tile, none is shorter
+    }
+    TExpression Plus;
+  } plusCourte;
+  solveur.PourChaqueSolution(plusCourte);
+  const TArbreSolution arbre(plusCourte.Plus.Prefixe());
+  meilleur.Expression = Expression(arbre);
+  if (!arbre.Racine().EstFeuille()) {
+    meilleur.Etapes = Etapes(arbre);
+  }
+  return meilleur;
+}
+
+const TMeilleurPossible& TPartie::Meilleur() {
+  PlusSimple();
+  TRecherche& recherche = Recherche();
+  if (!recherche.Comptee) {
+    recherche.Comptee = true;
+    recherche.Meilleur.NbDistinctes =
+        Selectionner(recherche.Solveur, {.Distinctes = true}).Taille();
+  }
+  return recherche.Meilleur;
 }
 
 int TPartie::NbIndices() {
-  return 2 + static_cast<int>(Meilleur().Etapes.size());
+  return 2 + static_cast<int>(PlusSimple().Etapes.size());
 }
 
 TIndice TPartie::Indice(int rang) {
   assert(1 <= rang && rang <= NbIndices());
-  const TMeilleurPossible& meilleur = Meilleur();
+  const TMeilleurPossible& meilleur = PlusSimple();
   TIndice indice;
   indice.Rang = rang;
   if (rang == 1) {

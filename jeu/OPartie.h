@@ -5,8 +5,9 @@
 // a TPartie of it with the clock's length. The front end runs the clock itself; when the player
 // answers, Juger reads the answer (LireReponse, jeu/ULectureReponse.h) and scores it, saying
 // whether the clock had run out. The best possible (Meilleur) comes from the solver
-// (TSolutionDynamique), searched once on first request, with the selection the window uses
-// (Selectionner, ui/USelection.h) for the count of distinct calculations and a simplest one.
+// (TSolutionDynamique), searched once on first request: a simplest best calculation is the first
+// kept one with the fewest steps, and the distinct calculations are counted by the selection the
+// window uses (Selectionner, ui/USelection.h).
 // Hints are taken in turn (IndiceSuivant); the game counts them for the verdict.
 #pragma once
 
@@ -93,9 +94,15 @@ class TPartie {
   TVerdict Juger(std::string_view reponse, bool horsDelai = false);
 
  private:
+  struct TRecherche;
+  // The search, a simplest best calculation from it, then the count of distinct ones: each made
+  // on first need, since hints need no count and counting reads every kept expression whole.
+  TRecherche& Recherche();
+  const TMeilleurPossible& PlusSimple();
+
   TTirage FTirage;
   std::optional<int> FSecondes;
-  std::unique_ptr<TMeilleurPossible> FMeilleur;
+  std::unique_ptr<TRecherche> FRecherche;
   int FNbIndicesPris = 0;
 };
 

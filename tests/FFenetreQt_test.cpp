@@ -7,10 +7,15 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFontInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
@@ -20,6 +25,7 @@
 #include <new>
 
 #include "tests/EnvironnementRegional.h"
+#include "ui/qt/FFenetreJeuQt.h"
 #include "ui/qt/UDemarrage.h"
 
 namespace torvanel {
@@ -32,6 +38,8 @@ class FenetreQtTest : public QObject {
   int fenetresFaites = 0;
   // The translation the environment asks for, as the program installs it.
   std::unique_ptr<QTranslator> traduction;
+  // Where the game's record is kept during the run: never the user's own settings.
+  QTemporaryDir reglages;
 
   template <typename T>
   T* Controle(const char* nom) {
@@ -129,6 +137,8 @@ class FenetreQtTest : public QObject {
   // What the program does before its window: its names, and the translation the environment
   // asks for (none, so French, in the runs that set no language).
   void initTestCase() {
+    QVERIFY(reglages.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
     NommerApplication();
     traduction = ChargerTraduction();
     if (traduction) {
@@ -285,7 +295,7 @@ class FenetreQtTest : public QObject {
     const char* ordre[] = {"plaquette_1",          "plaquette_2",     "plaquette_3",
                            "plaquette_4",          "plaquette_5",     "Cible",
                            "boutonResoudre",       "boutonPrecedent", "boutonSuivant",
-                           "caseCalculsDistincts", "casePlusSimples"};
+                           "caseCalculsDistincts", "casePlusSimples", "boutonJouer"};
     Boite("plaquette_0")->setFocus();
     for (const char* nom : ordre) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -616,6 +626,128 @@ class FenetreQtTest : public QObject {
     // WM_CLASS(STRING) = "instance", "class"
     const QString propriete = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
     QVERIFY2(propriete.endsWith(", \"" + classe + "\""), qPrintable(propriete));
+  }
+
+ private:
+  // The game window, opened by "Jouer".
+  TFenetreJeuQt* OuvrirJeu() {
+    Cliquer("boutonJouer");
+    TFenetreJeuQt* jeu = nullptr;
+    for (QWidget* fenetreOuverte : QApplication::topLevelWidgets()) {
+      if (fenetreOuverte->objectName() == "FenetreJeu" && fenetreOuverte->isVisible()) {
+        jeu = dynamic_cast<TFenetreJeuQt*>(fenetreOuverte);
+      }
+    }
+    if (jeu == nullptr || !jeu->isVisible() || !QTest::qWaitForWindowActive(jeu)) {
+      qFatal("no game window");
+    }
+    return jeu;
+  }
+  template <typename T>
+  static T* DansLeJeu(TFenetreJeuQt* jeu, const char* nom) {
+    T* controle = jeu->findChild<T*>(nom);
+    if (controle == nullptr) {
+      qFatal("no control %s in the game", nom);
+    }
+    return controle;
+  }
+  // The window as the screen shows it, its frame included, saved beside the test program under
+  // that name and the language and scale of the run.
+  static void Capture(QWidget* fenetre, const QString& nom) {
+    QCoreApplication::processEvents();
+    const QString chemin = QString("%1/torvanel-jeu-%2-%3-%4.png")
+                               .arg(QCoreApplication::applicationDirPath(), nom,
+                                    QLocale().uiLanguages().value(0, "fr").left(2))
+                               .arg(fenetre->devicePixelRatio());
+    const QPixmap ecran = fenetre->screen()->grabWindow(0);
+    const qreal echelle = ecran.devicePixelRatio();
+    const QRect cadre = fenetre->frameGeometry();
+    ecran.copy(QRect(cadre.topLeft() * echelle, cadre.size() * echelle)).save(chemin);
+  }
+
+ private slots:
+  // A game of a known seed, typed and answered from the keyboard, its verdict and record, then
+  // its draw searched in the main window.
+  void gameWindowPlaysAWholeGame() {
+    TFenetreJeuQt* jeu = OuvrirJeu();
+    QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonEffacerRecord"), Qt::LeftButton);
+    QCOMPARE(QSettings().value("jeu/parties").toInt(), 0);
+
+    fenetre->Jouer(2, 1);  // 25 50 5 1 5 10 -> 524, as torvanel-cli --draw --seed 1 draws it
+    QVERIFY(QTest::qWaitForWindowActive(jeu));
+    QStringList tuiles;
+    for (int i = 0; i < 6; ++i) {
+      tuiles << DansLeJeu<QLabel>(jeu, qPrintable(QString("plaquette_%1").arg(i)))->text();
+    }
+    QCOMPARE(tuiles, (QStringList{"25", "50", "5", "1", "5", "10"}));
+    QCOMPARE(DansLeJeu<QLabel>(jeu, "Cible")->text(), QString("524"));
+    QCOMPARE(DansLeJeu<QSpinBox>(jeu, "NbGrandes")->value(), 2);
+    QVERIFY(DansLeJeu<QLabel>(jeu, "Horloge")->text().endsWith(Texte("TFormJeu", "%1 s").mid(2)));
+    auto* reponse = DansLeJeu<QLineEdit>(jeu, "Reponse");
+    QCOMPARE(QApplication::focusWidget(), reponse);
+    Capture(jeu, "tirage");
+
+    QTest::keyClicks(reponse, "(5 + 5) x 50 + 25 - 1");
+    Capture(jeu, "reponse");
+    QTest::keyClick(reponse, Qt::Key_Return);
+    const QStringList verdict =
+        DansLeJeu<QPlainTextEdit>(jeu, "Verdict")->toPlainText().split('\n');
+    QCOMPARE(verdict[0], Texte("TFormJeu", "Le compte est bon ! %1 points").arg(10));
+    QVERIFY(reponse->isReadOnly());
+    QVERIFY(!DansLeJeu<QPushButton>(jeu, "boutonIndice")->isEnabled());
+    QCOMPARE(QSettings().value("jeu/parties").toInt(), 1);
+    QCOMPARE(QSettings().value("jeu/points").toInt(), 10);
+    QVERIFY(
+        DansLeJeu<QLabel>(jeu, "Record")
+            ->text()
+            .startsWith(Texte("TFormJeu",
+                              "Parties : %1 · points : %2 · comptes bons : %3 · temps moyen : %4 s")
+                            .arg(1)
+                            .arg(10)
+                            .arg(1)
+                            .section("%4", 0, 0)));
+    Capture(jeu, "verdict");
+
+    // Every control of the game window named for screen readers, and none cut short once the
+    // layout has taken the new texts in.
+    QCoreApplication::processEvents();
+    for (QWidget* controle : jeu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (controle->focusPolicy() != Qt::NoFocus || !controle->objectName().isEmpty()) {
+        QVERIFY2(!NomAccessible(controle).isEmpty(), qPrintable(controle->objectName()));
+      }
+      QVERIFY2(controle->width() >= controle->minimumSizeHint().width(),
+               qPrintable("cut: " + controle->objectName()));
+    }
+    // It fits the screen, frame included; where it goes is the window manager's choice.
+    const QSize ecran = jeu->screen()->availableGeometry().size();
+    QVERIFY2(jeu->frameGeometry().width() <= ecran.width() &&
+                 jeu->frameGeometry().height() <= ecran.height(),
+             qPrintable(QString("window of %1x%2 on %3x%4")
+                            .arg(jeu->frameGeometry().width())
+                            .arg(jeu->frameGeometry().height())
+                            .arg(ecran.width())
+                            .arg(ecran.height())));
+
+    QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonVoirSolutions"), Qt::LeftButton);
+    QCOMPARE(Boite("plaquette_0")->text(), QString("25"));
+    QCOMPARE(Boite("Cible")->text(), QString("524"));
+    QCOMPARE(Bande(), Texte("TForm1", "Le compte est bon"));
+  }
+
+  void gameWindowGivesHintsInTurn() {
+    TFenetreJeuQt* jeu = OuvrirJeu();
+    fenetre->Jouer(2, 1);
+    auto* indice = DansLeJeu<QPushButton>(jeu, "boutonIndice");
+    QTest::mouseClick(indice, Qt::LeftButton);
+    QTest::mouseClick(indice, Qt::LeftButton);
+    QCOMPARE(
+        DansLeJeu<QPlainTextEdit>(jeu, "Indices")->toPlainText().split('\n'),
+        (QStringList{Texte("TFormJeu", "Indice 1 : le compte est bon est possible"),
+                     Texte("TFormJeu", "Indice 2 : étapes d'une meilleure réponse : %1").arg(3)}));
+    // A new draw empties the hints and gives the answer box the keyboard.
+    QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonTirer"), Qt::LeftButton);
+    QCOMPARE(DansLeJeu<QPlainTextEdit>(jeu, "Indices")->toPlainText(), QString());
+    QCOMPARE(QApplication::focusWidget(), DansLeJeu<QLineEdit>(jeu, "Reponse"));
   }
 
   void renderAfterSearch() {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "Tirages.h"
+#include "trees/UExpression.h"
+#include "ui/USelection.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -106,6 +112,24 @@ TEST(PartieTest, HintsAtTheBestDistanceWhenTheTargetIsOutOfReach) {
   EXPECT_EQ(tuile.Indice(2).NbEtapes, 0);
   EXPECT_EQ(tuile.Meilleur().Expression, "500");
   EXPECT_TRUE(tuile.Meilleur().Etapes.empty());
+}
+
+// The game picks its simplest calculation and counts the distinct ones as the window's selection
+// does, on standard and odd draws.
+TEST(PartieTest, AgreesWithTheSelectionOfTheWindow) {
+  std::mt19937_64 alea(2026);
+  for (int i = 0; i < 200; ++i) {
+    const TTirage tirage = i % 4 == 3 ? TirageInsolite(alea) : TirageStandard(alea);
+    TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
+    solveur.Resoudre();
+    TPartie partie(tirage);
+    const TMeilleurPossible& meilleur = partie.Meilleur();
+    const TSelection simples = Selectionner(solveur, {.PlusSimples = true});
+    EXPECT_EQ(meilleur.Expression, Expression(solveur.ArbreSolution(simples[0])));
+    EXPECT_EQ(meilleur.NbDistinctes, Selectionner(solveur, {.Distinctes = true}).Taille());
+    EXPECT_EQ(meilleur.NbSolutions, solveur.NbSolutions());
+    EXPECT_EQ(meilleur.Valeur, solveur.MeilleureValeur());
+  }
 }
 
 }  // namespace

@@ -63,6 +63,32 @@ for signal in INT TERM HUP; do
     "torvanel-cli: interrupted by SIG$signal: $lignes input $mot answered, resume from line $((lignes + 1))"
 done
 
+# The same with the answers of a class to judge: whole lines, all the same verdict.
+verdict=$(printf '25\t50\t75\t100\t3\t6\t952\t%s\tvalide\t952\t0\t10\t0\t' \
+  "(75 * 3 * (100 + 6) - 50) / 25")
+rm -f "$dossier"/*
+mkfifo "$dossier/sortie"
+yes "$(printf '25 50 75 100 3 6 952\t(75 * 3 * (100 + 6) - 50) / 25')" 2>/dev/null |
+  "${lot[@]}" --check --jobs 2 >"$dossier/sortie" 2>"$dossier/erreurs" &
+pid=$!
+surveiller
+exec 3<"$dossier/sortie"
+IFS= read -r premiere <&3
+kill -s TERM "$pid"
+{ printf '%s\n' "$premiere"; cat <&3; } >"$dossier/lignes"
+exec 3<&-
+wait "$pid"
+statut=$?
+kill "$chien"
+lignes=$(wc -l <"$dossier/lignes")
+[ "$(tail -c 1 "$dossier/lignes" | od -An -c | tr -d ' ')" = '\n' ] ||
+  echouer "SIGTERM checking answers: the last line is cut short"
+[ "$(sort -u "$dossier/lignes")" = "$verdict" ] || echouer "SIGTERM checking answers: wrong lines"
+mot=lines
+((lignes == 1)) && mot=line
+verifier "SIGTERM checking answers" "$statut" 143 "$(cat "$dossier/erreurs")" \
+  "torvanel-cli: interrupted by SIGTERM: $lignes input $mot answered, resume from line $((lignes + 1))"
+
 # Starts the batch on a pipe that this script writes to (descriptor 4) and reads from (3).
 demarrer() {
   rm -f "$dossier"/*

@@ -6,11 +6,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPalette>
+#include <QScreen>
 
 #include <exception>
 #include <limits>
 
 #include "ui/UReglagesRegionaux.h"
+#include "ui/qt/FFenetreJeuQt.h"
 
 namespace torvanel {
 
@@ -28,7 +30,9 @@ constexpr QSize TailleInterieure(365 - 2 * 8, 470 - 31 - 8);
 constexpr QRect PlaceExpression(16, 347, 321, 23);
 constexpr QPoint PlaceCases(16, 375);
 constexpr int EcartCases = 16;
-constexpr QRect PlaceMeilleurResultat(16, 398, 321, 30);
+// The best result leaves the end of its row to "Jouer"; it wraps to its second line sooner.
+constexpr QRect PlaceMeilleurResultat(16, 398, 241, 30);
+constexpr QRect PlaceJouer(264, 398, 73, 23);
 constexpr int HauteurBande = 13;
 
 // A label ends at least this far before the box it names, and is condensed no further than this
@@ -73,6 +77,7 @@ TFenetreQt::TFenetreQt(TForm1::THorloge horloge)
                       {caseCalculsDistincts->geometry().right() + 1 + EcartCases, PlaceCases.y()},
                       tr("Les plus simples d'abord"), &TForm1::casePlusSimplesClick)),
       MeilleurResultat(LigneMeilleurResultat()),
+      boutonJouer(new QPushButton(tr("Jouer"), this)),
       FPlaquettes(Adaptateurs()),
       FCible(Cible),
       FNumSolution(NumSolution),
@@ -112,6 +117,11 @@ TFenetreQt::TFenetreQt(TForm1::THorloge horloge)
     connect(boite, &QLineEdit::returnPressed, this,
             [this] { Executer(&TForm1::boutonResoudreClick); });
   }
+  boutonJouer->setObjectName("boutonJouer");
+  boutonJouer->setGeometry(PlaceJouer);
+  boutonJouer->setFont(Police({HauteurBande, true}));
+  boutonJouer->setAutoDefault(true);
+  connect(boutonJouer, &QPushButton::clicked, this, &TFenetreQt::OuvrirJeu);
   NommerPourLesLecteursDEcran();
   OrdonnerLaTabulation();
   plaquette[0]->setFocus();
@@ -160,17 +170,18 @@ void TFenetreQt::NommerPourLesLecteursDEcran() {
   Memo1->setAccessibleName(tr("Rapport et étapes"));
   Expression->setAccessibleName(tr("Expression de la solution affichée"));
   for (QAbstractButton* bouton : std::initializer_list<QAbstractButton*>{
-           boutonResoudre, boutonPrecedent, boutonSuivant, caseCalculsDistincts, casePlusSimples}) {
+           boutonResoudre, boutonPrecedent, boutonSuivant, caseCalculsDistincts, casePlusSimples,
+           boutonJouer}) {
     bouton->setAccessibleName(bouton->text());
   }
 }
 
-// The tiles, the target, the search button, "<" and ">", then the check boxes.
+// The tiles, the target, the search button, "<" and ">", the check boxes, then "Jouer".
 void TFenetreQt::OrdonnerLaTabulation() {
-  QWidget* ordre[] = {plaquette[0],  plaquette[1],         plaquette[2],
-                      plaquette[3],  plaquette[4],         plaquette[5],
-                      Cible,         boutonResoudre,       boutonPrecedent,
-                      boutonSuivant, caseCalculsDistincts, casePlusSimples};
+  QWidget* ordre[] = {
+      plaquette[0],         plaquette[1],    plaquette[2],   plaquette[3],    plaquette[4],
+      plaquette[5],         Cible,           boutonResoudre, boutonPrecedent, boutonSuivant,
+      caseCalculsDistincts, casePlusSimples, boutonJouer};
   for (std::size_t i = 1; i < std::size(ordre); ++i) {
     setTabOrder(ordre[i - 1], ordre[i]);
   }
@@ -283,7 +294,39 @@ void TFenetreQt::LireSeparateurDecimal() {
   FForm1.DefinirSeparateurDecimal(SeparateurDecimalRegional());
 }
 
+TFenetreQt::~TFenetreQt() = default;
+
+void TFenetreQt::OuvrirJeu() {
+  if (!FenetreJeu) {
+    // A window of its own, with no parent for the window manager to hand the focus back to; the
+    // main window owns it and closes it with itself.
+    FenetreJeu =
+        std::make_unique<TFenetreJeuQt>([this](const TTirage& tirage) { VoirSolutions(tirage); });
+  }
+  FenetreJeu->show();
+  FenetreJeu->raise();
+  FenetreJeu->activateWindow();
+}
+
+void TFenetreQt::Jouer(int nbGrandes, std::uint64_t graine) {
+  OuvrirJeu();
+  FenetreJeu->Commencer(nbGrandes, graine);
+}
+
+void TFenetreQt::VoirSolutions(const TTirage& tirage) {
+  for (std::size_t i = 0; i < plaquette.size() && i < tirage.Plaquettes.size(); ++i) {
+    plaquette[i]->setText(QString::number(tirage.Plaquettes[i]));
+  }
+  Cible->setText(QString::number(tirage.Cible));
+  Executer(&TForm1::boutonResoudreClick);
+  raise();
+  activateWindow();
+}
+
 void TFenetreQt::closeEvent(QCloseEvent* evenement) {
+  if (FenetreJeu) {
+    FenetreJeu->close();
+  }
   FForm1.FormClose();
   QWidget::closeEvent(evenement);
 }

@@ -14,17 +14,25 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
+#include <memory>
 
 #include "ui/FFenetreOTorvanel.h"
 #include "ui/qt/UControlesQt.h"
 
 namespace torvanel {
 
+class TFenetreJeuQt;
+
 class TFenetreQt : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(TFenetreQt)
 
  public:
   explicit TFenetreQt(TForm1::THorloge horloge = &std::chrono::steady_clock::now);
+  ~TFenetreQt() override;
+
+  // Opens the game window with a new game of that seed, as "Jouer" then "Tirer" would.
+  void Jouer(int nbGrandes, std::uint64_t graine);
 
  protected:
   void closeEvent(QCloseEvent* evenement) override;
@@ -53,6 +61,9 @@ class TFenetreQt : public QWidget {
   void NommerPourLesLecteursDEcran();
   void OrdonnerLaTabulation();
   void LireSeparateurDecimal();
+  void OuvrirJeu();
+  // Puts the game's draw into the boxes and searches it.
+  void VoirSolutions(const TTirage& tirage);
   // Runs a handler; a failure that leaves it is reported and the window carries on.
   void Executer(void (TForm1::*gestionnaire)());
 
@@ -73,6 +84,9 @@ class TFenetreQt : public QWidget {
   QCheckBox* caseCalculsDistincts;
   QCheckBox* casePlusSimples;
   QLabel* MeilleurResultat;
+  // Beside the best result: opens the game window, made on first use.
+  QPushButton* boutonJouer;
+  std::unique_ptr<TFenetreJeuQt> FenetreJeu;
 
   // What the handlers see of them.
   std::array<TEditQt, MaxPlaquettes> FPlaquettes;

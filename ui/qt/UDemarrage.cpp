@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,12 +17,16 @@ namespace torvanel {
 
 namespace {
 
-constexpr const char* Usage = "usage: torvanel [--help | --version] [QT-OPTION...]";
+constexpr const char* Usage =
+    "usage: torvanel [--help | --version] [--play [--large K] [--seed S]] [QT-OPTION...]";
 
 constexpr const char* Aide =
     "Opens Torvanel's window, which solves the six-tile numbers puzzle: six tiles and a target,\n"
     "combined two at a time with +, -, * and exact /, each tile at most once.\n"
     "\n"
+    "  --play      open the game window at once with a new game\n"
+    "  --large K   with --play: 0 to 4 large tiles (default 2)\n"
+    "  --seed S    with --play: the game of seed S, as torvanel-cli --draw --seed S draws it\n"
     "  --help      show this help\n"
     "  --version   show the version\n"
     "\n"
@@ -100,6 +105,47 @@ std::optional<int> RefuserArgumentsRestants(int argc, const char* const argv[],
   }
   erreurs << "torvanel: unknown argument '" << argv[1] << "'; " << Usage << '\n';
   return StatutMauvaisArgument;
+}
+
+std::optional<int> LireArguments(int argc, const char* const argv[],
+                                 std::optional<TDemandeJeu>& jeu, std::ostream& erreurs) {
+  TDemandeJeu demande;
+  bool jouer = false;
+  bool option = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--play") {
+      jouer = true;
+      continue;
+    }
+    const bool grandes = argument == "--large";
+    if (!grandes && argument != "--seed") {
+      return RefuserArgumentsRestants(argc - i + 1, argv + i - 1, erreurs);
+    }
+    option = true;
+    std::uint64_t n = 0;
+    const std::string_view texte = i + 1 < argc ? argv[i + 1] : "";
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), n);
+    if (erreur != std::errc() || fin != texte.data() + texte.size() || (grandes && n > 4)) {
+      erreurs << "torvanel: " << argument << " takes a whole number from 0 to "
+              << (grandes ? "4" : "18446744073709551615") << "; " << Usage << '\n';
+      return StatutMauvaisArgument;
+    }
+    if (grandes) {
+      demande.NbGrandes = static_cast<int>(n);
+    } else {
+      demande.Graine = n;
+    }
+    ++i;
+  }
+  if (option && !jouer) {
+    erreurs << "torvanel: --large and --seed go with --play; " << Usage << '\n';
+    return StatutMauvaisArgument;
+  }
+  if (jouer) {
+    jeu = demande;
+  }
+  return std::nullopt;
 }
 
 void NommerApplication() {

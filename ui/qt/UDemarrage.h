@@ -2,7 +2,7 @@
 // a display that cannot be opened, the arguments Qt does not take, and what the application tells
 // the desktop and the translation.
 //
-//   torvanel [--help | --version] [QT-OPTION...]
+//   torvanel [--help | --version] [--play [--large K] [--seed S]] [QT-OPTION...]
 //
 // Exit statuses: 0 when the window was closed, or after --help or --version; 1 when no display
 // could be opened; 2 for an argument that neither Torvanel nor Qt takes. Each error is one line
@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -39,6 +40,17 @@ std::unique_ptr<QApplication> OuvrirAffichage(int& argc, char* argv[]);
 // if there are any.
 std::optional<int> RefuserArgumentsRestants(int argc, const char* const argv[],
                                             std::ostream& erreurs);
+
+// torvanel --play: the game window opens at once with a game of that seed.
+struct TDemandeJeu {
+  int NbGrandes = 2;
+  std::optional<std::uint64_t> Graine;  // one of the system's when none is given
+};
+
+// The arguments that Qt left, read as Torvanel's: --play and its options fill `jeu`. Writes the
+// usage error and returns its status for anything else, or a bad number.
+std::optional<int> LireArguments(int argc, const char* const argv[],
+                                 std::optional<TDemandeJeu>& jeu, std::ostream& erreurs);
 
 // The names the desktop knows the application by.
 void NommerApplication();

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "jeu/UTirageAuSort.h"
 #include "ui/qt/FFenetreQt.h"
 #include "ui/qt/UDemarrage.h"
 
@@ -12,7 +13,8 @@ int main(int argc, char* argv[]) {
     return *statut;
   }
   const auto application = torvanel::OuvrirAffichage(argc, argv);
-  if (const auto statut = torvanel::RefuserArgumentsRestants(argc, argv, std::cerr)) {
+  std::optional<torvanel::TDemandeJeu> jeu;
+  if (const auto statut = torvanel::LireArguments(argc, argv, jeu, std::cerr)) {
     return *statut;
   }
   torvanel::NommerApplication();
@@ -23,5 +25,8 @@ int main(int argc, char* argv[]) {
   }
   torvanel::TFenetreQt fenetre;
   fenetre.show();
+  if (jeu) {
+    fenetre.Jouer(jeu->NbGrandes, jeu->Graine ? *jeu->Graine : torvanel::GraineDuSysteme());
+  }
   return QApplication::exec();
 }

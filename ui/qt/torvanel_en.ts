@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>TFenetreJeuQt</name>
+    <message>
+        <source>Tirer</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Indice</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Voir toutes les solutions</source>
+        <translation>See every solution</translation>
+    </message>
+    <message>
+        <source>Effacer le record</source>
+        <translation>Reset the record</translation>
+    </message>
+    <message>
+        <source>Torvanel ! Jouer</source>
+        <translation>Torvanel! Play</translation>
+    </message>
+    <message>
+        <source>Grandes plaquettes :</source>
+        <translation>Large tiles:</translation>
+    </message>
+    <message>
+        <source>(100 + 6) × 3 − 75, ou une étape par ligne : 100 + 6 = 106</source>
+        <translation>(100 + 6) × 3 − 75, or one step a line: 100 + 6 = 106</translation>
+    </message>
+    <message>
+        <source>Nombre de grandes plaquettes</source>
+        <translation>Number of large tiles</translation>
+    </message>
+    <message>
+        <source>Plaquette %1</source>
+        <translation>Tile %1</translation>
+    </message>
+    <message>
+        <source>Résultat à atteindre</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Numéro de la partie</source>
+        <translation>Game number</translation>
+    </message>
+    <message>
+        <source>Temps restant</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>Votre réponse</source>
+        <translation>Your answer</translation>
+    </message>
+    <message>
+        <source>Indices</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+</context>
+<context>
     <name>TFenetreQt</name>
     <message>
         <source>Résultat à atteindre</source>
@@ -61,6 +128,10 @@ and press the search button.</translation>
         <source>Expression de la solution affichée</source>
         <translation>Expression of the solution shown</translation>
     </message>
+    <message>
+        <source>Jouer</source>
+        <translation>Play</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -83,6 +154,145 @@ and press the search button.</translation>
     <message>
         <source>Meilleur résultat : %1, à %2 près</source>
         <translation>Best result: %1, %2 away</translation>
+    </message>
+</context>
+<context>
+    <name>TFormJeu</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Temps écoulé</source>
+        <translation>Time is up</translation>
+    </message>
+    <message>
+        <source>Partie n° %1</source>
+        <translation>Game no. %1</translation>
+    </message>
+    <message>
+        <source>Le compte est bon ! %1 points</source>
+        <translation>Exact answer! %1 points</translation>
+    </message>
+    <message>
+        <source>Votre réponse : %1, à %2 près : %3 points</source>
+        <translation>Your answer: %1, %2 away: %3 points</translation>
+    </message>
+    <message>
+        <source>Votre réponse : %1, hors délai : 0 point</source>
+        <translation>Your answer: %1, after the clock: 0 points</translation>
+    </message>
+    <message>
+        <source>Réponse invalide, 0 point : %1</source>
+        <translation>Invalid answer, 0 points: %1</translation>
+    </message>
+    <message>
+        <source>Indices pris : %1</source>
+        <translation>Hints taken: %1</translation>
+    </message>
+    <message>
+        <source>Meilleur possible : le compte est bon, calculs distincts : %1</source>
+        <translation>Best possible: exact, distinct calculations: %1</translation>
+    </message>
+    <message>
+        <source>Meilleur possible : %1, à %2 près, calculs distincts : %3</source>
+        <translation>Best possible: %1, %2 away, distinct calculations: %3</translation>
+    </message>
+    <message>
+        <source>Le plus simple : %1</source>
+        <translation>Simplest: %1</translation>
+    </message>
+    <message>
+        <source>Indice 1 : le compte est bon est possible</source>
+        <translation>Hint 1: the target can be reached exactly</translation>
+    </message>
+    <message>
+        <source>Indice 1 : au mieux %1, à %2 près</source>
+        <translation>Hint 1: at best %1, %2 away</translation>
+    </message>
+    <message>
+        <source>Indice 2 : étapes d&apos;une meilleure réponse : %1</source>
+        <translation>Hint 2: steps of a best answer: %1</translation>
+    </message>
+    <message>
+        <source>Indice %1 : %2</source>
+        <translation>Hint %1: %2</translation>
+    </message>
+    <message>
+        <source>Parties : %1 · points : %2 · comptes bons : %3 · temps moyen : %4 s</source>
+        <translation>Games: %1 · points: %2 · exact: %3 · mean time: %4 s</translation>
+    </message>
+    <message>
+        <source>caractère %1 : %2</source>
+        <translation>character %1: %2</translation>
+    </message>
+    <message>
+        <source>la réponse est vide</source>
+        <translation>the answer is empty</translation>
+    </message>
+    <message>
+        <source>un nombre ou « ( » est attendu</source>
+        <translation>a number or “(” is expected</translation>
+    </message>
+    <message>
+        <source>un opérateur est attendu</source>
+        <translation>an operator is expected</translation>
+    </message>
+    <message>
+        <source>« ) » est attendue</source>
+        <translation>“)” is expected</translation>
+    </message>
+    <message>
+        <source>« = » est attendu</source>
+        <translation>“=” is expected</translation>
+    </message>
+    <message>
+        <source>l&apos;étape devrait finir après son résultat</source>
+        <translation>the step should end after its result</translation>
+    </message>
+    <message>
+        <source>le nombre est trop grand</source>
+        <translation>the number is too large</translation>
+    </message>
+    <message>
+        <source>ce caractère ne peut pas être lu</source>
+        <translation>this character cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas parmi les plaquettes</source>
+        <translation>%1 is not among the tiles</translation>
+    </message>
+    <message>
+        <source>%1 sert plus souvent qu&apos;il n&apos;a été tiré</source>
+        <translation>%1 is used more often than it was drawn</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas une division exacte</source>
+        <translation>%1 is not an exact division</translation>
+    </message>
+    <message>
+        <source>%1 : les règles ôtent le plus petit nombre du plus grand</source>
+        <translation>%1: the rules take the smaller number from the larger</translation>
+    </message>
+    <message>
+        <source>%1 : les règles divisent le plus grand nombre par le plus petit</source>
+        <translation>%1: the rules divide the larger number by the smaller</translation>
+    </message>
+    <message>
+        <source>%1 : zéro ne prend part à aucune étape</source>
+        <translation>%1: zero takes part in no step</translation>
+    </message>
+    <message>
+        <source>%1 : le résultat dépasse 64 bits</source>
+        <translation>%1: the result does not fit in 64 bits</translation>
+    </message>
+    <message>
+        <source>%1 : les règles ne font jamais cette étape</source>
+        <translation>%1: the rules never make this step</translation>
+    </message>
+    <message>
+        <source>%1 vaut %2, pas %3</source>
+        <translation>%1 is %2, not %3</translation>
     </message>
 </context>
 </TS>

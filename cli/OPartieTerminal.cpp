@@ -1,0 +1,160 @@
+#include "cli/OPartieTerminal.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <thread>
+
+#include "cli/UStatutsSortie.h"
+#include "cli/UTextesDuJeu.h"
+
+namespace torvanel {
+
+namespace {
+
+// The prompt, with the seconds left when there is a clock; a fixed width, so that rewriting it
+// leaves what the player typed after it in place.
+std::string Invite(std::optional<int> secondesRestantes) {
+  if (!secondesRestantes) {
+    return "> ";
+  }
+  if (*secondesRestantes <= 0) {
+    return "[  0 s] > ";
+  }
+  char texte[32];
+  std::snprintf(texte, sizeof texte, "[%3d s] > ", *secondesRestantes);
+  return texte;
+}
+
+// The prompt on a terminal, rewritten each second while the player types. Every write to the
+// terminal, the game's own included, goes through Ecrire, under one lock.
+class TCompteARebours {
+ public:
+  TCompteARebours(std::ostream& terminal, std::optional<int> secondes, const THorloge& horloge,
+                  std::chrono::milliseconds intervalle)
+      : FTerminal(terminal),
+        FSecondes(secondes),
+        FHorloge(horloge),
+        FIntervalle(intervalle),
+        FDebut(horloge()) {
+    if (FSecondes) {
+      FTache = std::jthread([this](std::stop_token arret) { Decompter(arret); });
+    }
+  }
+  ~TCompteARebours() {
+    if (FTache.joinable()) {
+      FTache.request_stop();
+      FReveil.notify_all();
+    }
+  }
+
+  // Writes the prompt, which the countdown then keeps up to date.
+  void Inviter() {
+    std::lock_guard verrou(FVerrou);
+    FTerminal << Invite(Restantes()) << std::flush;
+    FInvite = true;
+  }
+  // Once a line is read: the line the terminal moved to is cleared of any countdown.
+  void Lue() {
+    std::lock_guard verrou(FVerrou);
+    if (FEcritApresLecture) {
+      FTerminal << "\r\033[K" << std::flush;
+    }
+    FInvite = false;
+    FEcritApresLecture = false;
+  }
+
+ private:
+  std::optional<int> Restantes() const {
+    if (!FSecondes) {
+      return std::nullopt;
+    }
+    const auto ecoulees = std::chrono::duration_cast<std::chrono::seconds>(FHorloge() - FDebut);
+    return *FSecondes - static_cast<int>(ecoulees.count());
+  }
+
+  void Decompter(std::stop_token arret) {
+    std::unique_lock verrou(FVerrou);
+    while (!FReveil.wait_for(verrou, arret, FIntervalle, [] { return false; })) {
+      if (arret.stop_requested()) {
+        return;
+      }
+      if (FInvite) {
+        // Save the cursor, rewrite the prompt at the start of the line, put the cursor back.
+        FTerminal << "\0337\r" << Invite(Restantes()) << "\0338" << std::flush;
+        FEcritApresLecture = true;
+      }
+    }
+  }
+
+  std::ostream& FTerminal;
+  std::optional<int> FSecondes;
+  const THorloge& FHorloge;
+  std::chrono::milliseconds FIntervalle;
+  std::chrono::steady_clock::time_point FDebut;
+  std::mutex FVerrou;
+  std::condition_variable_any FReveil;
+  bool FInvite = false;
+  bool FEcritApresLecture = false;
+  std::jthread FTache;  // last, so that it stops before the rest goes
+};
+
+}  // namespace
+
+int JouerAuTerminal(TPartie& partie, const TOptionsPartieTerminal& options, std::istream& entree,
+                    std::ostream& sortie, std::ostream& erreurs) {
+  const TTirage& tirage = partie.Tirage();
+  std::string tuiles;
+  for (const std::int64_t plaquette : tirage.Plaquettes) {
+    tuiles += (tuiles.empty() ? "" : " ") + std::to_string(plaquette);
+  }
+  sortie << "Tiles: " << tuiles << "\nTarget: " << tirage.Cible << "\nSeed: " << options.Graine
+         << "\nType one expression or its steps, then Enter; ? for a hint.";
+  if (partie.Secondes()) {
+    sortie << " You have " << *partie.Secondes() << " seconds.";
+  }
+  sortie << std::endl;
+
+  const auto debut = options.Horloge();
+  std::optional<TCompteARebours> compte;
+  if (options.Terminal) {
+    compte.emplace(erreurs, partie.Secondes(), options.Horloge, options.Intervalle);
+    compte->Inviter();
+  }
+  for (std::string ligne; std::getline(entree, ligne);) {
+    if (compte) {
+      compte->Lue();
+    }
+    if (!ligne.empty() && ligne.back() == '\r') {
+      ligne.pop_back();
+    }
+    const std::size_t debutTexte = ligne.find_first_not_of(" \t");
+    if (debutTexte != std::string::npos && ligne[debutTexte] == '?' &&
+        ligne.find_first_not_of(" \t", debutTexte + 1) == std::string::npos) {
+      const std::optional<TIndice> indice = partie.IndiceSuivant();
+      sortie << (indice ? TexteIndice(*indice) : std::string("No more hints")) << std::endl;
+      if (compte) {
+        compte->Inviter();
+      }
+      continue;
+    }
+    const auto ecoulees = options.Horloge() - debut;
+    const bool horsDelai = partie.Secondes() && ecoulees > std::chrono::seconds(*partie.Secondes());
+    compte.reset();
+    const TVerdict verdict = partie.Juger(ligne, horsDelai);
+    sortie << TexteVerdict(verdict, tirage.Cible) << std::flush;
+    if (!verdict.Reponse.Valide()) {
+      erreurs << "torvanel-cli: " << TexteFaute(verdict.Reponse.Faute) << '\n';
+      return SortieLignesEnErreur;
+    }
+    return 0;
+  }
+  compte.reset();
+  erreurs << "torvanel-cli: no answer\n";
+  return SortieLignesEnErreur;
+}
+
+}  // namespace torvanel

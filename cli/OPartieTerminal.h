@@ -1,0 +1,35 @@
+// torvanel-cli --play: one game in a terminal.
+//
+// The draw and its seed are shown, then the answer is read, one line from the input; "?" asks for
+// the next hint instead. When the error stream is a terminal and the game has a clock, a prompt
+// on it starts with the seconds left ("[ 27 s] > "), rewritten in place each second by a thread of
+// its own while the player types after it. Once a line is given, the verdict follows, with the
+// best possible: an answer after the clock ran out scores nothing.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <ostream>
+
+#include "jeu/OPartie.h"
+
+namespace torvanel {
+
+using THorloge = std::function<std::chrono::steady_clock::time_point()>;
+
+struct TOptionsPartieTerminal {
+  std::uint64_t Graine = 0;  // shown, so that the game can be played again
+  bool Terminal = false;     // the error stream is a terminal: prompt and countdown there
+  THorloge Horloge = [] { return std::chrono::steady_clock::now(); };
+  // How often the countdown rewrites the prompt.
+  std::chrono::milliseconds Intervalle = std::chrono::seconds(1);
+};
+
+// Plays the game; returns the exit status: 0 after a valid answer, SortieLignesEnErreur after an
+// invalid one (its fault on the error stream) or none at all.
+int JouerAuTerminal(TPartie& partie, const TOptionsPartieTerminal& options, std::istream& entree,
+                    std::ostream& sortie, std::ostream& erreurs);
+
+}  // namespace torvanel

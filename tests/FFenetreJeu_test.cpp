@@ -1,0 +1,191 @@
+#include "ui/FFenetreJeu.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/UControlesMemoire.h"
+
+namespace torvanel {
+namespace {
+
+using namespace std::chrono_literals;
+
+class TRecordMemoire : public TMemoireRecord {
+ public:
+  TRecord Lire() const override { return FRecord; }
+  void Ecrire(const TRecord& record) override { FRecord = record; }
+
+ private:
+  TRecord FRecord;
+};
+
+// The game window's controls in memory, a clock the test moves, and seed 1 from the system.
+class FenetreJeuTest : public testing::Test {
+ protected:
+  FenetreJeuTest()
+      : fenetre(
+            Controles(), [this](const TTirage& tirage) { vus.push_back(tirage); },
+            [this] { return maintenant; }, [] { return std::uint64_t{1}; }) {}
+
+  TControlesJeu Controles() {
+    TControlesJeu controles{.NbGrandes = &nbGrandes,
+                            .Plaquettes = {},
+                            .Cible = &cible,
+                            .Graine = &graine,
+                            .Horloge = &horloge,
+                            .Reponse = &reponse,
+                            .Indices = &indices,
+                            .Verdict = &verdict,
+                            .Record = &record,
+                            .MemoireRecord = &memoire};
+    for (std::size_t i = 0; i < plaquettes.size(); ++i) {
+      controles.Plaquettes[i] = &plaquettes[i];
+    }
+    return controles;
+  }
+
+  std::string Tuiles() const {
+    std::string texte;
+    for (const TLabelMemoire& plaquette : plaquettes) {
+      texte += plaquette.Texte() + ' ';
+    }
+    return texte + cible.Texte();
+  }
+
+  void Repondre(const std::string& texte) {
+    reponse.DefinirTexte(texte);
+    fenetre.ReponseValidee();
+  }
+
+  TEditMemoire nbGrandes{"2"};
+  std::array<TLabelMemoire, MaxPlaquettes> plaquettes;
+  TLabelMemoire cible;
+  TLabelMemoire graine;
+  TLabelMemoire horloge;
+  TEditMemoire reponse;
+  TMemoMemoire indices;
+  TMemoMemoire verdict;
+  TLabelMemoire record;
+  TRecordMemoire memoire;
+  std::vector<TTirage> vus;
+  std::chrono::steady_clock::time_point maintenant;
+  TFormJeu fenetre;
+};
+
+// The draw of the seed with the large tiles chosen, the same as torvanel-cli --draw gives.
+TEST_F(FenetreJeuTest, DrawsTheGameOfTheSeedWithTheLargeTilesChosen) {
+  EXPECT_EQ(record.Texte(), "Parties : 0 · points : 0 · comptes bons : 0 · temps moyen : 0 s");
+  fenetre.boutonTirerClick();
+  EXPECT_EQ(Tuiles(), "25 50 5 1 5 10 524");
+  EXPECT_EQ(graine.Texte(), "Partie n° 1");
+  EXPECT_EQ(horloge.Texte(), "30 s");
+  EXPECT_TRUE(fenetre.EnCours());
+  nbGrandes.DefinirTexte("0");
+  fenetre.boutonTirerClick();
+  EXPECT_EQ(Tuiles(), "2 2 6 1 5 10 524");
+  nbGrandes.DefinirTexte("9");  // not a choice: the default
+  fenetre.boutonTirerClick();
+  EXPECT_EQ(Tuiles(), "25 50 5 1 5 10 524");
+  fenetre.Commencer(4, 42);
+  EXPECT_EQ(Tuiles(), "100 75 25 50 10 2 617");
+  EXPECT_EQ(nbGrandes.Texte(), "4");
+  EXPECT_EQ(graine.Texte(), "Partie n° 42");
+}
+
+TEST_F(FenetreJeuTest, TheClockCountsDownThenALateAnswerScoresNothing) {
+  fenetre.boutonTirerClick();
+  maintenant += 12500ms;
+  fenetre.Tic();
+  EXPECT_EQ(horloge.Texte(), "18 s");
+  maintenant += 18s;
+  fenetre.Tic();
+  EXPECT_EQ(horloge.Texte(), "Temps écoulé");
+  Repondre("(5 + 5) * 50 + 25 - 1");
+  EXPECT_EQ(verdict.Lignes().front(), "Votre réponse : 524, hors délai : 0 point");
+  EXPECT_FALSE(fenetre.EnCours());
+  EXPECT_EQ(record.Texte(), "Parties : 1 · points : 0 · comptes bons : 0 · temps moyen : 31 s");
+}
+
+TEST_F(FenetreJeuTest, JudgesTheAnswerGivesHintsAndKeepsTheRecord) {
+  fenetre.boutonTirerClick();
+  fenetre.boutonIndiceClick();
+  fenetre.boutonIndiceClick();
+  fenetre.boutonIndiceClick();
+  EXPECT_EQ(indices.Lignes(),
+            (std::vector<std::string>{"Indice 1 : le compte est bon est possible",
+                                      "Indice 2 : étapes d'une meilleure réponse : 3",
+                                      "Indice 3 : 25 - 1 = 24"}));
+  maintenant += 10s;
+  Repondre("(5 + 5) * 50 + 25 - 1");
+  ASSERT_GE(verdict.Lignes().size(), 4u);
+  EXPECT_EQ(verdict.Lignes()[0], "Le compte est bon ! 10 points");
+  EXPECT_EQ(verdict.Lignes()[1], "Indices pris : 3");
+  EXPECT_TRUE(
+      verdict.Lignes()[2].starts_with("Meilleur possible : le compte est bon, calculs "
+                                      "distincts : "))
+      << verdict.Lignes()[2];
+  EXPECT_TRUE(verdict.Lignes()[3].starts_with("Le plus simple : ")) << verdict.Lignes()[3];
+
+  // Once answered, the game takes no other answer nor hint.
+  Repondre("25");
+  fenetre.boutonIndiceClick();
+  EXPECT_EQ(indices.Lignes().size(), 3u);
+  EXPECT_EQ(record.Texte(), "Parties : 1 · points : 10 · comptes bons : 1 · temps moyen : 10 s");
+
+  fenetre.Commencer(2, 2);  // 100 25 8 10 4 3 -> 302
+  EXPECT_TRUE(indices.Lignes().empty());
+  maintenant += 20s;
+  Repondre("100 * 3 + 4");
+  EXPECT_EQ(verdict.Lignes()[0], "Votre réponse : 304, à 2 près : 7 points");
+  Repondre("100 * 3");
+  fenetre.Commencer(2, 2);
+  Repondre("100 * 3 * 3");
+  EXPECT_EQ(verdict.Lignes()[0],
+            "Réponse invalide, 0 point : caractère 11 : 3 sert plus souvent qu'il n'a été tiré");
+  EXPECT_EQ(record.Texte(), "Parties : 3 · points : 17 · comptes bons : 1 · temps moyen : 10 s");
+
+  fenetre.boutonEffacerRecordClick();
+  EXPECT_EQ(record.Texte(), "Parties : 0 · points : 0 · comptes bons : 0 · temps moyen : 0 s");
+  EXPECT_EQ(memoire.Lire().Parties, 0);
+}
+
+TEST_F(FenetreJeuTest, ShowsEveryFaultInTheWindowsLanguage) {
+  fenetre.Commencer(2, 2);  // 100 25 8 10 4 3 -> 302
+  const std::pair<const char*, const char*> cas[] = {
+      {"", "la réponse est vide"},
+      {"100 +", "caractère 6 : un nombre ou « ( » est attendu"},
+      {"(100", "caractère 5 : « ) » est attendue"},
+      {"100 100", "caractère 5 : un opérateur est attendu"},
+      {"100 + 8 = 108 3", "caractère 15 : l'étape devrait finir après son résultat"},
+      {"100 + 8 ; 108 * 3 = 324", "caractère 9 : « = » est attendu"},
+      {"100 ? 3", "caractère 5 : ce caractère ne peut pas être lu"},
+      {"99999999999999999999", "caractère 1 : le nombre est trop grand"},
+      {"7 + 3", "caractère 1 : 7 n'est pas parmi les plaquettes"},
+      {"25 / 3", "caractère 4 : 25 / 3 n'est pas une division exacte"},
+      {"3 - 8", "caractère 3 : 3 - 8 : les règles ôtent le plus petit nombre du plus grand"},
+      {"100 + 8 = 109", "caractère 11 : 100 + 8 vaut 108, pas 109"},
+  };
+  for (const auto& [texte, faute] : cas) {
+    SCOPED_TRACE(texte);
+    fenetre.Commencer(2, 2);
+    Repondre(texte);
+    EXPECT_EQ(verdict.Lignes()[0], std::string("Réponse invalide, 0 point : ") + faute);
+  }
+}
+
+TEST_F(FenetreJeuTest, ShowsEveryCalculationOfTheDrawInTheMainWindow) {
+  fenetre.boutonVoirSolutionsClick();
+  EXPECT_TRUE(vus.empty());
+  fenetre.Commencer(2, 2);
+  fenetre.boutonVoirSolutionsClick();
+  ASSERT_EQ(vus.size(), 1u);
+  EXPECT_EQ(vus[0].Plaquettes, (TPlaquettes{100, 25, 8, 10, 4, 3}));
+  EXPECT_EQ(vus[0].Cible, 302);
+}
+
+}  // namespace
+}  // namespace torvanel

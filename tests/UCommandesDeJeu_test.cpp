@@ -1,0 +1,179 @@
+#include "cli/UCommandesDeJeu.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ResultatCommande.h"
+#include "cli/LigneDeCommande.h"
+
+namespace torvanel {
+namespace {
+
+// Through the whole command line, as torvanel-cli runs it, with that standard input.
+Resultat Executer(const std::vector<std::string>& arguments, const std::string& entree = "") {
+  std::istringstream flux(entree);
+  std::ostringstream sortie;
+  std::ostringstream erreurs;
+  const int statut =
+      ExecuterLigneDeCommande(arguments, {flux, std::nullopt, false}, sortie, erreurs, ".");
+  return {statut, sortie.str(), erreurs.str()};
+}
+
+TEST(CommandesDeJeuTest, DrawsGamesFromASeedReadyForTheBatch) {
+  const Resultat r = Executer({"--draw", "--seed", "1", "--count", "3", "--large", "2"});
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_EQ(r.sortie, "25 50 5 1 5 10 524\n100 25 8 10 4 3 302\n75 50 6 4 7 5 763\n");
+  EXPECT_EQ(r.erreurs, "");
+  // Game i of seed S is game 0 of seed S + i; two large tiles by default.
+  EXPECT_EQ(Executer({"--seed", "3", "--draw"}).sortie, "75 50 6 4 7 5 763\n");
+  EXPECT_EQ(Executer({"--draw", "--seed", "1", "--large", "0"}).sortie, "2 2 6 1 5 10 524\n");
+
+  // Without a seed, the one taken is shown, and draws the same game again.
+  const Resultat auHasard = Executer({"--draw"});
+  ASSERT_TRUE(auHasard.erreurs.starts_with("torvanel-cli: seed ")) << auHasard.erreurs;
+  const std::string graine = auHasard.erreurs.substr(19, auHasard.erreurs.size() - 20);
+  EXPECT_EQ(Executer({"--draw", "--seed", graine}).sortie, auHasard.sortie);
+}
+
+TEST(CommandesDeJeuTest, ChecksAnAnswerWithItsScoreAndTheBestPossible) {
+  const std::vector<std::string> tirage = {"25", "50", "75", "100", "3", "6", "952"};
+  const auto verifier = [&](const std::string& reponse) {
+    std::vector<std::string> arguments = {"--check", reponse};
+    arguments.insert(arguments.end(), tirage.begin(), tirage.end());
+    return Executer(arguments);
+  };
+  const std::string meilleur =
+      "Best possible: Le compte est bon, 2 different calculations\n"
+      "A simplest one: (75 * 3 * (100 + 6) - 50) / 25\n"
+      "  75 * 3 = 225\n  100 + 6 = 106\n  225 * 106 = 23850\n  23850 - 50 = 23800\n"
+      "  23800 / 25 = 952\n";
+
+  const Resultat exact = verifier("(75 × 3 × (100 + 6) − 50) ÷ 25");
+  EXPECT_EQ(exact.statut, 0);
+  EXPECT_EQ(exact.sortie, "Your answer: 952, Le compte est bon: 10 points\n" + meilleur);
+  EXPECT_EQ(exact.erreurs, "");
+
+  const Resultat proche = verifier("100 + 50 = 150; 150 * 6 = 900; 900 + 75 = 975; 975 - 25 = 950");
+  EXPECT_EQ(proche.statut, 0);
+  EXPECT_EQ(proche.sortie, "Your answer: 950, 2 from 952: 7 points\n" + meilleur);
+
+  const Resultat invalide = verifier("100 * 3 * 3");
+  EXPECT_EQ(invalide.statut, 1);
+  EXPECT_EQ(invalide.sortie, "Invalid answer: 0 points\n" + meilleur);
+  EXPECT_EQ(invalide.erreurs,
+            "torvanel-cli: character 11: 3 is used more often than it was drawn\n");
+}
+
+TEST(CommandesDeJeuTest, GivesTheHintsAskedFor) {
+  const Resultat r = Executer({"--hint", "4", "25", "50", "75", "100", "3", "6", "952"});
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_EQ(r.sortie,
+            "Hint 1: Le compte est bon is possible\nHint 2: a best answer takes 5 steps\n"
+            "Hint 3: 75 * 3 = 225\nHint 4: 100 + 6 = 106\n");
+  // No more than there are; a target out of reach says how close one can come.
+  EXPECT_EQ(Executer({"--hint", "100", "1", "1", "1", "1", "1", "1", "500"}).sortie,
+            "Hint 1: the target cannot be reached; the best possible is 9, 491 away\n"
+            "Hint 2: a best answer takes 5 steps\nHint 3: 1 + 1 = 2\nHint 4: 2 + 1 = 3\n"
+            "Hint 5: 1 + 1 = 2\nHint 6: 2 + 1 = 3\nHint 7: 3 * 3 = 9\n");
+}
+
+// A class's answers, in input order whatever the jobs, a bad line on standard error.
+TEST(CommandesDeJeuTest, ChecksABatchOfAnswers) {
+  const std::string entree =
+      "25 50 75 100 3 6 952\t(75 * 3 * (100 + 6) - 50) / 25\n"
+      "# a comment\n"
+      "25 50 75 100 3 6 952\t100 + 50 = 150; 150 * 6 = 900; 900 + 75 = 975; 975 - 25 = 950\n"
+      "25 50 75 100 3 6\t100 + 3\n"
+      "1 2 3 4 5 6 999\t6 / 4\n"
+      "1 2 3 4 5 6 999\t(5 + 1) * 4 * 3 * 2 + y\n"
+      "25 50 75 100 3 6 952\n"
+      "$19 50 75 100 3 6 952\t\n";
+  const std::string attendu =
+      "25\t50\t75\t100\t3\t6\t952\t(75 * 3 * (100 + 6) - 50) / 25\tvalide\t952\t0\t10\t0\t\n"
+      "25\t50\t75\t100\t3\t6\t952\t100 + 50 = 150; 150 * 6 = 900; 900 + 75 = 975; 975 - 25 = "
+      "950\tvalide\t950\t2"
+      "\t7\t0\t\n"
+      "1\t2\t3\t4\t5\t6\t999\t6 / 4\tinvalide\t\t\t0\t39\tcharacter 3: 6 / 4 is not an exact "
+      "division\n"
+      "1\t2\t3\t4\t5\t6\t999\t(5 + 1) * 4 * 3 * 2 + y\tinvalide\t\t\t0\t39\tcharacter 23: "
+      "this character cannot be read\n"
+      "25\t50\t75\t100\t3\t6\t952\t\tinvalide\t\t\t0\t0\tthe answer is empty\n";
+  for (const char* taches : {"1", "3"}) {
+    SCOPED_TRACE(taches);
+    const Resultat r = Executer({"--check", "--batch", "--jobs", taches}, entree);
+    EXPECT_EQ(r.statut, 1);
+    EXPECT_EQ(r.sortie, attendu);
+    EXPECT_EQ(r.erreurs,
+              "torvanel-cli: line 4: expected 7 values, got 6\n"
+              "torvanel-cli: line 7: expected a tab and an answer after the 7 values\n");
+  }
+}
+
+// A game in a terminal, its answer piped in: hints asked with "?", then the verdict.
+TEST(CommandesDeJeuTest, PlaysAGameFromTheInput) {
+  const Resultat r =
+      Executer({"--play", "--seed", "1", "--clock", "0"}, "?\n ? \n(5 + 5) * 50 + 25 - 1\n");
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_EQ(r.erreurs, "");
+  EXPECT_TRUE(r.sortie.starts_with(
+      "Tiles: 25 50 5 1 5 10\nTarget: 524\nSeed: 1\n"
+      "Type one expression or its steps, then Enter; ? for a hint.\n"
+      "Hint 1: Le compte est bon is possible\nHint 2: a best answer takes 3 steps\n"
+      "Your answer: 524, Le compte est bon: 10 points\n2 hints taken\n"
+      "Best possible: Le compte est bon, "))
+      << r.sortie;
+
+  const Resultat sansReponse = Executer({"--play", "--seed", "1"}, "?\n");
+  EXPECT_EQ(sansReponse.statut, 1);
+  EXPECT_EQ(sansReponse.erreurs, "torvanel-cli: no answer\n");
+  EXPECT_NE(sansReponse.sortie.find("You have 30 seconds."), std::string::npos);
+}
+
+TEST(CommandesDeJeuTest, RejectsBadUsageWithStatusTwo) {
+  struct Cas {
+    std::vector<std::string> arguments;
+    const char* erreur;
+  };
+  const char* const usageTirage =
+      "; usage: torvanel-cli --draw [--large K] [--seed S] [--count N]\n";
+  const Cas cas[] = {
+      {{"--draw", "--large", "5"}, "--large takes a whole number from 0 to 4, got '5'"},
+      {{"--draw", "--seed", "-1"},
+       "--seed takes a whole number from 0 to 18446744073709551615, got '-1'"},
+      {{"--draw", "--count", "0"}, "--count takes a whole number from 1 to 1000000000, got '0'"},
+      {{"--draw", "--play"}, "--play does not go with the other game option"},
+      {{"--draw", "--clock", "3"}, "--clock goes with --play"},
+      {{"--draw", "7"}, "expected 0 values, got 1"},
+      {{"--draw", "--distinct"}, "--distinct does not go with the game's options"},
+      {{"--draw", "--batch"}, "--batch goes with --check only among the game's options"},
+  };
+  for (const Cas& c : cas) {
+    const Resultat r = Executer(c.arguments);
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_EQ(r.erreurs, std::string("torvanel-cli: ") + c.erreur + usageTirage);
+    EXPECT_EQ(r.sortie, "");
+  }
+  const Resultat valeur = Executer({"--check", "1 + 2", "1", "2", "x", "4", "5", "6", "7"});
+  EXPECT_EQ(valeur.statut, 2);
+  EXPECT_EQ(valeur.erreurs,
+            "torvanel-cli: tile 3 'x' is not a number; usage: torvanel-cli --check ANSWER TILE1 "
+            "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n");
+  EXPECT_EQ(Executer({"--check"}).statut, 2);
+  EXPECT_EQ(Executer({"--hint", "2", "1", "2"}).statut, 2);
+}
+
+TEST(CommandesDeJeuTest, TheHelpDescribesTheGame) {
+  const Resultat r = Executer({"--help", "--draw"});
+  EXPECT_EQ(r.statut, 0);
+  for (const char* ligne : {"       torvanel-cli --draw [--large K] [--seed S] [--count N]\n",
+                            "       torvanel-cli --play [--large K] [--seed S] [--clock S]\n",
+                            "The practice game:\n", "  --hint N     hints 1 to N"}) {
+    EXPECT_NE(r.sortie.find(ligne), std::string::npos) << ligne;
+  }
+}
+
+}  // namespace
+}  // namespace torvanel

@@ -1,0 +1,127 @@
+// The game window's behaviour: a game drawn with the chosen number of large tiles, its clock, the
+// player's answer and its verdict, the hints, and the player's record. Like the main window's
+// (FFenetreOTorvanel), it reaches the window only through the controls of UControles and runs
+// the same behind the Qt window and in the tests. The game itself is jeu/OPartie.h.
+//
+// The front end calls Tic on a timer while a game runs, and gives the answer box the keyboard
+// focus when one starts; the clock's length is data, its ticking the front end's.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "jeu/OPartie.h"
+#include "jeu/UTirageAuSort.h"
+#include "ui/UControles.h"
+#include "ui/UTraduction.h"
+
+namespace torvanel {
+
+// The texts the handlers write, in the window's own language ("%1", "%2": numbers or texts).
+inline constexpr const char* TexteSecondesRestantes = TORVANEL_TEXTE("TFormJeu", "%1 s");
+inline constexpr const char* TexteTempsEcoule = TORVANEL_TEXTE("TFormJeu", "Temps écoulé");
+inline constexpr const char* TexteGraine = TORVANEL_TEXTE("TFormJeu", "Partie n° %1");
+inline constexpr const char* TexteCompteEstBonPoints =
+    TORVANEL_TEXTE("TFormJeu", "Le compte est bon ! %1 points");
+inline constexpr const char* TexteReponsePoints =
+    TORVANEL_TEXTE("TFormJeu", "Votre réponse : %1, à %2 près : %3 points");
+inline constexpr const char* TexteHorsDelai =
+    TORVANEL_TEXTE("TFormJeu", "Votre réponse : %1, hors délai : 0 point");
+inline constexpr const char* TexteReponseInvalide =
+    TORVANEL_TEXTE("TFormJeu", "Réponse invalide, 0 point : %1");
+inline constexpr const char* TexteIndicesPris = TORVANEL_TEXTE("TFormJeu", "Indices pris : %1");
+inline constexpr const char* TexteMeilleurExact =
+    TORVANEL_TEXTE("TFormJeu", "Meilleur possible : le compte est bon, calculs distincts : %1");
+inline constexpr const char* TexteMeilleurApproche =
+    TORVANEL_TEXTE("TFormJeu", "Meilleur possible : %1, à %2 près, calculs distincts : %3");
+inline constexpr const char* TextePlusSimple = TORVANEL_TEXTE("TFormJeu", "Le plus simple : %1");
+inline constexpr const char* TexteIndiceExact =
+    TORVANEL_TEXTE("TFormJeu", "Indice 1 : le compte est bon est possible");
+inline constexpr const char* TexteIndiceApproche =
+    TORVANEL_TEXTE("TFormJeu", "Indice 1 : au mieux %1, à %2 près");
+inline constexpr const char* TexteIndiceEtapes =
+    TORVANEL_TEXTE("TFormJeu", "Indice 2 : étapes d'une meilleure réponse : %1");
+inline constexpr const char* TexteIndiceEtape = TORVANEL_TEXTE("TFormJeu", "Indice %1 : %2");
+inline constexpr const char* TexteRecord = TORVANEL_TEXTE(
+    "TFormJeu", "Parties : %1 · points : %2 · comptes bons : %3 · temps moyen : %4 s");
+
+// The player's record, kept between sessions.
+struct TRecord {
+  int Parties = 0;
+  int Points = 0;
+  int Exacts = 0;
+  double Secondes = 0;  // the time taken over all games answered
+};
+
+// Where the record is kept: QSettings in the window, memory in the tests.
+class TMemoireRecord {
+ public:
+  virtual ~TMemoireRecord() = default;
+  virtual TRecord Lire() const = 0;
+  virtual void Ecrire(const TRecord& record) = 0;
+};
+
+// The controls the handlers read and write; none may be null.
+struct TControlesJeu {
+  TEdit* NbGrandes;  // "0" to "4"
+  std::array<TLabel*, MaxPlaquettes> Plaquettes;
+  TLabel* Cible;
+  TLabel* Graine;
+  TLabel* Horloge;
+  TEdit* Reponse;
+  TMemo* Indices;
+  TMemo* Verdict;
+  TLabel* Record;
+  TMemoireRecord* MemoireRecord;
+};
+
+class TFormJeu {
+ public:
+  using THorloge = std::function<std::chrono::steady_clock::time_point()>;
+  // Puts the draw into the main window and searches it.
+  using TVoirSolutions = std::function<void(const TTirage&)>;
+
+  TFormJeu(const TControlesJeu& controles, TVoirSolutions voir,
+           THorloge horloge = &std::chrono::steady_clock::now,
+           std::function<std::uint64_t()> graines = &GraineDuSysteme);
+
+  // A new game with the number of large tiles chosen and a seed of the system's.
+  void boutonTirerClick();
+  // A new game of that seed: torvanel --play --seed S.
+  void Commencer(int nbGrandes, std::uint64_t graine);
+  // The clock, from the front end's timer.
+  void Tic();
+  // Enter in the answer box: the verdict, and the game ends.
+  void ReponseValidee();
+  void boutonIndiceClick();
+  void boutonVoirSolutionsClick();
+  void boutonEffacerRecordClick();
+
+  // The language of the texts written from now on; French, as they are written, until set.
+  void DefinirTraduction(TTraduction traduction);
+
+  // A game is drawn and not yet answered.
+  bool EnCours() const { return FPartie.has_value() && !FRepondue; }
+  const TPartie* Partie() const { return FPartie ? &*FPartie : nullptr; }
+
+ private:
+  std::string Texte(const char* modele, std::initializer_list<std::string_view> valeurs) const;
+  std::string TexteFaute(const TFaute& faute) const;
+  std::string TexteIndice(const TIndice& indice) const;
+  void AfficherRecord();
+
+  TControlesJeu FControles;
+  TVoirSolutions FVoir;
+  THorloge FHorloge;
+  std::function<std::uint64_t()> FGraines;
+  TTraduction FTraduction = [](const char* texte) { return std::string(texte); };
+  std::optional<TPartie> FPartie;
+  std::chrono::steady_clock::time_point FDebut;
+  bool FRepondue = false;
+};
+
+}  // namespace torvanel
