@@ -27,7 +27,6 @@
 #include "search/ODifficulte.h"
 #include "search/ODynaSol2.h"
 #include "search/OTableDesValeurs.h"
-#include "tests/Tirages.h"
 #include "trees/UExpression.h"
 
 namespace {
