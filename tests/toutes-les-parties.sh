@@ -4,6 +4,8 @@
 # the options' faults, any output folder and the picture for any range of targets.
 # Usage: tests/toutes-les-parties.sh pools|summary|shards|exact|options|folders|picture TORVANEL-CLI
 set -euo pipefail
+# The messages compared are the English ones.
+export LANGUAGE=en
 cas=$1
 export cli=$2
 # The script runs the program under test, never a build of its own.
