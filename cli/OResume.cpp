@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "cli/UMessages.h"
 #include "cli/UValeurRefusee.h"
+#include "ui/UTraduction.h"
 
 namespace torvanel {
 
@@ -164,7 +166,8 @@ std::string AGauche(std::string_view texte, std::size_t largeur) {
 }
 
 std::string PlageDeCibles(std::int64_t min, std::int64_t max) {
-  return min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);
+  return min == max ? std::to_string(min)
+                    : Completer(_("%1 to %2"), {std::to_string(min), std::to_string(max)});
 }
 
 }  // namespace
@@ -199,14 +202,17 @@ std::string TResume::PartTiree(const TParties& parties) const {
 
 std::optional<std::string> TResume::Avertissement() const {
   if (FTiragesDebordent) {
-    return "the chances of drawing the tile sets from the pool " + Citer(FNomReserve) +
-           " pass 2^128 - 1: no share as drawn";
+    return Completer(_("the chances of drawing the tile sets from the pool %1 pass 2^128 - 1: no "
+                       "share as drawn"),
+                     {Citer(FNomReserve)});
   }
   if (FJeuxHorsReserve > 0) {
-    return std::to_string(FJeuxHorsReserve) + (FJeuxHorsReserve == 1 ? " tile set" : " tile sets") +
-           " cannot be drawn from the pool " + Citer(FNomReserve) +
-           " (the first: " + FPremierHorsReserve +
-           "): they count for nothing in the shares as drawn; give the run's pool with --pool";
+    return Completer(_n("%1 tile set cannot be drawn from the pool %2 (the first: %3): they count "
+                        "for nothing in the shares as drawn; give the run's pool with --pool",
+                        "%1 tile sets cannot be drawn from the pool %2 (the first: %3): they "
+                        "count for nothing in the shares as drawn; give the run's pool with --pool",
+                        FJeuxHorsReserve),
+                     {std::to_string(FJeuxHorsReserve), Citer(FNomReserve), FPremierHorsReserve});
   }
   return std::nullopt;
 }
@@ -247,29 +253,30 @@ std::optional<std::string> TResume::Compter(std::string_view ligne) {
   std::array<std::string_view, MaxChamps + 1> champs;
   const std::size_t nbChamps = Champs(ligne, champs);
   if (nbChamps < MinChamps || nbChamps > MaxChamps) {
-    return std::to_string(nbChamps) + (nbChamps == 1 ? " field" : " fields") + ", expected " +
-           std::to_string(MinChamps) + " to " + std::to_string(MaxChamps);
+    return Completer(
+        _n("%1 field, expected %2 to %3", "%1 fields, expected %2 to %3", nbChamps),
+        {std::to_string(nbChamps), std::to_string(MinChamps), std::to_string(MaxChamps)});
   }
   const auto pasUnNombre = [&champs](std::size_t i, std::string_view quoi) {
-    return "field " + std::to_string(i + 1) + " (" + std::string(quoi) + ") " + Citer(champs[i]) +
-           " is not a whole number";
+    return Completer(_("field %1 (%2) %3 is not a whole number"),
+                     {std::to_string(i + 1), quoi, Citer(champs[i])});
   };
   TJeuDeSix valeurs{};
   for (std::size_t i = 0; i < 6; ++i) {
     if (!LireDecimal(champs[i], valeurs[i])) {
-      return pasUnNombre(i, "tile " + std::to_string(i + 1));
+      return pasUnNombre(i, Completer(_("tile %1"), {std::to_string(i + 1)}));
     }
   }
   std::int64_t cible = 0;
   if (!LireDecimal(champs[6], cible)) {
-    return pasUnNombre(6, "the target");
+    return pasUnNombre(6, _("the target"));
   }
   std::uint64_t compte = 0;
   if (!LireDecimal(champs[7], compte)) {
-    return pasUnNombre(7, "the states visited");
+    return pasUnNombre(7, _("the states visited"));
   }
   if (!LireDecimal(champs[8], compte)) {
-    return pasUnNombre(8, "the solutions kept");
+    return pasUnNombre(8, _("the solutions kept"));
   }
   // The best value's column: see the header.
   std::int64_t meilleure = 0;
@@ -278,11 +285,11 @@ std::optional<std::string> TResume::Compter(std::string_view ligne) {
   // Read as signed: when the line is ambiguous, this may be a best value that is negative.
   std::int64_t calculs = 0;
   if (avecDistinctes && !LireDecimal(champs[9], calculs)) {
-    return pasUnNombre(9, "the distinct calculations");
+    return pasUnNombre(9, _("the distinct calculations"));
   }
   const std::size_t colonneMeilleure = avecDistinctes ? 10 : 9;
   if (!LireDecimal(champs[colonneMeilleure], meilleure)) {
-    return pasUnNombre(colonneMeilleure, "the best value");
+    return pasUnNombre(colonneMeilleure, _("the best value"));
   }
 
   const std::array<std::string_view, 6> plaquettes{champs[0], champs[1], champs[2],
@@ -305,13 +312,15 @@ std::optional<std::string> TResume::Compter(std::string_view ligne) {
 TResume::TRedaction TResume::Rediger() const {
   TRedaction redaction;
   std::string& texte = redaction.Texte;
-  texte = std::to_string(FNbParties) + " games: " + std::to_string(FJeux.size()) +
-          " tile sets, targets " + PlageDeCibles(FCibles.begin()->first, FCibles.rbegin()->first) +
-          "; large tiles:";
+  std::string valeursGrandes;
   for (const std::int64_t grande : FGrandes) {
-    texte += ' ' + std::to_string(grande);
+    valeursGrandes += ' ' + std::to_string(grande);
   }
-  texte += "\n\n";
+  texte =
+      Completer(_("%1 games: %2 tile sets, targets %3; large tiles:%4"),
+                {std::to_string(FNbParties), std::to_string(FJeux.size()),
+                 PlageDeCibles(FCibles.begin()->first, FCibles.rbegin()->first), valeursGrandes}) +
+      "\n\n";
   redaction.Distances = Distances(texte);
   texte += '\n';
   redaction.Jeux = Jeux(texte);
@@ -343,7 +352,9 @@ std::string TResume::Distances(std::string& texte) const {
     }
   }
   std::string tsv = "distance of the best answer";
-  texte += "Distance of the best answer from the target, by number of large tiles:\n";
+  texte +=
+      std::string(_("Distance of the best answer from the target, by number of large tiles:")) +
+      '\n';
   texte += std::string(2 + LargeurTitre, ' ');
   for (const int n : colonnes) {
     texte += ' ' + ADroite(std::to_string(n) + " large", 10);
@@ -413,23 +424,27 @@ std::string TResume::Jeux(std::string& texte) const {
            '\t' + std::to_string(jeu.Exactes) + '\t' + Decimales(jeu.Distance, jeu.Parties, 2) +
            '\t' + std::to_string(jeu.PlusLoin) + '\n';
   }
-  texte += "Tile sets that reach every one of their targets (" +
-           PlageDeCibles(FCibles.begin()->first, FCibles.rbegin()->first) +
-           "): " + std::to_string(nbToutes) + " of " + std::to_string(FJeux.size()) + " (" +
-           Pourcentage(nbToutes, FJeux.size()) + "%)\n";
-  texte += "  by number of large tiles:";
-  const char* separateur = " ";
+  texte += Completer(_("Tile sets that reach every one of their targets (%1): %2 of %3 (%4%)"),
+                     {PlageDeCibles(FCibles.begin()->first, FCibles.rbegin()->first),
+                      std::to_string(nbToutes), std::to_string(FJeux.size()),
+                      Pourcentage(nbToutes, FJeux.size())}) +
+           '\n';
+  std::string parGrandes;
   for (int n = 0; n <= 6; ++n) {
     if (FJeuxParGrandes[n] > 0) {
-      texte += separateur + std::to_string(n) + ": " + std::to_string(toutesParGrandes[n]) +
-               " of " + std::to_string(FJeuxParGrandes[n]);
-      separateur = "; ";
+      const std::string compte =
+          Completer(_("%1: %2 of %3"), {std::to_string(n), std::to_string(toutesParGrandes[n]),
+                                        std::to_string(FJeuxParGrandes[n])});
+      parGrandes = parGrandes.empty() ? compte : Completer(_("%1; %2"), {parGrandes, compte});
     }
   }
-  texte += "\nFurthest overall: " + pire->Nom + ": mean distance " +
-           Decimales(pire->Distance, pire->Parties, 2) + ", at most " +
-           std::to_string(pire->PlusLoin) + ", " + std::to_string(pire->Exactes) + " of " +
-           std::to_string(pire->Parties) + " targets exact\n";
+  texte += "  " + Completer(_("by number of large tiles: %1"), {parGrandes}) + '\n';
+  texte +=
+      Completer(
+          _("Furthest overall: %1: mean distance %2, at most %3, %4 of %5 targets exact"),
+          {pire->Nom, Decimales(pire->Distance, pire->Parties, 2), std::to_string(pire->PlusLoin),
+           std::to_string(pire->Exactes), std::to_string(pire->Parties)}) +
+      '\n';
   return tsv;
 }
 
@@ -472,7 +487,9 @@ std::string TResume::Cibles(std::string& texte) const {
     return Inferieur(a.Toutes.Exactes, a.Toutes.Parties, b.Toutes.Exactes, b.Toutes.Parties);
   });
 
-  texte += "Targets by the number of tile sets that reach them exactly, hardest first:\n";
+  texte +=
+      std::string(_("Targets by the number of tile sets that reach them exactly, hardest first:")) +
+      '\n';
   texte += "  " + ADroite("target", 8) + ' ' + ADroite("tile sets", 10) + ' ' + ADroite("of", 10) +
            ' ' + ADroite("share", 8) + ' ' + ADroite("as drawn", 9) + '\n';
   for (const TLigne& ligne : lignes) {

@@ -12,18 +12,22 @@
 #include <utility>
 
 #include "cli/OResume.h"
+#include "cli/UMessages.h"
 #include "cli/UReserve.h"
 #include "cli/UStatutsSortie.h"
 #include "cli/UValeurRefusee.h"
+#include "ui/UTraduction.h"
 
 namespace torvanel {
 
+// The second line is aligned under the first after "usage: ": a translation aligns it under its
+// own word for usage.
 const char* const SyntaxesAnalyse =
-    "torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--sets N] [--every K] "
-    "[--count]\n"
-    "       torvanel-cli --summary [--pool POOL] [--large VALUES] [--out DIR] < RESULTS";
+    N_("torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--sets N] [--every K] "
+       "[--count]\n"
+       "       torvanel-cli --summary [--pool POOL] [--large VALUES] [--out DIR] < RESULTS");
 
-const char* const AideAnalyse =
+const char* const AideAnalyse = N_(
     "\n"
     "Every game of a pool of tiles (scripts/every-game.sh runs these):\n"
     "  --tile-sets POOL  write the games of every distinct set of six tiles from POOL, one a\n"
@@ -49,7 +53,7 @@ const char* const AideAnalyse =
     "  --pool POOL  with --summary: the pool the tile sets were drawn from (default standard)\n"
     "  --out DIR    with --summary: write the summary to DIR as well (made if need be), as\n"
     "               summary.txt, the tables distances.tsv, targets.tsv and tile-sets.tsv,\n"
-    "               and every table in summary.json\n";
+    "               and every table in summary.json\n");
 
 namespace {
 
@@ -95,17 +99,17 @@ TRequeteAnalyse LireRequeteAnalyse(const std::vector<std::string>& arguments) {
     } else if (option == "--pool") {
       valeurOptionnelle = &requete.reserveDuResume;
     } else if (option.starts_with("--")) {
-      requete.erreurs.push_back("unknown option " + Citer(option));
+      requete.erreurs.push_back(Completer(_("unknown option %1"), {Citer(option)}));
       continue;
     } else {
-      requete.erreurs.push_back("unexpected value " + Citer(option) +
-                                ": the analysis commands take none");
+      requete.erreurs.push_back(
+          Completer(_("unexpected value %1: the analysis commands take none"), {Citer(option)}));
       continue;
     }
     vues.push_back(option);
     if (valeur || valeurOptionnelle) {
       if (i + 1 >= arguments.size()) {
-        requete.erreurs.push_back(option + " takes a value");
+        requete.erreurs.push_back(Completer(_("%1 takes a value"), {option}));
         continue;
       }
       ++i;
@@ -120,16 +124,16 @@ TRequeteAnalyse LireRequeteAnalyse(const std::vector<std::string>& arguments) {
     return std::find(vues.begin(), vues.end(), option) != vues.end();
   };
   if (requete.reserve && requete.resume) {
-    requete.erreurs.push_back("--tile-sets and --summary are two commands: give one");
+    requete.erreurs.push_back(_("--tile-sets and --summary are two commands: give one"));
   }
   for (const char* option : {"--targets", "--sets", "--every", "--count"}) {
     if (requete.resume && vue(option)) {
-      requete.erreurs.push_back(std::string(option) + " goes with --tile-sets, not --summary");
+      requete.erreurs.push_back(Completer(_("%1 goes with --tile-sets, not --summary"), {option}));
     }
   }
   for (const char* option : {"--out", "--pool"}) {
     if (requete.reserve && vue(option)) {
-      requete.erreurs.push_back(std::string(option) + " goes with --summary, not --tile-sets");
+      requete.erreurs.push_back(Completer(_("%1 goes with --summary, not --tile-sets"), {option}));
     }
   }
   return requete;
@@ -144,10 +148,11 @@ std::int64_t LireOptionNaturelle(const std::optional<std::string>& texte, const 
   }
   std::int64_t valeur = 0;
   if (std::optional<std::string> erreur = LireNaturel(*texte, valeur)) {
-    erreurs.push_back(std::string(option) + ": " + *erreur);
+    erreurs.push_back(Completer(_("%1: %2"), {option, *erreur}));
   } else if (valeur < minimum) {
-    erreurs.push_back(std::string(option) + ": " + Citer(*texte) + " is below " +
-                      std::to_string(minimum));
+    erreurs.push_back(Completer(
+        _("%1: %2"),
+        {option, Completer(_("%1 is below %2"), {Citer(*texte), std::to_string(minimum)})}));
   }
   return valeur;
 }
@@ -157,11 +162,12 @@ int SignalerErreurs(const std::vector<std::string>& messages, const TRequeteAnal
   for (const std::string& message : messages) {
     erreurs << "torvanel-cli: " << message << '\n';
   }
-  const std::string syntaxes = SyntaxesAnalyse;
+  const std::string syntaxes = _(SyntaxesAnalyse);
   const std::size_t coupure = syntaxes.find('\n');
-  erreurs << "usage: "
-          << (requete.resume ? syntaxes.substr(syntaxes.find_first_not_of(' ', coupure + 1))
-                             : syntaxes.substr(0, coupure))
+  erreurs << Completer(
+                 _("usage: %1"),
+                 {requete.resume ? syntaxes.substr(syntaxes.find_first_not_of(' ', coupure + 1))
+                                 : syntaxes.substr(0, coupure)})
           << '\n';
   return SortieErreurUsage;
 }
@@ -212,7 +218,7 @@ int JeuxDeLaReserve(const TRequeteAnalyse& requete, std::ostream& sortie, std::o
   std::int64_t premiere = 0;
   std::int64_t derniere = 0;
   if (std::optional<std::string> faute = LireIntervalle(requete.cibles, premiere, derniere)) {
-    fautes.push_back("--targets: " + *faute);
+    fautes.push_back(Completer(_("%1: %2"), {"--targets", *faute}));
   }
   const std::int64_t plusGrand = std::numeric_limits<std::int64_t>::max();
   const std::int64_t nbJeux = LireOptionNaturelle(requete.nbJeux, "--sets", 0, plusGrand, fautes);
@@ -235,16 +241,28 @@ int JeuxDeLaReserve(const TRequeteAnalyse& requete, std::ostream& sortie, std::o
     }
   }
   if (!nbTotal || __builtin_mul_overflow(nbGardes, nbCibles, &nbParties)) {
-    fautes.push_back("the pool " + Citer(definition) + " has more " +
-                     (nbTotal ? "games" : "tile sets") + " than 2^128 - 1: too many to count");
+    fautes.push_back(
+        Completer(nbTotal ? _("the pool %1 has more games than 2^128 - 1: too many to count")
+                          : _("the pool %1 has more tile sets than 2^128 - 1: too many to count"),
+                  {Citer(definition)}));
     return SignalerErreurs(fautes, requete, erreurs);
   }
-  sortie << EnDecimal(nbGardes) << (nbGardes == 1 ? " tile set" : " tile sets") << " of the pool "
-         << definition << " × "
-         << (nbCibles == 1 ? "1 target, " + std::to_string(premiere)
-                           : std::to_string(nbCibles) + " targets from " +
-                                 std::to_string(premiere) + " to " + std::to_string(derniere))
-         << ": " << EnDecimal(nbParties) << (nbParties == 1 ? " game" : " games") << '\n';
+  // The count picks the plural form; one past 2^64 - 1 takes that of the largest.
+  const auto forme = [](TEntier128 n) {
+    return static_cast<std::uint64_t>(
+        std::min<TEntier128>(n, std::numeric_limits<std::uint64_t>::max()));
+  };
+  const std::string jeux =
+      Completer(_n("%1 tile set of the pool %2", "%1 tile sets of the pool %2", forme(nbGardes)),
+                {EnDecimal(nbGardes), definition});
+  const std::string cibles = nbCibles == 1
+                                 ? Completer(_("1 target, %1"), {std::to_string(premiere)})
+                                 : Completer(_("%1 targets from %2 to %3"),
+                                             {std::to_string(nbCibles), std::to_string(premiere),
+                                              std::to_string(derniere)});
+  const std::string parties =
+      Completer(_n("%1 game", "%1 games", forme(nbParties)), {EnDecimal(nbParties)});
+  sortie << Completer(_("%1 × %2: %3"), {jeux, cibles, parties}) << '\n';
   return 0;
 }
 
@@ -255,7 +273,7 @@ std::optional<std::string> EcrireFichier(const std::filesystem::path& chemin,
   fichier << contenu;
   fichier.close();
   if (!fichier) {
-    return "cannot write " + Citer(chemin.string()) + ": " + std::strerror(errno);
+    return Completer(_("cannot write %1: %2"), {Citer(chemin.string()), std::strerror(errno)});
   }
   return std::nullopt;
 }
@@ -275,20 +293,23 @@ int Resumer(const TRequeteAnalyse& requete, std::istream& entree, std::ostream& 
   for (std::uint64_t numero = 1; std::getline(entree, ligne); ++numero) {
     // A last line without its end was cut short: its fields cannot be trusted.
     std::optional<std::string> faute =
-        entree.eof() ? std::optional<std::string>("it has no line end: the input stops inside it")
-                     : resume.Compter(ligne);
+        entree.eof()
+            ? std::optional<std::string>(_("it has no line end: the input stops inside it"))
+            : resume.Compter(ligne);
     if (faute) {
-      erreurs << "torvanel-cli: line " << numero
-              << ": not a result line of torvanel-cli --batch: " << *faute << '\n';
+      erreurs << "torvanel-cli: "
+              << Completer(_("line %1: not a result line of torvanel-cli --batch: %2"),
+                           {std::to_string(numero), *faute})
+              << '\n';
       lignesEnErreur = true;
     }
   }
   if (entree.bad()) {
-    erreurs << "torvanel-cli: the input could not be read\n";
+    erreurs << "torvanel-cli: " << _("the input could not be read") << '\n';
     return SortieLignesEnErreur;
   }
   if (resume.NbParties() == 0) {
-    erreurs << "torvanel-cli: no result line to summarise\n";
+    erreurs << "torvanel-cli: " << _("no result line to summarise") << '\n';
     return SortieLignesEnErreur;
   }
   if (const std::optional<std::string> avertissement = resume.Avertissement()) {
@@ -302,8 +323,10 @@ int Resumer(const TRequeteAnalyse& requete, std::istream& entree, std::ostream& 
     std::error_code erreur;
     std::filesystem::create_directories(dossier, erreur);
     if (erreur) {
-      erreurs << "torvanel-cli: cannot make the folder " << Citer(dossier.string()) << ": "
-              << erreur.message() << '\n';
+      erreurs << "torvanel-cli: "
+              << Completer(_("cannot make the folder %1: %2"),
+                           {Citer(dossier.string()), erreur.message()})
+              << '\n';
       return SortieErreurEcriture;
     }
     for (const auto& [nom, contenu] :

@@ -18,7 +18,8 @@
 
 namespace torvanel {
 
-// The usage lines, for --help, after "usage: " and aligned under it.
+// The usage lines, for --help, after "usage: " and aligned under it. Both texts are marked for
+// translation (cli/UMessages.h): shown through _().
 extern const char* const SyntaxesAnalyse;
 // The analysis commands' part of --help.
 extern const char* const AideAnalyse;

@@ -5,8 +5,10 @@
 #include <map>
 #include <utility>
 
+#include "cli/UMessages.h"
 #include "cli/UValeurRefusee.h"
 #include "ui/UNombres.h"
+#include "ui/UTraduction.h"
 
 namespace torvanel {
 
@@ -58,7 +60,7 @@ std::size_t LongueurNombre(std::string_view texte) {
 std::optional<std::string> PrendreNaturel(std::string_view& texte, std::int64_t& valeur) {
   const std::size_t longueur = LongueurNombre(texte);
   if (longueur == 0) {
-    return Citer(texte) + " does not start with a number";
+    return Completer(_("%1 does not start with a number"), {Citer(texte)});
   }
   std::optional<std::string> erreur = LireNaturel(texte.substr(0, longueur), valeur);
   texte.remove_prefix(longueur);
@@ -91,18 +93,18 @@ std::optional<std::string> LireMot(std::string_view mot, TMot& lu) {
     reste.remove_prefix(1);
     erreur = PrendreNaturel(reste, lu.Exemplaires);
     if (!erreur && lu.Exemplaires == 0) {
-      erreur = "a count of 0";
+      erreur = _("a count of 0");
     }
   }
   if (!erreur && !reste.empty()) {
-    erreur = Citer(reste) + " after the values";
+    erreur = Completer(_("%1 after the values"), {Citer(reste)});
   }
   if (!erreur && lu.Debut > lu.Fin) {
-    erreur = std::to_string(lu.Debut) + " is above " + std::to_string(lu.Fin);
+    erreur = Completer(_("%1 is above %2"), {std::to_string(lu.Debut), std::to_string(lu.Fin)});
   }
   if (erreur) {
-    return "the pool word " + Citer(mot) + ": " + *erreur +
-           " (expected VALUE or FROM-TO, either with xCOUNT)";
+    return Completer(_("the pool word %1: %2 (expected VALUE or FROM-TO, either with xCOUNT)"),
+                     {Citer(mot), *erreur});
   }
   return std::nullopt;
 }
@@ -270,7 +272,8 @@ std::optional<TEntier128> NbTuiles(const std::vector<TPlage>& plages) {
 }
 
 std::string TropDExemplaires(std::int64_t valeur) {
-  return "the pool holds more than 18446744073709551615 copies of " + std::to_string(valeur);
+  return Completer(_("the pool holds more than 18446744073709551615 copies of %1"),
+                   {std::to_string(valeur)});
 }
 
 }  // namespace
@@ -296,13 +299,14 @@ std::string DefinitionReserve(std::string_view nom) {
 
 std::optional<std::string> LireNaturel(std::string_view texte, std::int64_t& valeur) {
   if (const std::optional<TRefusEntier> refus = RefusEntier(texte)) {
-    return Citer(texte) + (*refus == TRefusEntier::PasUnNombre
-                               ? " is not a number"
-                               : " is outside 0 ... 9223372036854775807");
+    return Completer(*refus == TRefusEntier::PasUnNombre
+                         ? _("%1 is not a number")
+                         : _("%1 is outside 0 ... 9223372036854775807"),
+                     {Citer(texte)});
   }
   valeur = *LireEntier(texte);
   if (valeur < 0) {
-    return Citer(texte) + " is below 0";
+    return Completer(_("%1 is below %2"), {Citer(texte), "0"});
   }
   return std::nullopt;
 }
@@ -312,13 +316,13 @@ std::optional<std::string> LireIntervalle(std::string_view texte, std::int64_t& 
   std::string_view reste = texte;
   std::optional<std::string> erreur = PrendreIntervalle(reste, debut, fin);
   if (!erreur && !reste.empty()) {
-    erreur = Citer(reste) + " after the values";
+    erreur = Completer(_("%1 after the values"), {Citer(reste)});
   }
   if (!erreur && debut > fin) {
-    erreur = std::to_string(debut) + " is above " + std::to_string(fin);
+    erreur = Completer(_("%1 is above %2"), {std::to_string(debut), std::to_string(fin)});
   }
   if (erreur) {
-    return Citer(texte) + ": " + *erreur + " (expected FROM-TO or one value)";
+    return Completer(_("%1: %2 (expected FROM-TO or one value)"), {Citer(texte), *erreur});
   }
   return std::nullopt;
 }
@@ -329,7 +333,7 @@ std::vector<std::int64_t> LireValeurs(std::string_view texte, std::string_view o
   for (const std::string_view mot : Mots(texte)) {
     std::int64_t valeur = 0;
     if (const std::optional<std::string> erreur = LireNaturel(mot, valeur)) {
-      erreurs.push_back(std::string(option) + ": " + *erreur);
+      erreurs.push_back(Completer(_("%1: %2"), {option, *erreur}));
     } else {
       valeurs.push_back(valeur);
     }
@@ -346,7 +350,7 @@ TReserve LireReserve(std::string_view definition, const std::vector<std::int64_t
   std::map<std::uint64_t, std::pair<std::uint64_t, std::uint64_t>> bornes;
   const std::vector<std::string_view> mots = Mots(definition);
   if (mots.empty()) {
-    erreurs.push_back("the pool " + Citer(definition) + " holds no value");
+    erreurs.push_back(Completer(_("the pool %1 holds no value"), {Citer(definition)}));
   }
   for (const std::string_view mot : mots) {
     TMot lu;

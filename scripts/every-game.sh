@@ -113,7 +113,8 @@ tile_sets() {
 }
 if ! verdict=$(tile_sets --count 2>&1); then
   while IFS= read -r ligne; do
-    [[ "$ligne" == usage:* ]] || faute "${ligne#torvanel-cli: }"
+    # Each fault starts with the program's name; the usage, in the user's language, does not.
+    [[ "$ligne" != "torvanel-cli: "* ]] || faute "${ligne#torvanel-cli: }"
   done <<<"$verdict"
 fi
 if ((${#jobs[@]})) && ! verdict=$("$cli" --batch "${jobs[@]}" </dev/null 2>&1); then

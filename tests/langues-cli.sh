@@ -60,6 +60,12 @@ cas LANGUAGE=fr "1804941 Noeuds visités
 11 solutions
 2 solutions distinctes
 Le compte est bon" --distinct --max 0 25 50 75 100 3 6 952
+cas LANGUAGE=en "torvanel-cli: --every: '0' is below 1
+usage: torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--sets N] [--every K] \
+[--count]" --tile-sets standard --every 0
+cas LANGUAGE=fr "torvanel-cli: --every : '0' est inférieur à 1
+utilisation : torvanel-cli --tile-sets RÉSERVE [--large VALEURS] [--targets DE-À] [--sets N] \
+[--every K] [--count]" --tile-sets standard --every 0
 [ "$(LANGUAGE=en "$cli" -h | head -c 20)" = "usage: torvanel-cli " ] ||
   { echo "help not in English"; echecs=$((echecs + 1)); }
 [ "$(LANGUAGE=fr "$cli" -h | head -c 26)" = "utilisation : torvanel-cli" ] ||

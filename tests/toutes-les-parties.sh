@@ -4,6 +4,8 @@
 # the options' faults, any output folder and the picture for any range of targets.
 # Usage: tests/toutes-les-parties.sh pools|summary|shards|exact|options|folders|picture TORVANEL-CLI
 set -euo pipefail
+# The messages compared are the English ones.
+export LANGUAGE=en
 cas=$1
 export cli=$2
 # The script runs the program under test, never a build of its own.
@@ -206,6 +208,10 @@ every-game.sh: see scripts/every-game.sh --help" ] || echec "bad values: '$erreu
   [ "$erreurs" = "every-game.sh: --sets takes a value
 every-game.sh: --every: '' is not a number
 every-game.sh: see scripts/every-game.sh --help" ] || echec "--every '': '$erreurs'"
+  # The program's faults in French, its usage line left out there too.
+  erreurs=$(LANGUAGE=fr "$script" --count --every 0 2>&1) && echec "--every 0, and the status is 0"
+  [ "$erreurs" = "every-game.sh: --every : '0' est inférieur à 1
+every-game.sh: see scripts/every-game.sh --help" ] || echec "--every 0 in French: '$erreurs'"
 }
 
 # A summary's folder, whatever its name; the messages name it.
