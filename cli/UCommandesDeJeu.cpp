@@ -279,11 +279,11 @@ std::optional<int> ExecuterCommandeDeJeu(const std::vector<std::string>& argumen
 
   // Step 3. The mode.
   if (requete.lot) {
-    const TOptionsLot options{{},
-                              static_cast<int>(requete.taches.value_or(
-                                  std::max(1u, std::thread::hardware_concurrency()))),
-                              false,
-                              true};
+    // Named fields: a field added to the options cannot shift these.
+    TOptionsLot options;
+    options.NbTaches = static_cast<int>(
+        requete.taches.value_or(std::max(1u, std::thread::hardware_concurrency())));
+    options.Verification = true;
     return ExecuterLot(options, entree, sortie, erreurs);
   }
   if (*requete.mode == TMode::Tirer) {
