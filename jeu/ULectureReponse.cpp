@@ -422,4 +422,59 @@ std::string TextePas(const TPasJoue& pas) {
   return TexteOperation(pas) + " = " + Entier(pas.Resultat);
 }
 
+std::string TexteFaute(const TFaute& faute) {
+  std::string texte = "character " + std::to_string(faute.Position) + ": ";
+  switch (faute.Genre) {
+    case TGenreFaute::Aucune:
+      return "";
+    case TGenreFaute::Illisible:
+      switch (faute.Lecture) {
+        case TIllisible::ReponseVide:
+          return "the answer is empty";
+        case TIllisible::NombreAttendu:
+          return texte + "a number or \"(\" is expected";
+        case TIllisible::OperateurAttendu:
+          return texte + "an operator is expected";
+        case TIllisible::ParentheseAttendue:
+          return texte + "\")\" is expected";
+        case TIllisible::EgalAttendu:
+          return texte + "\"=\" is expected";
+        case TIllisible::FinDeLigneAttendue:
+          return texte + "the step should end after its result";
+        case TIllisible::NombreTropGrand:
+          return texte + "the number is too large";
+        case TIllisible::CaractereInconnu:
+        case TIllisible::Aucune:
+          return texte + "this character cannot be read";
+      }
+      break;
+    case TGenreFaute::PasUnePlaquette:
+      return texte + Entier(faute.Nombre) + " is not among the tiles";
+    case TGenreFaute::TropUtilisee:
+      return texte + Entier(faute.Nombre) + " is used more often than it was drawn";
+    case TGenreFaute::DivisionInexacte:
+      return texte + TexteOperation(faute.Etape) + " is not an exact division";
+    case TGenreFaute::EtapeRefusee:
+      texte += TexteOperation(faute.Etape);
+      switch (faute.Refus) {
+        case TRefus::OrdreInverse:
+          return texte + (faute.Etape.Operation == opDivision
+                              ? ": the rules divide the larger number by the smaller"
+                              : ": the rules take the smaller number from the larger");
+        case TRefus::Zero:
+          return texte + ": zero takes part in no step";
+        case TRefus::Depassement:
+          return texte + ": the result does not fit in 64 bits";
+        case TRefus::Autre:
+        case TRefus::Aucun:
+          return texte + ": the rules never make this step";
+      }
+      break;
+    case TGenreFaute::ResultatFaux:
+      return texte + TexteOperation(faute.Etape) + " is " + Entier(faute.Etape.Resultat) +
+             ", not " + Entier(faute.Nombre);
+  }
+  return texte;
+}
+
 }  // namespace torvanel
