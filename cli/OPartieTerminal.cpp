@@ -1,5 +1,6 @@
 #include "cli/OPartieTerminal.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -8,8 +9,10 @@
 #include <string>
 #include <thread>
 
+#include "cli/UMessages.h"
 #include "cli/UStatutsSortie.h"
-#include "cli/UTextesDuJeu.h"
+#include "ui/UTextesDuJeu.h"
+#include "ui/UTraduction.h"
 
 namespace torvanel {
 
@@ -21,12 +24,9 @@ std::string Invite(std::optional<int> secondesRestantes) {
   if (!secondesRestantes) {
     return "> ";
   }
-  if (*secondesRestantes <= 0) {
-    return "[  0 s] > ";
-  }
-  char texte[32];
-  std::snprintf(texte, sizeof texte, "[%3d s] > ", *secondesRestantes);
-  return texte;
+  char secondes[16];
+  std::snprintf(secondes, sizeof secondes, "%3d", std::max(*secondesRestantes, 0));
+  return Completer(_("[%1 s] > "), {secondes});
 }
 
 // The prompt on a terminal, rewritten each second while the player types. Every write to the
@@ -111,10 +111,14 @@ int JouerAuTerminal(TPartie& partie, const TOptionsPartieTerminal& options, std:
   for (const std::int64_t plaquette : tirage.Plaquettes) {
     tuiles += (tuiles.empty() ? "" : " ") + std::to_string(plaquette);
   }
-  sortie << "Tiles: " << tuiles << "\nTarget: " << tirage.Cible << "\nSeed: " << options.Graine
-         << "\nType one expression or its steps, then Enter; ? for a hint.";
+  sortie << Completer(_("Tiles: %1\nTarget: %2\nSeed: %3\n"),
+                      {tuiles, std::to_string(tirage.Cible), std::to_string(options.Graine)})
+         << _("Type one expression or its steps, then Enter; ? for a hint.");
   if (partie.Secondes()) {
-    sortie << " You have " << *partie.Secondes() << " seconds.";
+    sortie << ' '
+           << Completer(_n("You have %1 second.", "You have %1 seconds.",
+                           static_cast<std::uint64_t>(*partie.Secondes())),
+                        {std::to_string(*partie.Secondes())});
   }
   sortie << std::endl;
 
@@ -135,7 +139,8 @@ int JouerAuTerminal(TPartie& partie, const TOptionsPartieTerminal& options, std:
     if (debutTexte != std::string::npos && ligne[debutTexte] == '?' &&
         ligne.find_first_not_of(" \t", debutTexte + 1) == std::string::npos) {
       const std::optional<TIndice> indice = partie.IndiceSuivant();
-      sortie << (indice ? TexteIndice(*indice) : std::string("No more hints")) << std::endl;
+      sortie << (indice ? TexteIndice(*indice, Traduire) : std::string(_("No more hints")))
+             << std::endl;
       if (compte) {
         compte->Inviter();
       }
@@ -145,15 +150,18 @@ int JouerAuTerminal(TPartie& partie, const TOptionsPartieTerminal& options, std:
     const bool horsDelai = partie.Secondes() && ecoulees > std::chrono::seconds(*partie.Secondes());
     compte.reset();
     const TVerdict verdict = partie.Juger(ligne, horsDelai);
-    sortie << TexteVerdict(verdict, tirage.Cible) << std::flush;
+    for (const std::string& texte : LignesDuVerdict(verdict, Traduire)) {
+      sortie << texte << '\n';
+    }
+    sortie << std::flush;
     if (!verdict.Reponse.Valide()) {
-      erreurs << "torvanel-cli: " << TexteFaute(verdict.Reponse.Faute) << '\n';
+      erreurs << "torvanel-cli: " << TexteFaute(verdict.Reponse.Faute, Traduire) << '\n';
       return SortieLignesEnErreur;
     }
     return 0;
   }
   compte.reset();
-  erreurs << "torvanel-cli: no answer\n";
+  erreurs << "torvanel-cli: " << _("no answer") << '\n';
   return SortieLignesEnErreur;
 }
 

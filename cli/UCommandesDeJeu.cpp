@@ -7,16 +7,18 @@
 #include <thread>
 
 #include "cli/OPartieTerminal.h"
+#include "cli/UMessages.h"
 #include "cli/UStatutsSortie.h"
-#include "cli/UTextesDuJeu.h"
 #include "cli/UTirage.h"
 #include "cli/UValeurRefusee.h"
 #include "jeu/OPartie.h"
 #include "jeu/UTirageAuSort.h"
+#include "ui/UTextesDuJeu.h"
+#include "ui/UTraduction.h"
 
 namespace torvanel {
 
-const char* const AideDuJeu =
+const char* const AideDuJeu = N_(
     "\n"
     "The practice game:\n"
     "       torvanel-cli --draw [--large K] [--seed S] [--count N]\n"
@@ -50,7 +52,7 @@ const char* const AideDuJeu =
     "               answer scores 0\n"
     "With --check and --play, exit status 0 is a valid answer whatever its points, 1 an invalid\n"
     "one (or, with --play, none); with --batch --check, 1 says that some lines could not be\n"
-    "read, as with --batch.\n";
+    "read, as with --batch.\n");
 
 namespace {
 
@@ -74,20 +76,20 @@ constexpr std::uint64_t MaxSecondes = 86400;
 constexpr std::uint64_t MaxIndices = 100;
 constexpr std::uint64_t MaxTaches = 1024;
 
-// The usage line of the mode asked for.
+// The usage line of the mode asked for, as written (marked N_).
 const char* Syntaxe(const TRequeteJeu& requete) {
   if (requete.lot && requete.mode == TMode::Verifier) {
-    return "torvanel-cli --batch [--jobs N] --check < ANSWERS";
+    return N_("torvanel-cli --batch [--jobs N] --check < ANSWERS");
   }
   switch (requete.mode.value_or(TMode::Tirer)) {
     case TMode::Tirer:
-      return "torvanel-cli --draw [--large K] [--seed S] [--count N]";
+      return N_("torvanel-cli --draw [--large K] [--seed S] [--count N]");
     case TMode::Verifier:
-      return "torvanel-cli --check ANSWER TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET";
+      return N_("torvanel-cli --check ANSWER TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET");
     case TMode::Indices:
-      return "torvanel-cli --hint N TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET";
+      return N_("torvanel-cli --hint N TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET");
     case TMode::Jouer:
-      return "torvanel-cli --play [--large K] [--seed S] [--clock S]";
+      return N_("torvanel-cli --play [--large K] [--seed S] [--clock S]");
   }
   return "";
 }
@@ -101,17 +103,19 @@ bool EstOptionDeJeu(const std::string& argument) {
 std::optional<std::string> LireArgument(const std::vector<std::string>& arguments, std::size_t& i,
                                         std::uint64_t minimum, std::uint64_t maximum,
                                         std::optional<std::uint64_t>& valeur) {
-  const std::string erreur = arguments[i] + " takes a whole number from " +
-                             std::to_string(minimum) + " to " + std::to_string(maximum);
+  const std::string option = arguments[i];
+  const std::string min = std::to_string(minimum);
+  const std::string max = std::to_string(maximum);
   if (i + 1 >= arguments.size()) {
-    return erreur;
+    return Completer(_("%1 takes a whole number from %2 to %3"), {option, min, max});
   }
   const std::string& texte = arguments[++i];
   std::uint64_t n = 0;
   const char* fin = texte.data() + texte.size();
   const auto [suite, code] = std::from_chars(texte.data(), fin, n);
   if (code != std::errc() || suite != fin || n < minimum || n > maximum) {
-    return erreur + ", got " + Citer(texte);
+    return Completer(_("%1 takes a whole number from %2 to %3, got %4"),
+                     {option, min, max, Citer(texte)});
   }
   valeur = n;
   return std::nullopt;
@@ -119,7 +123,7 @@ std::optional<std::string> LireArgument(const std::vector<std::string>& argument
 
 std::optional<std::string> ChoisirMode(TRequeteJeu& requete, TMode mode, const std::string& nom) {
   if (requete.mode && *requete.mode != mode) {
-    return nom + " does not go with the other game option";
+    return Completer(_("%1 does not go with the other game option"), {nom});
   }
   requete.mode = mode;
   return std::nullopt;
@@ -138,7 +142,7 @@ std::optional<std::string> LireOption(const std::vector<std::string>& arguments,
     }
     if (!lot) {
       if (i + 1 >= arguments.size()) {
-        return std::string("--check takes the answer to judge");
+        return std::string(_("--check takes the answer to judge"));
       }
       requete.reponse = arguments[++i];
     }
@@ -161,9 +165,9 @@ std::optional<std::string> LireOption(const std::vector<std::string>& arguments,
     return LireArgument(arguments, i, 1, MaxTaches, requete.taches);
   } else if (option == "--max" || option == "--distinct" || option == "--simplest" ||
              option == "--expression") {
-    return option + " does not go with the game's options";
+    return Completer(_("%1 does not go with the game's options"), {option});
   } else {
-    return "unknown option " + Citer(option);
+    return Completer(_("unknown option %1"), {Citer(option)});
   }
   return std::nullopt;
 }
@@ -174,30 +178,32 @@ std::optional<std::string> Incoherence(const TRequeteJeu& requete) {
   const bool tirage = mode == TMode::Tirer || mode == TMode::Jouer;
   const bool valeurs = (mode == TMode::Verifier && !requete.lot) || mode == TMode::Indices;
   if (requete.lot && mode != TMode::Verifier) {
-    return std::string("--batch goes with --check only among the game's options");
+    return std::string(_("--batch goes with --check only among the game's options"));
   }
   if (requete.taches && !requete.lot) {
-    return std::string("--jobs goes with --batch");
+    return std::string(_("--jobs goes with --batch"));
   }
   if ((requete.grandes || requete.graine) && !tirage) {
-    return std::string(requete.grandes ? "--large" : "--seed") + " goes with --draw or --play";
+    return Completer(_("%1 goes with --draw or --play"), {requete.grandes ? "--large" : "--seed"});
   }
   if (requete.nombre && mode != TMode::Tirer) {
-    return std::string("--count goes with --draw");
+    return std::string(_("--count goes with --draw"));
   }
   if (requete.horloge && mode != TMode::Jouer) {
-    return std::string("--clock goes with --play");
+    return std::string(_("--clock goes with --play"));
   }
   const std::size_t attendues = valeurs ? MaxPlaquettes + 1 : 0;
   if (requete.valeurs.size() != attendues) {
-    return "expected " + std::to_string(attendues) + " values, got " +
-           std::to_string(requete.valeurs.size());
+    // Never one value expected: none or seven.
+    return Completer(_("expected %1 values, got %2"),
+                     {std::to_string(attendues), std::to_string(requete.valeurs.size())});
   }
   return std::nullopt;
 }
 
 int ErreurUsage(const std::string& erreur, const TRequeteJeu& requete, std::ostream& erreurs) {
-  erreurs << "torvanel-cli: " << erreur << "; usage: " << Syntaxe(requete) << '\n';
+  erreurs << "torvanel-cli: " << Completer(_("%1; usage: %2"), {erreur, _(Syntaxe(requete))})
+          << '\n';
   return SortieErreurUsage;
 }
 
@@ -208,7 +214,7 @@ std::optional<TTirage> LireValeurs(const TRequeteJeu& requete, std::string& erre
     ligne += valeur + ' ';
   }
   TLigneTirage lue = LireTirage(ligne);
-  erreur = lue.Erreur.empty() ? "expected 7 values" : lue.Erreur;
+  erreur = lue.Erreur.empty() ? _("expected 7 values") : lue.Erreur;
   return lue.Tirage;
 }
 
@@ -219,7 +225,7 @@ std::uint64_t Graine(const TRequeteJeu& requete) {
 int Tirer(const TRequeteJeu& requete, std::ostream& sortie, std::ostream& erreurs) {
   const std::uint64_t graine = Graine(requete);
   if (!requete.graine) {
-    erreurs << "torvanel-cli: seed " << graine << '\n';
+    erreurs << "torvanel-cli: " << Completer(_("seed %1"), {std::to_string(graine)}) << '\n';
   }
   const auto grandes = static_cast<int>(requete.grandes.value_or(2));
   for (std::uint64_t rang = 0; rang < requete.nombre.value_or(1); ++rang) {
@@ -273,11 +279,11 @@ std::optional<int> ExecuterCommandeDeJeu(const std::vector<std::string>& argumen
 
   // Step 3. The mode.
   if (requete.lot) {
-    const TOptionsLot options{{},
-                              static_cast<int>(requete.taches.value_or(
-                                  std::max(1u, std::thread::hardware_concurrency()))),
-                              false,
-                              true};
+    // Named fields: a field added to the options cannot shift these.
+    TOptionsLot options;
+    options.NbTaches = static_cast<int>(
+        requete.taches.value_or(std::max(1u, std::thread::hardware_concurrency())));
+    options.Verification = true;
     return ExecuterLot(options, entree, sortie, erreurs);
   }
   if (*requete.mode == TMode::Tirer) {
@@ -302,14 +308,16 @@ std::optional<int> ExecuterCommandeDeJeu(const std::vector<std::string>& argumen
   if (*requete.mode == TMode::Indices) {
     const int nb = std::min(static_cast<int>(*requete.indices), partie.NbIndices());
     for (int rang = 1; rang <= nb; ++rang) {
-      sortie << TexteIndice(partie.Indice(rang)) << '\n';
+      sortie << TexteIndice(partie.Indice(rang), Traduire) << '\n';
     }
     return 0;
   }
   const TVerdict verdict = partie.Juger(requete.reponse);
-  sortie << TexteVerdict(verdict, tirage->Cible);
+  for (const std::string& ligne : LignesDuVerdict(verdict, Traduire)) {
+    sortie << ligne << '\n';
+  }
   if (!verdict.Reponse.Valide()) {
-    erreurs << "torvanel-cli: " << TexteFaute(verdict.Reponse.Faute) << '\n';
+    erreurs << "torvanel-cli: " << TexteFaute(verdict.Reponse.Faute, Traduire) << '\n';
     return SortieLignesEnErreur;
   }
   return 0;

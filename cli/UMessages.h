@@ -23,6 +23,10 @@ constexpr const char* N_(const char* texte) {
 const char* _(const char* texte);
 // The form of the text for that count: singular or plural, as the language spoken has them.
 const char* _n(const char* singulier, const char* pluriel, std::uint64_t n);
+// _() as the window's behaviour takes its translation (a TTraduction, ui/UTraduction.h).
+inline std::string Traduire(const char* texte) {
+  return _(texte);
+}
 
 // Speaks the window's language from now on, with the catalogs found beside the program (in the
 // build tree) or where it is installed (PREFIX/share/locale). Without them, the texts stay as

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "cli/UMessages.h"
 #include "search/UOperations.h"
+#include "ui/UTextesDuJeu.h"
 
 namespace torvanel {
 
@@ -15,12 +17,12 @@ TLigneVerification LireVerification(std::string_view ligne) {
   TLigneTirage lue = LireTirage(ligne.substr(0, tabulation));
   if (!lue.Tirage) {
     if (lue.Erreur.empty() && tabulation != std::string_view::npos) {
-      lue.Erreur = "expected 7 values before the answer, got none";
+      lue.Erreur = _("expected 7 values before the answer, got none");
     }
     return {std::nullopt, "", std::move(lue.Erreur)};
   }
   if (tabulation == std::string_view::npos) {
-    return {std::nullopt, "", "expected a tab and an answer after the 7 values"};
+    return {std::nullopt, "", _("expected a tab and an answer after the 7 values")};
   }
   return {std::move(lue.Tirage), std::string(ligne.substr(tabulation + 1)), ""};
 }
@@ -44,12 +46,13 @@ std::string TVerificateur::Resultat(const TTirage& tirage, std::string_view repo
   std::replace(donnee.begin(), donnee.end(), '\t', ' ');
   champ(donnee);
   const bool valide = verdict.Reponse.Valide();
+  // Data, the same in every language.
   champ(valide ? "valide" : "invalide");
   champ(valide ? std::to_string(verdict.Reponse.Valeur) : "");
   champ(valide ? std::to_string(verdict.Distance) : "");
   champ(std::to_string(verdict.Points));
   champ(std::to_string(verdict.Meilleur.Distance));
-  ligne += TexteFaute(verdict.Reponse.Faute);
+  ligne += TexteFaute(verdict.Reponse.Faute, Traduire);
   return ligne;
 }
 

@@ -4,7 +4,7 @@
 // expression, or steps joined by "; " as the batch writes them; the answer is what follows the
 // line's last tab. A result line holds, tab-separated: the seven values in decimal, the answer as
 // given, "valide" or "invalide", the answer's value and its distance (both empty when invalid), its
-// points, the best distance possible, and the fault (empty when valid).
+// points, the best distance possible, and the fault in the language spoken (empty when valid).
 #pragma once
 
 #include <optional>

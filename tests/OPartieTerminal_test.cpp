@@ -22,10 +22,10 @@ TEST(PartieTerminalTest, ALateAnswerScoresNothing) {
     const char* verdict;
   };
   const Cas cas[] = {
-      {30, 30000ms, "Your answer: 524, Le compte est bon: 10 points\n"},
-      {30, 30001ms, "Your answer: 524, Le compte est bon, after the clock: 0 points\n"},
-      {5, 6000ms, "Your answer: 524, Le compte est bon, after the clock: 0 points\n"},
-      {std::nullopt, 3600s, "Your answer: 524, Le compte est bon: 10 points\n"},
+      {30, 30000ms, "Le compte est bon ! 10 points\n"},
+      {30, 30001ms, "Votre réponse : 524, hors délai : 0 point\n"},
+      {5, 6000ms, "Votre réponse : 524, hors délai : 0 point\n"},
+      {std::nullopt, 3600s, "Le compte est bon ! 10 points\n"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.verdict);

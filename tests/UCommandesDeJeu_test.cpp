@@ -46,38 +46,39 @@ TEST(CommandesDeJeuTest, ChecksAnAnswerWithItsScoreAndTheBestPossible) {
     return Executer(arguments);
   };
   const std::string meilleur =
-      "Best possible: Le compte est bon, 2 different calculations\n"
-      "A simplest one: (75 * 3 * (100 + 6) - 50) / 25\n"
-      "  75 * 3 = 225\n  100 + 6 = 106\n  225 * 106 = 23850\n  23850 - 50 = 23800\n"
-      "  23800 / 25 = 952\n";
+      "Meilleur possible : le compte est bon, calculs distincts : 2\n"
+      "Le plus simple : (75 * 3 * (100 + 6) - 50) / 25\n"
+      "75 * 3 = 225\n100 + 6 = 106\n225 * 106 = 23850\n23850 - 50 = 23800\n23800 / 25 = 952\n";
 
   const Resultat exact = verifier("(75 × 3 × (100 + 6) − 50) ÷ 25");
   EXPECT_EQ(exact.statut, 0);
-  EXPECT_EQ(exact.sortie, "Your answer: 952, Le compte est bon: 10 points\n" + meilleur);
+  EXPECT_EQ(exact.sortie, "Le compte est bon ! 10 points\n" + meilleur);
   EXPECT_EQ(exact.erreurs, "");
 
   const Resultat proche = verifier("100 + 50 = 150; 150 * 6 = 900; 900 + 75 = 975; 975 - 25 = 950");
   EXPECT_EQ(proche.statut, 0);
-  EXPECT_EQ(proche.sortie, "Your answer: 950, 2 from 952: 7 points\n" + meilleur);
+  EXPECT_EQ(proche.sortie, "Votre réponse : 950, à 2 près : 7 points\n" + meilleur);
 
   const Resultat invalide = verifier("100 * 3 * 3");
   EXPECT_EQ(invalide.statut, 1);
-  EXPECT_EQ(invalide.sortie, "Invalid answer: 0 points\n" + meilleur);
-  EXPECT_EQ(invalide.erreurs,
-            "torvanel-cli: character 11: 3 is used more often than it was drawn\n");
+  const std::string faute = "caractère 11 : 3 sert plus souvent qu'il n'a été tiré";
+  EXPECT_EQ(invalide.sortie, "Réponse invalide, 0 point : " + faute + "\n" + meilleur);
+  EXPECT_EQ(invalide.erreurs, "torvanel-cli: " + faute + "\n");
 }
 
 TEST(CommandesDeJeuTest, GivesTheHintsAskedFor) {
   const Resultat r = Executer({"--hint", "4", "25", "50", "75", "100", "3", "6", "952"});
   EXPECT_EQ(r.statut, 0);
   EXPECT_EQ(r.sortie,
-            "Hint 1: Le compte est bon is possible\nHint 2: a best answer takes 5 steps\n"
-            "Hint 3: 75 * 3 = 225\nHint 4: 100 + 6 = 106\n");
+            "Indice 1 : le compte est bon est possible\n"
+            "Indice 2 : étapes d'une meilleure réponse : 5\n"
+            "Indice 3 : 75 * 3 = 225\nIndice 4 : 100 + 6 = 106\n");
   // No more than there are; a target out of reach says how close one can come.
   EXPECT_EQ(Executer({"--hint", "100", "1", "1", "1", "1", "1", "1", "500"}).sortie,
-            "Hint 1: the target cannot be reached; the best possible is 9, 491 away\n"
-            "Hint 2: a best answer takes 5 steps\nHint 3: 1 + 1 = 2\nHint 4: 2 + 1 = 3\n"
-            "Hint 5: 1 + 1 = 2\nHint 6: 2 + 1 = 3\nHint 7: 3 * 3 = 9\n");
+            "Indice 1 : au mieux 9, à 491 près\n"
+            "Indice 2 : étapes d'une meilleure réponse : 5\n"
+            "Indice 3 : 1 + 1 = 2\nIndice 4 : 2 + 1 = 3\nIndice 5 : 1 + 1 = 2\n"
+            "Indice 6 : 2 + 1 = 3\nIndice 7 : 3 * 3 = 9\n");
 }
 
 // A class's answers, in input order whatever the jobs, a bad line on standard error.
@@ -96,11 +97,11 @@ TEST(CommandesDeJeuTest, ChecksABatchOfAnswers) {
       "25\t50\t75\t100\t3\t6\t952\t100 + 50 = 150; 150 * 6 = 900; 900 + 75 = 975; 975 - 25 = "
       "950\tvalide\t950\t2"
       "\t7\t0\t\n"
-      "1\t2\t3\t4\t5\t6\t999\t6 / 4\tinvalide\t\t\t0\t39\tcharacter 3: 6 / 4 is not an exact "
-      "division\n"
-      "1\t2\t3\t4\t5\t6\t999\t(5 + 1) * 4 * 3 * 2 + y\tinvalide\t\t\t0\t39\tcharacter 23: "
-      "this character cannot be read\n"
-      "25\t50\t75\t100\t3\t6\t952\t\tinvalide\t\t\t0\t0\tthe answer is empty\n";
+      "1\t2\t3\t4\t5\t6\t999\t6 / 4\tinvalide\t\t\t0\t39\tcaractère 3 : 6 / 4 n'est pas une "
+      "division exacte\n"
+      "1\t2\t3\t4\t5\t6\t999\t(5 + 1) * 4 * 3 * 2 + y\tinvalide\t\t\t0\t39\tcaractère 23 : "
+      "ce caractère ne peut pas être lu\n"
+      "25\t50\t75\t100\t3\t6\t952\t\tinvalide\t\t\t0\t0\tla réponse est vide\n";
   for (const char* taches : {"1", "3"}) {
     SCOPED_TRACE(taches);
     const Resultat r = Executer({"--check", "--batch", "--jobs", taches}, entree);
@@ -118,12 +119,13 @@ TEST(CommandesDeJeuTest, PlaysAGameFromTheInput) {
       Executer({"--play", "--seed", "1", "--clock", "0"}, "?\n ? \n(5 + 5) * 50 + 25 - 1\n");
   EXPECT_EQ(r.statut, 0);
   EXPECT_EQ(r.erreurs, "");
-  EXPECT_TRUE(r.sortie.starts_with(
-      "Tiles: 25 50 5 1 5 10\nTarget: 524\nSeed: 1\n"
-      "Type one expression or its steps, then Enter; ? for a hint.\n"
-      "Hint 1: Le compte est bon is possible\nHint 2: a best answer takes 3 steps\n"
-      "Your answer: 524, Le compte est bon: 10 points\n2 hints taken\n"
-      "Best possible: Le compte est bon, "))
+  EXPECT_TRUE(
+      r.sortie.starts_with("Tiles: 25 50 5 1 5 10\nTarget: 524\nSeed: 1\n"
+                           "Type one expression or its steps, then Enter; ? for a hint.\n"
+                           "Indice 1 : le compte est bon est possible\n"
+                           "Indice 2 : étapes d'une meilleure réponse : 3\n"
+                           "Le compte est bon ! 10 points\nIndices pris : 2\n"
+                           "Meilleur possible : le compte est bon, "))
       << r.sortie;
 
   const Resultat sansReponse = Executer({"--play", "--seed", "1"}, "?\n");

@@ -66,6 +66,24 @@ usage: torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--set
 cas LANGUAGE=fr "torvanel-cli: --every : '0' est inférieur à 1
 utilisation : torvanel-cli --tile-sets RÉSERVE [--large VALEURS] [--targets DE-À] [--sets N] \
 [--every K] [--count]" --tile-sets standard --every 0
+# The practice game's verdict, in the window's words.
+partie=(--check "(5 + 5) * 50 + 25 - 1" 25 50 5 1 5 10 524)
+cas LANGUAGE=en "Exact answer! 10 points
+Best possible: exact, distinct calculations: 23
+Simplest: 25 - 1 + 50 * 10
+25 - 1 = 24
+50 * 10 = 500
+24 + 500 = 524" "${partie[@]}"
+cas LANGUAGE=fr "Le compte est bon ! 10 points
+Meilleur possible : le compte est bon, calculs distincts : 23
+Le plus simple : 25 - 1 + 50 * 10
+25 - 1 = 24
+50 * 10 = 500
+24 + 500 = 524" "${partie[@]}"
+cas LANGUAGE=en "torvanel-cli: --check takes the answer to judge; usage: torvanel-cli --check ANSWER \
+TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET" --check
+cas LANGUAGE=fr "torvanel-cli: --check prend la réponse à juger ; utilisation : torvanel-cli --check \
+RÉPONSE PLAQUETTE1 PLAQUETTE2 PLAQUETTE3 PLAQUETTE4 PLAQUETTE5 PLAQUETTE6 CIBLE" --check
 [ "$(LANGUAGE=en "$cli" -h | head -c 20)" = "usage: torvanel-cli " ] ||
   { echo "help not in English"; echecs=$((echecs + 1)); }
 [ "$(LANGUAGE=fr "$cli" -h | head -c 26)" = "utilisation : torvanel-cli" ] ||
@@ -78,7 +96,7 @@ if command -v xgettext >/dev/null; then
   trap 'rm -rf "$dossier"' EXIT
   (cd "$sources" && xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ \
     --keyword=_n:1,2 --keyword=TORVANEL_TEXTE:2 -o "$dossier/modele.pot" \
-    cli/*.cpp ui/FFenetreOTorvanel.h 2>/dev/null)
+    cli/*.cpp ui/FFenetreOTorvanel.h ui/UTextesDuJeu.h ui/UTextesDuJeu.cpp 2>/dev/null)
   msgcat --use-first -o "$dossier/tout.po" "$sources/po/en.po" "$sources/po/fr.po"
   if ! msgcmp "$dossier/tout.po" "$dossier/modele.pot"; then
     echo "texts without a translation (above)"

@@ -25,27 +25,6 @@ namespace torvanel {
 inline constexpr const char* TexteSecondesRestantes = TORVANEL_TEXTE("TFormJeu", "%1 s");
 inline constexpr const char* TexteTempsEcoule = TORVANEL_TEXTE("TFormJeu", "Temps écoulé");
 inline constexpr const char* TexteGraine = TORVANEL_TEXTE("TFormJeu", "Partie n° %1");
-inline constexpr const char* TexteCompteEstBonPoints =
-    TORVANEL_TEXTE("TFormJeu", "Le compte est bon ! %1 points");
-inline constexpr const char* TexteReponsePoints =
-    TORVANEL_TEXTE("TFormJeu", "Votre réponse : %1, à %2 près : %3 points");
-inline constexpr const char* TexteHorsDelai =
-    TORVANEL_TEXTE("TFormJeu", "Votre réponse : %1, hors délai : 0 point");
-inline constexpr const char* TexteReponseInvalide =
-    TORVANEL_TEXTE("TFormJeu", "Réponse invalide, 0 point : %1");
-inline constexpr const char* TexteIndicesPris = TORVANEL_TEXTE("TFormJeu", "Indices pris : %1");
-inline constexpr const char* TexteMeilleurExact =
-    TORVANEL_TEXTE("TFormJeu", "Meilleur possible : le compte est bon, calculs distincts : %1");
-inline constexpr const char* TexteMeilleurApproche =
-    TORVANEL_TEXTE("TFormJeu", "Meilleur possible : %1, à %2 près, calculs distincts : %3");
-inline constexpr const char* TextePlusSimple = TORVANEL_TEXTE("TFormJeu", "Le plus simple : %1");
-inline constexpr const char* TexteIndiceExact =
-    TORVANEL_TEXTE("TFormJeu", "Indice 1 : le compte est bon est possible");
-inline constexpr const char* TexteIndiceApproche =
-    TORVANEL_TEXTE("TFormJeu", "Indice 1 : au mieux %1, à %2 près");
-inline constexpr const char* TexteIndiceEtapes =
-    TORVANEL_TEXTE("TFormJeu", "Indice 2 : étapes d'une meilleure réponse : %1");
-inline constexpr const char* TexteIndiceEtape = TORVANEL_TEXTE("TFormJeu", "Indice %1 : %2");
 inline constexpr const char* TexteRecord = TORVANEL_TEXTE(
     "TFormJeu", "Parties : %1 · points : %2 · comptes bons : %3 · temps moyen : %4 s");
 
@@ -110,8 +89,6 @@ class TFormJeu {
 
  private:
   std::string Texte(const char* modele, std::initializer_list<std::string_view> valeurs) const;
-  std::string TexteFaute(const TFaute& faute) const;
-  std::string TexteIndice(const TIndice& indice) const;
   void AfficherRecord();
 
   TControlesJeu FControles;

@@ -1,0 +1,53 @@
+// What the game says, in the window and in the terminal alike: the verdict, the hints and the
+// faults of an answer. Each text is written once, in the window's French, marked TORVANEL_TEXTE so
+// that the window translates it through Qt and torvanel-cli through its catalogs; the caller hands
+// in the translation (TTraduction).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "jeu/OPartie.h"
+#include "ui/UTraduction.h"
+
+namespace torvanel {
+
+// The texts, with "%1", "%2": numbers or texts.
+inline constexpr const char* TexteCompteEstBonPoints =
+    TORVANEL_TEXTE("TFormJeu", "Le compte est bon ! %1 points");
+inline constexpr const char* TexteReponsePoints =
+    TORVANEL_TEXTE("TFormJeu", "Votre réponse : %1, à %2 près : %3 points");
+inline constexpr const char* TexteHorsDelai =
+    TORVANEL_TEXTE("TFormJeu", "Votre réponse : %1, hors délai : 0 point");
+inline constexpr const char* TexteReponseInvalide =
+    TORVANEL_TEXTE("TFormJeu", "Réponse invalide, 0 point : %1");
+inline constexpr const char* TexteIndicesPris = TORVANEL_TEXTE("TFormJeu", "Indices pris : %1");
+inline constexpr const char* TexteMeilleurExact =
+    TORVANEL_TEXTE("TFormJeu", "Meilleur possible : le compte est bon, calculs distincts : %1");
+inline constexpr const char* TexteMeilleurApproche =
+    TORVANEL_TEXTE("TFormJeu", "Meilleur possible : %1, à %2 près, calculs distincts : %3");
+inline constexpr const char* TextePlusSimple = TORVANEL_TEXTE("TFormJeu", "Le plus simple : %1");
+inline constexpr const char* TexteIndiceExact =
+    TORVANEL_TEXTE("TFormJeu", "Indice 1 : le compte est bon est possible");
+inline constexpr const char* TexteIndiceApproche =
+    TORVANEL_TEXTE("TFormJeu", "Indice 1 : au mieux %1, à %2 près");
+inline constexpr const char* TexteIndiceEtapes =
+    TORVANEL_TEXTE("TFormJeu", "Indice 2 : étapes d'une meilleure réponse : %1");
+inline constexpr const char* TexteIndiceEtape = TORVANEL_TEXTE("TFormJeu", "Indice %1 : %2");
+
+// "25 50 5 1 5 10 524": the six tiles then the target, as --batch reads a draw.
+std::string LigneDuTirage(const TTirage& tirage);
+
+// The verdict: the answer's value, distance and points (or that it is invalid, with its fault, or
+// late), the hints taken, then the best possible and the number of different calculations, and a
+// simplest one written out on one line then as steps. One line each, without line ends.
+std::vector<std::string> LignesDuVerdict(const TVerdict& verdict, const TTraduction& traduction);
+
+// "Indice 1 : le compte est bon est possible", "Indice 3 : 100 + 6 = 106"; without a line end.
+std::string TexteIndice(const TIndice& indice, const TTraduction& traduction);
+
+// "caractère 7 : 7 n'est pas parmi les plaquettes"; empty for a valid answer.
+std::string TexteFaute(const TFaute& faute, const TTraduction& traduction);
+
+}  // namespace torvanel
