@@ -182,7 +182,7 @@ void TFenetreQt::OrdonnerLaTabulation() {
   QWidget* ordre[] = {
       plaquette[0],         plaquette[1],    plaquette[2],   plaquette[3],    plaquette[4],
       plaquette[5],         Cible,           boutonResoudre, boutonPrecedent, boutonSuivant,
-      caseCalculsDistincts, casePlusSimples, Expression, boutonJouer};
+      caseCalculsDistincts, casePlusSimples, Expression,     boutonJouer};
   for (std::size_t i = 1; i < std::size(ordre); ++i) {
     setTabOrder(ordre[i - 1], ordre[i]);
   }
