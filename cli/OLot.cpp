@@ -83,6 +83,7 @@ class TLot {
   bool Deposer(TPlace place);
   void Terminer();
   void Travailler(std::stop_token arret);
+  void Servir(std::stop_token arret);
   void EcrirePretes();
   void Ecrire(const TPlace& place);
   template <typename TOperation>
@@ -224,9 +225,21 @@ void TLot::Terminer() {
   FTaches.clear();
 }
 
+// A worker: whatever it throws (memory that runs out anywhere in it) stops the batch, which
+// says why; nothing escapes the thread, which would end the program without a word.
+void TLot::Travailler(std::stop_token arret) {
+  try {
+    Servir(arret);
+  } catch (...) {
+    std::lock_guard verrou(FVerrou);
+    FEchec = std::current_exception();
+    Arreter();
+  }
+}
+
 // Takes the draw queued first and those queued after it with the same tiles: a run, answered
 // together (cli/OJeux.h).
-void TLot::Travailler(std::stop_token arret) {
+void TLot::Servir(std::stop_token arret) {
   TJeux jeux(FOptions.Selection, FOptions.Expression, FOptions.Noter);
   TVerificateur verificateur;
   std::vector<TPlace*> serie;
@@ -244,7 +257,7 @@ void TLot::Travailler(std::stop_token arret) {
                FAFaire.front()->Tirage->Plaquettes == serie.front()->Tirage->Plaquettes);
     }
     // The places' draws are not touched by anyone else until the places are ready.
-    try {
+    {
       const auto [min, max] = std::minmax_element(
           serie.begin(), serie.end(),
           [](const TPlace* a, const TPlace* b) { return a->Tirage->Cible < b->Tirage->Cible; });
@@ -265,11 +278,6 @@ void TLot::Travailler(std::stop_token arret) {
         serie[i]->Prete = true;
       }
       EcrirePretes();
-    } catch (...) {
-      std::lock_guard verrou(FVerrou);
-      FEchec = std::current_exception();
-      Arreter();
-      return;
     }
   }
 }
