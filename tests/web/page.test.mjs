@@ -28,7 +28,10 @@ const sources = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
 
 // What torvanel-cli writes for a draw, split into lines.
 function sortieCli(options, valeurs) {
-  return execFileSync(cli, [...options, "--", ...valeurs], { encoding: "utf8" }).split("\n");
+  return execFileSync(cli, [...options, "--", ...valeurs], {
+    encoding: "utf8",
+    env: { ...process.env, LANGUAGE: "fr" },
+  }).split("\n");
 }
 
 // The first solution as torvanel-cli lists it: its steps up to the expression.
@@ -156,16 +159,9 @@ async function cliquer(page, selecteur) {
 test("the page's counts, best result and first solution are torvanel-cli's on fifty draws", async () => {
   const draws = execFileSync(tirages, { encoding: "utf8" }).trim().split("\n").map((l) => l.split(" "));
   assert.equal(draws.length, 50);
-  const lot = execFileSync(cli, ["--batch", "--jobs", "2"], {
-    input: draws.map((d) => d.join(" ")).join("\n") + "\n",
-    encoding: "utf8",
-  })
-    .trim()
-    .split("\n")
-    .map((ligne) => ligne.split("\t"));
   const page = await nouvellePage("fr");
   await page.goto(adresse);
-  for (const [i, valeurs] of draws.entries()) {
+  for (const valeurs of draws) {
     await resoudre(page, valeurs);
     const vu = await lire(page);
     const attendu = sortieCli(["--max", "1", "--expression"], valeurs);
@@ -176,14 +172,8 @@ test("the page's counts, best result and first solution are torvanel-cli's on fi
     assert.equal(vu.numero, "1", message);
     assert.equal(vu.total, attendu[2].split(" ")[0], message);
     assert.deepEqual({ etapes: vu.etapes, expression: vu.expression }, premiereSolution(attendu), message);
-    const meilleure = BigInt(lot[i][9]);
-    const cible = BigInt(valeurs[6]);
-    const distance = meilleure > cible ? meilleure - cible : cible - meilleure;
-    assert.equal(
-      vu.meilleur,
-      distance === 0n ? "Le compte est bon" : `Meilleur résultat : ${meilleure}, à ${distance} près`,
-      message,
-    );
+    // The best result line follows the counts, as the window's band writes it.
+    assert.equal(vu.meilleur, attendu[3], message);
     assert.equal(vu.hash, "#" + valeurs.join("-"), message);
   }
   assert.deepEqual(page.erreurs, []);
