@@ -14,8 +14,7 @@
 #include "cli/UMessages.h"
 #include "cli/UValeurRefusee.h"
 #include "search/ODifficulte.h"
-#include "ui/FFenetreOTorvanel.h"
-#include "ui/UControlesMemoire.h"
+#include "ui/OSeanceDeRecherche.h"
 #include "ui/UNombres.h"
 #include "ui/USelection.h"
 #include "ui/UTraduction.h"
@@ -253,62 +252,34 @@ void Lister(const TSolutionDynamique& solveur, const TRequete& requete,
 
 // The window's warning, and on the same line what it does not say: the value it refused (the
 // first, as the window reads them in order) and why.
-void SignalerValeurRefusee(const std::string& avertissement,
-                           const std::vector<std::string>& valeurs, std::ostream& erreurs) {
-  for (std::size_t i = 0; i < valeurs.size(); ++i) {
-    if (const std::optional<TRefusEntier> refus = RefusEntier(valeurs[i])) {
-      erreurs << Completer(_("%1: %2"), {avertissement, ValeurRefusee(i, valeurs[i], *refus)})
-              << '\n';
-      return;
-    }
-  }
-  erreurs << avertissement << '\n';
+void SignalerValeurRefusee(const TSaisieRefusee& refus, const TSaisie& valeurs,
+                           std::ostream& erreurs) {
+  const auto rang = static_cast<std::size_t>(refus.Rang);
+  erreurs << Completer(_("%1: %2"),
+                       {refus.Message, ValeurRefusee(rang, valeurs[rang], refus.Raison)})
+          << '\n';
 }
 
 int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreurs,
              std::string_view separateurDecimal) {
-  // The window's own behaviour, behind controls that only hold their texts.
-  std::array<TEditMemoire, MaxPlaquettes> plaquettes;
-  TEditMemoire cible(requete.valeurs.back());
-  TEditMemoire numSolution;
-  TEditMemoire totalSolutions;
-  TMemoMemoire memo;
-  TAvertissementsMemoire avertissements;
-  // The band below the pager: the listing below chooses and writes out the solutions itself.
-  TLabelMemoire meilleurResultat;
-  TCheckBoxMemoire calculsDistincts;
-  TCheckBoxMemoire plusSimples;
-  TEditMemoire expression;
-  TControlesForm1 controles{.plaquette = {},
-                            .Cible = &cible,
-                            .NumSolution = &numSolution,
-                            .TotalSolutions = &totalSolutions,
-                            .Memo1 = &memo,
-                            .Avertissement = &avertissements,
-                            .MeilleurResultat = &meilleurResultat,
-                            .caseCalculsDistincts = &calculsDistincts,
-                            .casePlusSimples = &plusSimples,
-                            .Expression = &expression};
-  for (int i = 0; i < MaxPlaquettes; ++i) {
-    plaquettes[i].DefinirTexte(requete.valeurs[i]);
-    controles.plaquette[i] = &plaquettes[i];
-  }
-  TForm1 fenetre(controles);
-  fenetre.DefinirSeparateurDecimal(std::string(separateurDecimal));
-  fenetre.DefinirTraduction([](const char* texte) { return std::string(_(texte)); });
-
-  fenetre.boutonResoudreClick();
-  if (!avertissements.Messages().empty()) {
-    SignalerValeurRefusee(avertissements.Messages().front(), requete.valeurs, erreurs);
+  // The window's search, report and best result; the listing below chooses and writes out the
+  // solutions itself.
+  TSeanceDeRecherche seance;
+  seance.DefinirSeparateurDecimal(std::string(separateurDecimal));
+  seance.DefinirTraduction([](const char* texte) { return std::string(_(texte)); });
+  TSaisie valeurs;
+  std::copy(requete.valeurs.begin(), requete.valeurs.end(), valeurs.begin());
+  if (const std::optional<TSaisieRefusee> refus = seance.Resoudre(valeurs)) {
+    SignalerValeurRefusee(*refus, valeurs, erreurs);
     return SortieErreurUsage;
   }
-  const int total = fenetre.Solveur()->NbSolutions();
-  Ecrire(sortie, memo.Lignes());
+  const TSolutionDynamique& solveur = *seance.Solveur();
+  const int total = solveur.NbSolutions();
+  Ecrire(sortie, seance.Rapport());
   sortie << Completer(_n("%1 solution", "%1 solutions", static_cast<std::uint64_t>(total)),
                       {std::to_string(total)})
          << '\n';
-  Lister(*fenetre.Solveur(), requete, meilleurResultat.Texte(), sortie);
-  fenetre.FormClose();
+  Lister(solveur, requete, seance.MeilleurResultat(), sortie);
   return 0;
 }
 

@@ -59,19 +59,8 @@ TLiaison::TLiaison()
     : FTraduction([this](const char* texte) {
         const auto trouvee = FTraductions.find(std::string_view(texte));
         return trouvee == FTraductions.end() ? std::string(texte) : trouvee->second;
-      }),
-      FFenetre({.plaquette = {&FPlaquettes[0], &FPlaquettes[1], &FPlaquettes[2], &FPlaquettes[3],
-                              &FPlaquettes[4], &FPlaquettes[5]},
-                .Cible = &FCible,
-                .NumSolution = &FNumSolution,
-                .TotalSolutions = &FTotalSolutions,
-                .Memo1 = &FMemo,
-                .Avertissement = &FAvertissements,
-                .MeilleurResultat = &FMeilleurResultat,
-                .caseCalculsDistincts = &FCalculsDistincts,
-                .casePlusSimples = &FPlusSimples,
-                .Expression = &FExpression}) {
-  FFenetre.DefinirTraduction(FTraduction);
+      }) {
+  FSeance.DefinirTraduction(FTraduction);
 }
 
 void TLiaison::DefinirLangue(std::string_view traductions, std::string separateurDecimal) {
@@ -82,56 +71,41 @@ void TLiaison::DefinirLangue(std::string_view traductions, std::string separateu
       FTraductions.emplace(std::string(ligne.substr(0, tab)), std::string(ligne.substr(tab + 1)));
     }
   }
-  FFenetre.DefinirSeparateurDecimal(std::move(separateurDecimal));
+  FSeance.DefinirSeparateurDecimal(std::move(separateurDecimal));
 }
 
 std::string TLiaison::Resoudre(std::string_view textes) {
-  FOffertes = TSelection(0);
   FNbDistinctes = -1;
-  FAvertissements = TAvertissementsMemoire();
   const std::vector<std::string_view> lignes = Lignes(textes);
-  std::vector<std::string> valeurs(MaxPlaquettes + 1);
+  TSaisie valeurs;
   for (std::size_t i = 0; i < valeurs.size() && i < lignes.size(); ++i) {
     valeurs[i] = std::string(lignes[i]);
   }
-  for (int i = 0; i < MaxPlaquettes; ++i) {
-    FPlaquettes[i].DefinirTexte(valeurs[i]);
+  // The solutions on offer are then every kept one, in the order found.
+  if (const std::optional<TSaisieRefusee> refus = FSeance.Resoudre(valeurs)) {
+    return "{\"erreur\":" + Json(refus->Message) + ",\"boite\":" + std::to_string(refus->Rang) +
+           "}";
   }
-  FCible.DefinirTexte(valeurs.back());
-
-  FFenetre.boutonResoudreClick();
-  if (!FAvertissements.Messages().empty()) {
-    // The window warns about the first box it cannot read, in order.
-    std::size_t boite = 0;
-    while (boite + 1 < valeurs.size() && LireEntier(valeurs[boite])) {
-      ++boite;
-    }
-    return "{\"erreur\":" + Json(FAvertissements.Messages().front()) +
-           ",\"boite\":" + std::to_string(boite) + "}";
-  }
-  const TSolutionDynamique& solveur = *FFenetre.Solveur();
-  FOffertes = TSelection(solveur.NbSolutions());
-  return "{\"rapport\":" + Json(FMemo.Lignes()) +
+  const TSolutionDynamique& solveur = *FSeance.Solveur();
+  return "{\"rapport\":" + Json(FSeance.Rapport()) +
          ",\"noeuds\":" + std::to_string(solveur.NbNoeuds()) +
          ",\"solutions\":" + std::to_string(solveur.NbSolutions()) +
          ",\"meilleure\":" + Json(std::to_string(solveur.MeilleureValeur())) +
-         ",\"meilleurResultat\":" + Json(FMeilleurResultat.Texte()) + "}";
+         ",\"meilleurResultat\":" + Json(FSeance.MeilleurResultat()) + "}";
 }
 
 std::string TLiaison::Offrir(bool distinctes, bool plusSimples) {
-  const TSolutionDynamique* solveur = FFenetre.Solveur();
-  if (solveur == nullptr) {
+  if (!FSeance.Offrir({.Distinctes = distinctes, .PlusSimples = plusSimples})) {
     return "{\"total\":0}";
   }
-  FOffertes = Selectionner(*solveur, {.Distinctes = distinctes, .PlusSimples = plusSimples});
   if (distinctes) {
-    FNbDistinctes = FOffertes.Taille();
+    FNbDistinctes = FSeance.NbOffertes();
   }
-  return "{\"total\":" + std::to_string(FOffertes.Taille()) + "}";
+  return "{\"total\":" + std::to_string(FSeance.NbOffertes()) + "}";
 }
 
 std::string TLiaison::NbDistinctes() {
-  const TSolutionDynamique* solveur = FFenetre.Solveur();
+  const TSolutionDynamique* solveur = FSeance.Solveur();
   if (solveur == nullptr) {
     return "{\"distinctes\":0}";
   }
@@ -142,12 +116,12 @@ std::string TLiaison::NbDistinctes() {
 }
 
 std::string TLiaison::Solution(int rang) const {
-  const TSolutionDynamique* solveur = FFenetre.Solveur();
-  if (solveur == nullptr || rang < 0 || rang >= FOffertes.Taille()) {
+  if (rang < 0 || rang >= FSeance.NbOffertes()) {
     return "{}";
   }
-  const TArbreSolution arbre = solveur->ArbreSolution(FOffertes[rang]);
-  return "{\"rang\":" + std::to_string(rang) + ",\"total\":" + std::to_string(FOffertes.Taille()) +
+  const TArbreSolution arbre = FSeance.Offerte(rang);
+  return "{\"rang\":" + std::to_string(rang) +
+         ",\"total\":" + std::to_string(FSeance.NbOffertes()) +
          ",\"etapes\":" + Json(Etapes(arbre)) + ",\"expression\":" + Json(Expression(arbre)) + "}";
 }
 

@@ -1,7 +1,7 @@
-// What the web page asks of the engine, in texts: the window's own behaviour (TForm1) behind
-// controls that only hold their texts, for the search, its report and its best result; the kept
-// solutions chosen and ordered as the window's check boxes choose them (Selectionner), each read
-// on request as steps and one expression. Every answer is a JSON object for the page's script,
+// What the web page asks of the engine, in texts: the window's search session
+// (ui/OSeanceDeRecherche.h) for the search, its report and its best result, and for the kept
+// solutions chosen and ordered as the window's check boxes choose them, each read on request as
+// steps and one expression. Every answer is a JSON object for the page's script,
 // which computes nothing of its own.
 #pragma once
 
@@ -12,9 +12,7 @@
 #include <string_view>
 
 #include "jeu/OPartie.h"
-#include "ui/FFenetreOTorvanel.h"
-#include "ui/UControlesMemoire.h"
-#include "ui/USelection.h"
+#include "ui/OSeanceDeRecherche.h"
 #include "ui/UTraduction.h"
 
 namespace torvanel {
@@ -60,20 +58,9 @@ class TLiaison {
   std::string TextesDePartie();
 
  private:
-  std::array<TEditMemoire, MaxPlaquettes> FPlaquettes;
-  TEditMemoire FCible;
-  TEditMemoire FNumSolution;
-  TEditMemoire FTotalSolutions;
-  TMemoMemoire FMemo;
-  TAvertissementsMemoire FAvertissements;
-  TLabelMemoire FMeilleurResultat;
-  TCheckBoxMemoire FCalculsDistincts;
-  TCheckBoxMemoire FPlusSimples;
-  TEditMemoire FExpression;
   std::map<std::string, std::string, std::less<>> FTraductions;
   TTraduction FTraduction;
-  TForm1 FFenetre;
-  TSelection FOffertes{0};
+  TSeanceDeRecherche FSeance;
   // The different calculations' count, once asked for, until the next search.
   int FNbDistinctes = -1;
   std::optional<TPartie> FPartie;

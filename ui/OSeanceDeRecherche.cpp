@@ -1,0 +1,124 @@
+#include "ui/OSeanceDeRecherche.h"
+
+#include <cassert>
+#include <utility>
+
+#include "search/UOperations.h"
+
+namespace torvanel {
+
+TSeanceDeRecherche::TSeanceDeRecherche(THorloge horloge) : FHorloge(std::move(horloge)) {}
+
+void TSeanceDeRecherche::DefinirSeparateurDecimal(std::string separateur) {
+  FSeparateurDecimal = std::move(separateur);
+}
+
+void TSeanceDeRecherche::DefinirTraduction(TTraduction traduction) {
+  FTraduction = std::move(traduction);
+}
+
+std::optional<TSaisieRefusee> TSeanceDeRecherche::Resoudre(const TSaisie& textes,
+                                                           TOptionsSelection options) {
+  // Step 1. The previous search is forgotten, whatever happens next.
+  Oublier();
+
+  // Step 2. The tiles then the target, in order; the first text that is not a number ends the
+  // request.
+  TPlaquettes valeurs;
+  for (std::size_t rang = 0; rang < textes.size(); ++rang) {
+    const std::optional<std::int64_t> valeur = LireEntier(textes[rang]);
+    if (!valeur) {
+      const std::optional<TRefusEntier> raison = RefusEntier(textes[rang]);
+      assert(raison);  // it refuses what LireEntier refuses
+      return TSaisieRefusee{static_cast<int>(rang), raison.value_or(TRefusEntier::PasUnNombre),
+                            FTraduction(MessageErreurSaisie)};
+    }
+    valeurs.push_back(*valeur);
+  }
+  const std::int64_t cible = valeurs.back();
+  valeurs.pop_back();  // what remains are the tiles
+
+  // Step 3. The search, timed alone. The solver is kept only once it is complete, so a failure
+  // on the way leaves no half-made solver for the pager to read.
+  auto solveur = std::make_unique<TSolutionDynamique>(std::move(valeurs), cible);
+  const auto debut = FHorloge();
+  solveur->Resoudre();
+  const auto fin = FHorloge();
+  FSolveur = std::move(solveur);
+
+  // Step 4. The report and the best result, then the solutions on offer.
+  const auto duree = fin > debut ? fin - debut : debut - fin;
+  const auto millisecondes = std::chrono::duration_cast<std::chrono::milliseconds>(duree).count();
+  FRapport = {
+      Completer(FTraduction(TexteSecondes), {FormaterSecondes(millisecondes, FSeparateurDecimal)}),
+      Completer(FTraduction(TexteNoeudsVisites), {std::to_string(FSolveur->NbNoeuds())})};
+  FMeilleurResultat = DecrireMeilleurResultat();
+  Offrir(options);
+  return std::nullopt;
+}
+
+bool TSeanceDeRecherche::Offrir(TOptionsSelection options) {
+  if (!FSolveur) {
+    return false;
+  }
+  // Cleared first: should the choice fail, nothing is left on offer for the pager.
+  FOffertes = TSelection(0);
+  FCourante = -1;
+  FOffertes = Selectionner(*FSolveur, options);
+  return true;
+}
+
+void TSeanceDeRecherche::Oublier() {
+  FSolveur.reset();
+  FRapport.clear();
+  FMeilleurResultat.clear();
+  FOffertes = TSelection(0);
+  FCourante = -1;
+}
+
+bool TSeanceDeRecherche::Suivante() {
+  if (!FSolveur || FCourante >= NbOffertes() - 1) {
+    return false;
+  }
+  ++FCourante;
+  return true;
+}
+
+bool TSeanceDeRecherche::Precedente() {
+  if (!FSolveur || FCourante <= 0) {
+    return false;
+  }
+  --FCourante;
+  return true;
+}
+
+const TArbreSolution& TSeanceDeRecherche::Montree() const {
+  assert(FSolveur && FCourante >= 0 && FCourante < NbOffertes());
+  const TArbreSolution* solution = FSolveur->Solution(FOffertes[FCourante]);
+  assert(solution != nullptr);
+  return *solution;
+}
+
+TArbreSolution TSeanceDeRecherche::Offerte(int rang) const {
+  assert(FSolveur && rang >= 0 && rang < NbOffertes());
+  return FSolveur->ArbreSolution(FOffertes[rang]);
+}
+
+std::string TSeanceDeRecherche::DecrireMeilleurResultat() const {
+  if (FSolveur->NbSolutions() == 0) {
+    return "";
+  }
+  const std::vector<std::int64_t> gardees = FSolveur->ValeursGardees();
+  const std::int64_t cible = FSolveur->ValeurCible();
+  const std::string distance = std::to_string(Distance(gardees.front(), cible));
+  if (gardees.size() == 2) {
+    return Completer(FTraduction(TexteMeilleursResultats),
+                     {std::to_string(gardees.front()), std::to_string(gardees.back()), distance});
+  }
+  if (gardees.front() == cible) {
+    return FTraduction(TexteCompteEstBon);
+  }
+  return Completer(FTraduction(TexteMeilleurResultat), {std::to_string(gardees.front()), distance});
+}
+
+}  // namespace torvanel
