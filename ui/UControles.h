@@ -1,7 +1,7 @@
 // What the window's handlers need of a window toolkit, and no more: single-line boxes whose
 // text is read and set, static texts, check boxes whose state is read, a multi-line box whose
 // lines are cleared and appended, and the modal warning box. The Qt window and the in-memory
-// controls of the tests and of torvanel-cli both provide them. Texts are UTF-8.
+// controls of the tests both provide them. Texts are UTF-8.
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
-// Controls that only hold their texts: the window's behaviour without a window, for the tests
-// and for torvanel-cli.
+// Controls that only hold their texts: the window's behaviour without a window, for the tests.
 #pragma once
 
 #include <string>
