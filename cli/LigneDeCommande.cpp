@@ -1,7 +1,6 @@
 #include "cli/LigneDeCommande.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -267,7 +266,7 @@ int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreur
   TSeanceDeRecherche seance;
   seance.DefinirSeparateurDecimal(std::string(separateurDecimal));
   seance.DefinirTraduction([](const char* texte) { return std::string(_(texte)); });
-  TSaisie valeurs;
+  TSaisie valeurs;  // seven values, as Incoherence has checked
   std::copy(requete.valeurs.begin(), requete.valeurs.end(), valeurs.begin());
   if (const std::optional<TSaisieRefusee> refus = seance.Resoudre(valeurs)) {
     SignalerValeurRefusee(*refus, valeurs, erreurs);
