@@ -261,7 +261,7 @@ std::string ListageAttendu(const std::vector<std::int64_t>& plaquettes, std::int
   const std::string surTotal = " sur " + std::to_string(solveur.NbSolutions()) + '\n';
   std::string listage;
   for (int i = 0; i < solveur.NbSolutions(); ++i) {
-    const TArbreSolution arbre = solveur.ArbreSolution(i);
+    const TArbreSolution& arbre = *solveur.Solution(i);
     listage += "\nsolution n° " + std::to_string(i + 1) + surTotal;
     AjouterEtapes(arbre.Prefixe(), "\n", listage);
     listage += '\n';

@@ -146,9 +146,15 @@ std::string TLiaison::Solution(int rang) const {
   if (solveur == nullptr || rang < 0 || rang >= FOffertes.Taille()) {
     return "{}";
   }
-  const TArbreSolution arbre = solveur->ArbreSolution(FOffertes[rang]);
+  const int rangs[] = {FOffertes[rang]};
+  std::optional<TArbreSolution> arbre;
+  solveur->Lire(TDemande::Celles(rangs), [&](const TSolutionLue& solution) {
+    arbre = solution.Arbre();
+    return false;
+  });
   return "{\"rang\":" + std::to_string(rang) + ",\"total\":" + std::to_string(FOffertes.Taille()) +
-         ",\"etapes\":" + Json(Etapes(arbre)) + ",\"expression\":" + Json(Expression(arbre)) + "}";
+         ",\"etapes\":" + Json(Etapes(*arbre)) + ",\"expression\":" + Json(Expression(*arbre)) +
+         "}";
 }
 
 std::string TLiaison::NouvellePartie(int nbGrandes, std::string_view graine) {
