@@ -16,13 +16,6 @@
 namespace torvanel {
 namespace {
 
-Resultat Executer(const std::vector<std::string>& arguments) {
-  std::ostringstream sortie;
-  std::ostringstream erreurs;
-  const int statut = ExecuterLigneDeCommande(arguments, sortie, erreurs, ".");
-  return {statut, sortie.str(), erreurs.str()};
-}
-
 TEST(LigneDeCommandeTest, PrintsTheReportThenEachSolution) {
   const Resultat r = Executer({"0", "1", "2", "3", "4", "5", "101"});
   EXPECT_EQ(r.statut, 0);
