@@ -106,7 +106,9 @@ void Lister(benchmark::State& state, const Cas& cas) {
       torvanel::TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
       solveur.Resoudre();
       torvanel::TListage listage(sortie, solveur.NbSolutions(), solveur.NbSolutions(), false);
-      solveur.PourChaqueListeDEtapes(listage);
+      solveur.Lire(torvanel::TDemande::Toutes(), [&](const torvanel::TSolutionLue& solution) {
+        return listage.Recevoir(solution);
+      });
       listage.Vider();
     }
     octets = tampon.Octets;
@@ -144,7 +146,7 @@ void ResoudreLeJeu(benchmark::State& state, const torvanel::TPlaquettes& plaquet
     for (std::int64_t cible = PremiereCible; cible <= DerniereCible; ++cible) {
       torvanel::TSolutionDynamique solveur(plaquettes, cible);
       solveur.Resoudre();
-      benchmark::DoNotOptimize(solveur.ExpressionSolution(0));
+      benchmark::DoNotOptimize(solveur.Solution(0));
     }
   }
 }
@@ -155,7 +157,7 @@ void Juger(benchmark::State& state, const Cas& cas) {
   for (const TTirage& tirage : cas.tirages) {
     torvanel::TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
     solveur.Resoudre();
-    reponses.push_back(torvanel::Expression(solveur.ArbreSolution(0)));
+    reponses.push_back(torvanel::Expression(*solveur.Solution(0)));
   }
   int points = 0;
   for (auto _ : state) {

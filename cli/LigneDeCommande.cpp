@@ -209,13 +209,11 @@ int NbTachesParDefaut() {
   return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-// The chosen solutions, each read from the solver as an expression of its own and let go at
-// once: the solver may keep hundreds of thousands. Unless they are chosen or reordered, the solver
-// hands them over in turn, and no more of them than are listed.
-// The counts end with the best result, as the band below the window's pager states it.
+// The solutions shown, handed over by the solver in turn and let go at once: it may keep hundreds
+// of thousands. The counts end with the best result, as the band below the window's pager states
+// it.
 void Lister(const TSolutionDynamique& solveur, const TRequete& requete,
             const std::string& meilleurResultat, std::ostream& sortie) {
-  const bool choisies = requete.selection.Distinctes || requete.selection.PlusSimples;
   const TSelection montrees = Selectionner(solveur, requete.selection);
   const auto nbMontrees = static_cast<long long>(montrees.Taille());
   if (requete.selection.Distinctes) {
@@ -235,17 +233,11 @@ void Lister(const TSolutionDynamique& solveur, const TRequete& requete,
   }
   const long long nbListees = std::min(nbMontrees, requete.max.value_or(nbMontrees));
   TListage listage(sortie, nbMontrees, nbListees, requete.expression);
-  if (choisies) {
-    for (long long k = 0; k < nbListees; ++k) {
-      listage.Recevoir(solveur.ExpressionSolution(montrees[static_cast<int>(k)]));
-    }
-  } else if (nbListees == 1) {
-    listage.Recevoir(solveur.ExpressionSolution(0));  // the first is known without the others
-  } else if (nbListees > 1 && requete.expression) {
-    solveur.PourChaqueSolution(listage);
-  } else if (nbListees > 1) {
-    solveur.PourChaqueListeDEtapes(listage);  // the steps shared along the walk written once
-  }
+  const std::span<const int> choisies = montrees.Choisies();
+  solveur.Lire(choisies.empty()
+                   ? TDemande::LesPremieres(static_cast<int>(nbListees))
+                   : TDemande::Celles(choisies.first(static_cast<std::size_t>(nbListees))),
+               [&](const TSolutionLue& solution) { return listage.Recevoir(solution); });
   listage.Vider();
 }
 

@@ -3,16 +3,11 @@
 #include <limits>
 
 #include "search/ODifficulte.h"
+#include "search/URoutesDeLecture.h"
 
 namespace torvanel {
 
 namespace {
-
-// A walk costs about what 30 to 60 searches do.
-constexpr std::size_t MinTiragesParMarche = 32;
-// Values this far beyond the targets are walked too, so that a target whose nearest value lies
-// that far off, on either side, is still answered from the walk.
-constexpr std::int64_t Marge = 1024;
 
 std::int64_t Elargie(std::int64_t cible, std::int64_t marge) {
   std::int64_t v = 0;
@@ -29,16 +24,14 @@ void TJeux::Preparer(const TPlaquettes& plaquettes, std::int64_t min, std::int64
   if (FOptions.Distinctes || FOptions.PlusSimples) {
     return;
   }
-  const std::int64_t bas = Elargie(min, -Marge);
-  const std::int64_t haut = Elargie(max, Marge);
+  const std::int64_t bas = Elargie(min, -MargeDeLaTable);
+  const std::int64_t haut = Elargie(max, MargeDeLaTable);
   if (FJeu && FJeu->Plaquettes == plaquettes && FJeu->Table.Min() <= bas &&
       haut <= FJeu->Table.Max()) {
     return;
   }
   FJeu.reset();
-  if (nbTirages >= MinTiragesParMarche &&
-      static_cast<std::uint64_t>(haut) - static_cast<std::uint64_t>(bas) <
-          TTableDesValeurs::EtendueMax) {
+  if (TabulerLeLot(nbTirages, bas, haut)) {
     FJeu.emplace(plaquettes, bas, haut, FNoter);
   }
 }

@@ -1,6 +1,5 @@
 #include "cli/UListage.h"
 
-#include <cassert>
 #include <cstring>
 #include <string_view>
 
@@ -37,27 +36,24 @@ TListage::TListage(std::ostream& sortie, long long total, long long nbListees, b
       FTampon(std::make_unique_for_overwrite<char[]>(TailleTampon + TailleMaxSolution +
                                                      FSolution.size() + FSurTotal.size())) {}
 
-bool TListage::Recevoir(const TExpressionPrefixe& expression) {
+bool TListage::Recevoir(const TSolutionLue& solution) {
   char* fin = Entete();
+  if (!FAvecExpression) {
+    fin = Copier(solution.Etapes(), fin);  // the steps shared along the walk written once
+    *fin++ = '\n';
+    return Terminer(fin);
+  }
+  const TExpressionPrefixe expression = solution.ExpressionPrefixe();
   if (const std::string_view connu = FConnus.Trouver(expression); !connu.empty()) {
     fin = Copier(connu, fin);
   } else {
     char* const debut = fin;
     fin = EcrireEtapes(expression.Prefixe(), "\n", fin);
     *fin++ = '\n';
-    if (FAvecExpression) {
-      fin = Copier(Expression(TArbreSolution(expression.Prefixe())), fin);
-      *fin++ = '\n';
-    }
+    fin = Copier(Expression(TArbreSolution(expression.Prefixe())), fin);
+    *fin++ = '\n';
     FConnus.Retenir(expression, std::string_view(debut, static_cast<std::size_t>(fin - debut)));
   }
-  return Terminer(fin);
-}
-
-bool TListage::RecevoirEtapes(std::string_view etapes) {
-  assert(!FAvecExpression);
-  char* fin = Copier(etapes, Entete());
-  *fin++ = '\n';
   return Terminer(fin);
 }
 

@@ -10,21 +10,19 @@
 #include <string_view>
 
 #include "cli/UTextesConnus.h"
-#include "search/ODynaSol2.h"
+#include "search/OLectureDesGardees.h"
 #include "search/UEcritureDuChemin.h"
 
 namespace torvanel {
 
-class TListage : public TPuitsDExpressions, public TPuitsDEtapes {
+class TListage {
  public:
   // Lists nbListees solutions of the total, each written out on one more line when asked.
   TListage(std::ostream& sortie, long long total, long long nbListees, bool avecExpression);
 
-  // "\nsolution n° k sur total\n" for the k-th received, then the expression's steps, and the
-  // expression on one line if asked; false once all are listed.
-  bool Recevoir(const TExpressionPrefixe& expression) override;
-  // The same from steps already written, for a listing without the expression lines.
-  bool RecevoirEtapes(std::string_view etapes) override;
+  // "\nsolution n° k sur total\n" for the k-th received, then its steps, and its expression on
+  // one line if asked; false once all are listed.
+  bool Recevoir(const TSolutionLue& solution);
   // Writes out what the buffer holds.
   void Vider();
 

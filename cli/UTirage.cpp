@@ -97,7 +97,11 @@ std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, boo
     resultat.NbDistinctes = montrees.Taille();
   }
   if (montrees.Taille() > 0) {
-    resultat.Montree = solveur.ExpressionSolution(montrees[0]);
+    const int rangs[] = {montrees[0]};
+    solveur.Lire(TDemande::Celles(rangs), [&](const TSolutionLue& solution) {
+      resultat.Montree = solution.ExpressionPrefixe();
+      return false;
+    });
     // Of two values equally close, the one the line's steps make.
     resultat.MeilleureValeur = resultat.Montree->Valeur();
   }

@@ -54,19 +54,16 @@ const TMeilleurPossible& TPartie::PlusSimple() {
   meilleur.Distance = Distance(meilleur.Valeur, FTirage.Cible);
   // The first kept expression with the fewest terms, read in place without making trees: the
   // first that Selectionner puts first with PlusSimples.
-  class TPlusCourte : public TPuitsDExpressions {
-   public:
-    TPlusCourte() { Plus.NbTermes = Plus.Termes.size() + 1; }
-    bool Recevoir(const TExpressionPrefixe& expression) override {
-      if (expression.NbTermes < Plus.NbTermes) {
-        Plus = expression;
-      }
-      return Plus.NbTermes > 1;  // after a lone tile, none is shorter
+  TExpressionPrefixe plusCourte;
+  plusCourte.NbTermes = plusCourte.Termes.size() + 1;
+  solveur.Lire(TDemande::Toutes(), [&](const TSolutionLue& solution) {
+    if (const TExpressionPrefixe expression = solution.ExpressionPrefixe();
+        expression.NbTermes < plusCourte.NbTermes) {
+      plusCourte = expression;
     }
-    TExpressionPrefixe Plus;
-  } plusCourte;
-  solveur.PourChaqueSolution(plusCourte);
-  const TArbreSolution arbre(plusCourte.Plus.Prefixe());
+    return plusCourte.NbTermes > 1;  // after a lone tile, none is shorter
+  });
+  const TArbreSolution arbre(plusCourte.Prefixe());
   meilleur.Expression = Expression(arbre);
   if (!arbre.Racine().EstFeuille()) {
     meilleur.Etapes = Etapes(arbre);

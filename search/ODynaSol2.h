@@ -6,9 +6,10 @@
 //   which computes what the walk (OParcours) would produce without visiting its states one by
 //   one: the number of states, the best value, and the place in the walk's order (a TPosition)
 //   of every state whose result is kept. The solver stores those positions; a kept tree is made
-//   only when asked for, by replaying the path to its position (ORelecture). A listing of every
-//   kept expression replays their paths in turn, or walks the states when the kept ones are many,
-//   and asks for their steps (OEtapesDuChemin) rather than their trees (OLectureDesGardees.cpp).
+//   only when asked for, by replaying the path to its position (ORelecture). Every reader asks
+//   through Lire (OLectureDesGardees), which replays the kept ones' paths in turn or walks the
+//   states when they are many (URoutesDeLecture), and hands each solution over as steps
+//   (OEtapesDuChemin), an expression or a tree, as the reader takes it.
 //
 //   A state, TNoeudInfoParcours, holds the values of the numbers still available and, for each,
 //   its origin: a tile, or the operation of one of the states on the current path. The
@@ -22,9 +23,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <string_view>
 #include <vector>
 
+#include "search/OLectureDesGardees.h"
 #include "search/UCombinat.h"
 #include "search/UExpressionPrefixe.h"
 #include "search/UOperations.h"
@@ -119,25 +120,6 @@ class TPile {
   int FTaille = 0;
 };
 
-// Receives kept expressions one at a time, in the walk's order; returns false to have no more.
-class TPuitsDExpressions {
- public:
-  virtual bool Recevoir(const TExpressionPrefixe& expression) = 0;
-
- protected:
-  ~TPuitsDExpressions() = default;
-};
-
-// Receives the steps of kept expressions, one a line ("2 + 3 = 5\n5 * 4 = 20"; a tile alone is its
-// value), one expression at a time in the walk's order; returns false to have no more.
-class TPuitsDEtapes {
- public:
-  virtual bool RecevoirEtapes(std::string_view etapes) = 0;
-
- protected:
-  ~TPuitsDEtapes() = default;
-};
-
 // The solver: what the walk produces, computed without visiting the states one by one.
 //
 // Threads: one solver to one thread at a time, const or not. Its const readers of kept solutions
@@ -161,17 +143,9 @@ class TSolutionDynamique {
   // The kept tree i, made on first request and kept by the solver until it is destroyed; null
   // outside 0 to NbSolutions() - 1.
   const TArbreSolution* Solution(int i) const;
-  // The kept tree i made afresh for the caller, who owns it: for reading every solution in turn
-  // without the solver holding them all. Throws std::out_of_range outside 0 to NbSolutions() - 1.
-  TArbreSolution ArbreSolution(int i) const;
-  // The same as an expression held in place, for listings.
-  TExpressionPrefixe ExpressionSolution(int i) const;
-  // The place in the walk of the kept state i. Precondition: 0 <= i < NbSolutions().
-  TPosition PositionSolution(int i) const;
-  // Hands every kept expression to the sink in turn, until it wants no more.
-  void PourChaqueSolution(TPuitsDExpressions& puits) const;
-  // The same as steps: the steps that kept expressions share are written once, not once each.
-  void PourChaqueListeDEtapes(TPuitsDEtapes& puits) const;
+  // Hands the kept solutions asked for to the sink in turn, until it wants no more. The one way
+  // to read many: none is held by the solver.
+  void Lire(const TDemande& demande, const TPuitsDeSolutions& puits) const;
 
   int NbNoeuds() const;
   int NbSolutions() const;
@@ -183,16 +157,8 @@ class TSolutionDynamique {
   std::int64_t ValeurCible() const { return FValeurCible; }
 
  private:
-  // Receives kept numbers as the walk offers them; returns false to have no more.
-  class TPuitsDOffres {
-   public:
-    virtual bool Recevoir(const TOffre& offre) = 0;
-
-   protected:
-    ~TPuitsDOffres() = default;
-  };
-  // Hands every kept number to the sink in turn, until it wants no more.
-  void PourChaqueOffre(TPuitsDOffres& puits) const;
+  // The place in the walk of the kept state i. Precondition: 0 <= i < NbSolutions().
+  TPosition PositionSolution(int i) const;
   // The replay of kept states, made on the first read.
   TRelecture& Relecture() const;
 

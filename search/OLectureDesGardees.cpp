@@ -1,5 +1,8 @@
 // The solver's readers of its kept solutions, which go through the walk or the replay: apart
 // from its search, so that the solver's unit includes neither, both being made of its states.
+#include "search/OLectureDesGardees.h"
+
+#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 #include <string>
@@ -11,20 +14,42 @@
 #include "search/ORecensement.h"
 #include "search/ORelecture.h"
 #include "search/UOperations.h"
+#include "search/URoutesDeLecture.h"
 
 namespace torvanel {
 
 namespace {
 
-// The message for an index that names no kept solution. Built in place: GCC 12 sees an overflow
+// The message for a rank that names no kept solution. Built in place: GCC 12 sees an overflow
 // that is not there in the sum of a literal and a number, once inlined across units.
-std::string SolutionInconnue(int i) {
+std::string SolutionInconnue(int rang) {
   std::string message = "no kept solution ";
-  message += std::to_string(i);
+  message += std::to_string(rang);
   return message;
 }
 
 }  // namespace
+
+TDemande TDemande::LesPremieres(int nb) {
+  assert(nb >= 0);
+  return TDemande(false, nb, {});
+}
+
+TDemande TDemande::Celles(std::span<const int> rangs) {
+  return TDemande(true, static_cast<int>(rangs.size()), rangs);
+}
+
+std::string_view TSolutionLue::Etapes() const {
+  return FEtapes.Etapes(FOffre);
+}
+
+TExpressionPrefixe TSolutionLue::ExpressionPrefixe() const {
+  return FOffre.ExpressionPrefixe();
+}
+
+TArbreSolution TSolutionLue::Arbre() const {
+  return TArbreSolution(ExpressionPrefixe().Prefixe());
+}
 
 const TArbreSolution* TSolutionDynamique::Solution(int i) const {
   if (i < 0 || i >= NbSolutions()) {
@@ -32,13 +57,13 @@ const TArbreSolution* TSolutionDynamique::Solution(int i) const {
   }
   auto trouve = FArbres.find(i);
   if (trouve == FArbres.end()) {
-    trouve = FArbres.emplace(i, ArbreSolution(i)).first;
+    const int rangs[] = {i};
+    Lire(TDemande::Celles(rangs), [&](const TSolutionLue& solution) {
+      trouve = FArbres.emplace(i, solution.Arbre()).first;
+      return false;
+    });
   }
   return &trouve->second;
-}
-
-TArbreSolution TSolutionDynamique::ArbreSolution(int i) const {
-  return TArbreSolution(ExpressionSolution(i).Prefixe());
 }
 
 TRelecture& TSolutionDynamique::Relecture() const {
@@ -48,18 +73,29 @@ TRelecture& TSolutionDynamique::Relecture() const {
   return *FRelecture;
 }
 
-// The kept ones are read from their places while there are more than this many states per kept
-// one, and off a walk over the states otherwise: placing them all, sorting them and making each
-// one's path again costs, per kept state, about what the walk costs for a hundred states.
-constexpr int MinEtatsParGardePourRelire = 96;
-
-void TSolutionDynamique::PourChaqueOffre(TPuitsDOffres& puits) const {
-  if (NbSolutions() == 0) {
+void TSolutionDynamique::Lire(const TDemande& demande, const TPuitsDeSolutions& puits) const {
+  TEtapesDuChemin etapes;
+  const auto recevoir = [&](const TOffre& offre, int rang) {
+    return puits(TSolutionLue(offre, etapes, rang));
+  };
+  if (demande.EstUneListe()) {
+    for (const int rang : demande.Rangs()) {
+      if (rang < 0 || rang >= NbSolutions()) {
+        throw std::out_of_range(SolutionInconnue(rang));
+      }
+      if (!recevoir(Relecture().Offre(PositionSolution(rang)), rang)) {
+        return;
+      }
+    }
     return;
   }
-  if (NbSolutions() < NbNoeuds() / MinEtatsParGardePourRelire) {
-    for (int i = 0; i < NbSolutions(); ++i) {
-      if (!puits.Recevoir(Relecture().Offre(PositionSolution(i)))) {
+  const int nb = std::min(demande.Nombre(), NbSolutions());
+  if (nb == 0) {
+    return;
+  }
+  if (RouteDeLecture(demande, NbSolutions(), NbNoeuds()) == TRouteDeLecture::Relecture) {
+    for (int rang = 0; rang < nb; ++rang) {
+      if (!recevoir(Relecture().Offre(PositionSolution(rang)), rang)) {
         return;
       }
     }
@@ -71,46 +107,18 @@ void TSolutionDynamique::PourChaqueOffre(TPuitsDOffres& puits) const {
   struct TGardes {
     const std::int64_t Dessous;
     const std::int64_t Dessus;
-    TPuitsDOffres& Puits;
+    const int Nb;
+    const decltype(recevoir)& Transmettre;
+    int Rang = 0;
     bool Veut(std::int64_t valeur) const { return valeur == Dessous || valeur == Dessus; }
     // Most states of a walk are the last children, and most of those cannot be kept: this
     // spares making them, divisions included.
     bool PeutVouloir(std::int64_t a, std::int64_t b) const {
       return PeutDonner(a, b, Dessous) || PeutDonner(a, b, Dessus);
     }
-    bool Recevoir(const TOffre& offre) { return Puits.Recevoir(offre); }
-  } gardes{gardees.front(), gardees.back(), puits};
+    bool Recevoir(const TOffre& offre) { return Transmettre(offre, Rang++) && Rang < Nb; }
+  } gardes{gardees.front(), gardees.back(), nb, recevoir};
   Parcourir(FPlaquettes, gardes);
-}
-
-void TSolutionDynamique::PourChaqueSolution(TPuitsDExpressions& puits) const {
-  struct TExpressions : TPuitsDOffres {
-    TPuitsDExpressions& Puits;
-    explicit TExpressions(TPuitsDExpressions& p) : Puits(p) {}
-    bool Recevoir(const TOffre& offre) override {
-      return Puits.Recevoir(offre.ExpressionPrefixe());
-    }
-  } expressions(puits);
-  PourChaqueOffre(expressions);
-}
-
-void TSolutionDynamique::PourChaqueListeDEtapes(TPuitsDEtapes& puits) const {
-  struct TListesDEtapes : TPuitsDOffres {
-    TPuitsDEtapes& Puits;
-    TEtapesDuChemin Etapes;
-    explicit TListesDEtapes(TPuitsDEtapes& p) : Puits(p) {}
-    bool Recevoir(const TOffre& offre) override {
-      return Puits.RecevoirEtapes(Etapes.Etapes(offre));
-    }
-  } listes(puits);
-  PourChaqueOffre(listes);
-}
-
-TExpressionPrefixe TSolutionDynamique::ExpressionSolution(int i) const {
-  if (i < 0 || i >= NbSolutions()) {
-    throw std::out_of_range(SolutionInconnue(i));
-  }
-  return Relecture().Lire(PositionSolution(i));
 }
 
 }  // namespace torvanel

@@ -66,8 +66,6 @@ class TParcours {
 
   int NbNoeuds() const { return FNbNoeuds; }
   int NbSolutions() const { return static_cast<int>(FSolutions.size()); }
-  // The room for kept trees, which doubles as they come and never shrinks.
-  int Capacite() const { return static_cast<int>(FSolutions.capacity()); }
   std::int64_t MeilleureValeur() const { return FMeilleureValeur; }
 
  private:

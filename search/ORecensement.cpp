@@ -14,6 +14,7 @@
 #include "search/OPremiereGardee.h"
 #include "search/UDenombrement.h"
 #include "search/UOperations.h"
+#include "search/URoutesDeLecture.h"
 
 namespace torvanel {
 
@@ -115,11 +116,6 @@ class TPremiere : public TPuitsDePositions {
   void Recevoir(TPosition position) override { Borne = position; }
 };
 
-// Of the two ways of finding a group's first state, ordering its states under a bound costs
-// little while they are few; going down the walk costs a check per child passed over, but when
-// the states are many, few children are.
-constexpr int MaxEtatsOrdonnes = 3000;
-
 // The earliest place of the nbEtats states whose result is the value, if it comes before the
 // bound: a tile of that value, offered at the root, or else the earliest state whose last step
 // makes a group into it. The groups go by the earliest place their states may take, and those
@@ -146,7 +142,7 @@ TPosition PremierEtatQuiOffre(const TValeursDesGroupes& groupes, TInversion& inv
   TPremiereGardee descente(groupes, inversion);
   for (std::size_t c = 0; c < nbCandidats && std::get<0>(candidats[c]) < premiere.Borne; ++c) {
     const TGroupe groupe = std::get<2>(candidats[c]);
-    if (nbEtats <= MaxEtatsOrdonnes) {
+    if (OrdonnerLesEtats(nbEtats)) {
       gardees.Lister(groupe, valeur, premiere);
     } else {
       premiere.Borne = std::min(premiere.Borne, descente.Chercher(groupe, valeur));

@@ -16,13 +16,6 @@
 namespace torvanel {
 namespace {
 
-Resultat Executer(const std::vector<std::string>& arguments) {
-  std::ostringstream sortie;
-  std::ostringstream erreurs;
-  const int statut = ExecuterLigneDeCommande(arguments, sortie, erreurs, ".");
-  return {statut, sortie.str(), erreurs.str()};
-}
-
 TEST(LigneDeCommandeTest, PrintsTheReportThenEachSolution) {
   const Resultat r = Executer({"0", "1", "2", "3", "4", "5", "101"});
   EXPECT_EQ(r.statut, 0);
@@ -261,7 +254,7 @@ std::string ListageAttendu(const std::vector<std::int64_t>& plaquettes, std::int
   const std::string surTotal = " sur " + std::to_string(solveur.NbSolutions()) + '\n';
   std::string listage;
   for (int i = 0; i < solveur.NbSolutions(); ++i) {
-    const TArbreSolution arbre = solveur.ArbreSolution(i);
+    const TArbreSolution& arbre = *solveur.Solution(i);
     listage += "\nsolution n° " + std::to_string(i + 1) + surTotal;
     AjouterEtapes(arbre.Prefixe(), "\n", listage);
     listage += '\n';

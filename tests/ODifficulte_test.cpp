@@ -36,7 +36,7 @@ void VerifierContreLaRecherche(const TTirage& tirage) {
   EXPECT_EQ(Somme(indices.Gardees), solveur.NbSolutions());
   if (solveur.NbSolutions() > 0) {
     const TSelection simples = Selectionner(solveur, {.PlusSimples = true});
-    EXPECT_EQ(MoinsDEtapes(indices), (solveur.ArbreSolution(simples[0]).NbNoeuds() - 1) / 2);
+    EXPECT_EQ(MoinsDEtapes(indices), (solveur.Solution(simples[0])->NbNoeuds() - 1) / 2);
   }
   const int difficulte = Difficulte(indices);
   EXPECT_GE(difficulte, 0);

@@ -256,24 +256,21 @@ TEST(SolutionDynamiqueTest, MakesEachKeptTreeOnceAndHandsOutIndependentCopies) {
   ASSERT_NE(premier, nullptr);
   EXPECT_EQ(solveur.Solution(0), premier);
   for (int i = 0; i < solveur.NbSolutions(); ++i) {
-    EXPECT_EQ(solveur.ArbreSolution(i), *solveur.Solution(i));
+    ASSERT_NE(solveur.Solution(i), nullptr);
   }
   EXPECT_EQ(solveur.Solution(0), premier);  // still the same tree after more were made
   for (int i : {-1, 4}) {
-    EXPECT_THROW(solveur.ArbreSolution(i), std::out_of_range) << i;
+    const int rangs[] = {0, i};
+    int nbLues = 0;
+    EXPECT_THROW(solveur.Lire(TDemande::Celles(rangs),
+                              [&](const TSolutionLue&) {
+                                ++nbLues;
+                                return true;
+                              }),
+                 std::out_of_range)
+        << i;
+    EXPECT_EQ(nbLues, 1) << "the ranks before the unknown one are read";
   }
-}
-
-TEST(ParcoursTest, CapacityDoublesAndANewBestNeverShrinksIt) {
-  TParcours sept({1, 1, 1, 1, 1, 1}, 7);
-  sept.Resoudre();
-  EXPECT_EQ(sept.Capacite(), 1024);
-
-  // Four zeros fill four slots before the closer 2, then 3, start the list again.
-  TParcours quatre({0, 0, 0, 0, 2, 3}, 4);
-  quatre.Resoudre();
-  EXPECT_EQ(quatre.NbSolutions(), 2);
-  EXPECT_EQ(quatre.Capacite(), 4);
 }
 
 TYPED_TEST(RechercheTest, SolutionOutsideTheKeptRangeIsNone) {

@@ -127,7 +127,7 @@ TEST(PartieTest, AgreesWithTheSelectionOfTheWindow) {
     TPartie partie(tirage);
     const TMeilleurPossible& meilleur = partie.Meilleur();
     const TSelection simples = Selectionner(solveur, {.PlusSimples = true});
-    EXPECT_EQ(meilleur.Expression, Expression(solveur.ArbreSolution(simples[0])));
+    EXPECT_EQ(meilleur.Expression, Expression(*solveur.Solution(simples[0])));
     EXPECT_EQ(meilleur.NbDistinctes, Selectionner(solveur, {.Distinctes = true}).Taille());
     EXPECT_EQ(meilleur.NbSolutions, solveur.NbSolutions());
     EXPECT_EQ(meilleur.Valeur, solveur.MeilleureValeur());

@@ -17,24 +17,20 @@
 namespace torvanel {
 namespace {
 
-// Collects the expressions the solver hands over in turn.
-class TListe : public TPuitsDExpressions {
- public:
-  bool Recevoir(const TExpressionPrefixe& expression) override {
-    Arbres.emplace_back(expression.Prefixe());
-    return true;
+// The solutions the solver hands over for a request, as trees and as steps, checking that each
+// comes with its rank.
+struct TLues {
+  TLues(const TSolutionDynamique& solveur, const TDemande& demande) {
+    solveur.Lire(demande, [&](const TSolutionLue& solution) {
+      const std::size_t k = Arbres.size();
+      EXPECT_EQ(solution.Rang(), demande.EstUneListe() ? demande.Rangs()[k] : static_cast<int>(k));
+      Arbres.push_back(solution.Arbre());
+      Etapes.emplace_back(solution.Etapes());
+      return true;
+    });
   }
   std::vector<TArbreSolution> Arbres;
-};
-
-// Collects the steps the solver hands over in turn.
-class TListeDEtapes : public TPuitsDEtapes {
- public:
-  bool RecevoirEtapes(std::string_view etapes) override {
-    Textes.emplace_back(etapes);
-    return true;
-  }
-  std::vector<std::string> Textes;
+  std::vector<std::string> Etapes;
 };
 
 // The tree's steps as one text, a line each.
@@ -46,9 +42,9 @@ std::string EtapesJointes(const TArbreSolution& arbre) {
   return texte;
 }
 
-// Every kept expression, read by its index (the first found without the others, the others from
-// their places) and handed over in turn (from their places, or off a walk when they are many), as
-// an expression and as steps.
+// Every kept expression, handed over in turn (from their places, or off a walk when they are
+// many), and chosen one by one from the last to the first, so that a path is rarely shared with
+// the one read before; as a tree and as steps. And the first alone, read without the others.
 void ComparerAuParcours(const TTirage& tirage) {
   TParcours parcours(tirage.Plaquettes, tirage.Cible);
   parcours.Resoudre();
@@ -57,18 +53,26 @@ void ComparerAuParcours(const TTirage& tirage) {
   ASSERT_EQ(solveur.NbNoeuds(), parcours.NbNoeuds());
   ASSERT_EQ(solveur.NbSolutions(), parcours.NbSolutions());
   ASSERT_EQ(solveur.MeilleureValeur(), parcours.MeilleureValeur());
-  TListe liste;
-  solveur.PourChaqueSolution(liste);
-  ASSERT_EQ(liste.Arbres.size(), static_cast<std::size_t>(parcours.NbSolutions()));
-  TListeDEtapes etapes;
-  solveur.PourChaqueListeDEtapes(etapes);
-  ASSERT_EQ(etapes.Textes.size(), static_cast<std::size_t>(parcours.NbSolutions()));
-  for (int i = 0; i < solveur.NbSolutions(); ++i) {
-    ASSERT_EQ(solveur.ArbreSolution(i), *parcours.Solution(i)) << "kept expression " << i;
-    ASSERT_EQ(liste.Arbres[static_cast<std::size_t>(i)], *parcours.Solution(i))
-        << "kept expression " << i << " handed over";
-    ASSERT_EQ(etapes.Textes[static_cast<std::size_t>(i)], EtapesJointes(*parcours.Solution(i)))
-        << "kept expression " << i << " handed over as steps";
+  const auto n = static_cast<std::size_t>(parcours.NbSolutions());
+  const TLues enOrdre(solveur, TDemande::Toutes());
+  ASSERT_EQ(enOrdre.Arbres.size(), n);
+  std::vector<int> rangs(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    rangs[k] = static_cast<int>(n - 1 - k);
+  }
+  const TLues choisies(solveur, TDemande::Celles(rangs));
+  ASSERT_EQ(choisies.Arbres.size(), n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const TArbreSolution& attendu = *parcours.Solution(static_cast<int>(i));
+    ASSERT_EQ(enOrdre.Arbres[i], attendu) << "kept expression " << i;
+    ASSERT_EQ(enOrdre.Etapes[i], EtapesJointes(attendu)) << "kept expression " << i << " as steps";
+    ASSERT_EQ(choisies.Arbres[n - 1 - i], attendu) << "kept expression " << i << " chosen";
+    ASSERT_EQ(choisies.Etapes[n - 1 - i], EtapesJointes(attendu))
+        << "kept expression " << i << " chosen, as steps";
+  }
+  if (n > 0) {
+    const TLues premiere(solveur, TDemande::LesPremieres(1));
+    ASSERT_EQ(premiere.Arbres, std::vector<TArbreSolution>{*parcours.Solution(0)});
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Tirages.h"
+#include "search/ORelecture.h"
 
 namespace torvanel {
 namespace {
@@ -29,7 +30,9 @@ void Comparer(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max,
     }
     EXPECT_EQ(reponse->NbSolutions, solveur.NbSolutions());
     EXPECT_EQ(reponse->MeilleureValeur, solveur.MeilleureValeur());
-    EXPECT_EQ(reponse->Premiere, solveur.PositionSolution(0));
+    // The batch reads a table's first kept expression again from its place.
+    EXPECT_EQ(TArbreSolution(TRelecture(plaquettes).Lire(reponse->Premiere).Prefixe()),
+              *solveur.Solution(0));
   }
 }
 

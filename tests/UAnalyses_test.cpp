@@ -2,25 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ResultatCommande.h"
-#include "cli/LigneDeCommande.h"
 
 namespace torvanel {
 namespace {
-
-// The command line as torvanel-cli runs it, with that standard input.
-Resultat Executer(const std::vector<std::string>& arguments, const std::string& entree = "") {
-  std::istringstream flux(entree);
-  std::ostringstream sortie;
-  std::ostringstream erreurs;
-  const int statut = ExecuterLigneDeCommande(arguments, TEntreeLot{flux, std::nullopt, false},
-                                             sortie, erreurs, ".");
-  return {statut, sortie.str(), erreurs.str()};
-}
 
 TEST(AnalysesTest, ListsAndCountsTheGamesOfAPool) {
   struct Cas {

@@ -7,22 +7,11 @@
 #include <vector>
 
 #include "ResultatCommande.h"
-#include "cli/LigneDeCommande.h"
 #include "cli/UTirage.h"
 #include "search/ODifficulte.h"
 
 namespace torvanel {
 namespace {
-
-// Through the whole command line, as torvanel-cli runs it, with that standard input.
-Resultat Executer(const std::vector<std::string>& arguments, const std::string& entree = "") {
-  std::istringstream flux(entree);
-  std::ostringstream sortie;
-  std::ostringstream erreurs;
-  const int statut =
-      ExecuterLigneDeCommande(arguments, {flux, std::nullopt, false}, sortie, erreurs, ".");
-  return {statut, sortie.str(), erreurs.str()};
-}
 
 TEST(CommandesDeJeuTest, DrawsGamesFromASeedReadyForTheBatch) {
   const Resultat r = Executer({"--draw", "--seed", "1", "--count", "3", "--large", "2"});

@@ -128,7 +128,7 @@ TEST(ExpressionTest, ReadsBackAsTheSameTree) {
     TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
     solveur.Resoudre();
     for (int k = 0; k < std::min(solveur.NbSolutions(), 500); ++k) {
-      const TArbreSolution arbre = solveur.ArbreSolution(k);
+      const TArbreSolution& arbre = *solveur.Solution(k);
       const std::string texte = Expression(arbre);
       SCOPED_TRACE(texte);
       EXPECT_TRUE(TLecture(texte).Tout() == arbre);
@@ -145,7 +145,7 @@ TEST(ExpressionTest, TellsApartCalculationsThatListAsTheSameSteps) {
   std::set<std::string> lignes;
   const TSelection distinctes = Selectionner(solveur, {.Distinctes = true});
   for (int rang = 0; rang < distinctes.Taille(); ++rang) {
-    const TArbreSolution arbre = solveur.ArbreSolution(distinctes[rang]);
+    const TArbreSolution& arbre = *solveur.Solution(distinctes[rang]);
     listes.insert(Etapes(arbre));
     lignes.insert(Expression(arbre));
   }

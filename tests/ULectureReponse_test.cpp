@@ -161,20 +161,6 @@ TEST(LectureReponseTest, RefusesWhatTheSolverNeverMakes) {
   }
 }
 
-// The kept expressions of a draw, each written out on one line and as steps joined by "; ".
-class TEcrites : public TPuitsDExpressions {
- public:
-  explicit TEcrites(std::size_t max) : FMax(max) {}
-  bool Recevoir(const TExpressionPrefixe& expression) override {
-    Arbres.emplace_back(expression.Prefixe());
-    return Arbres.size() < FMax;
-  }
-  std::vector<TArbreSolution> Arbres;
-
- private:
-  std::size_t FMax;
-};
-
 std::string EtapesJointes(const TArbreSolution& arbre) {
   if (arbre.Racine().EstFeuille()) {
     return Expression(arbre);
@@ -196,9 +182,12 @@ TEST(LectureReponseTest, AcceptsEveryExpressionTheSolverKeeps) {
     const TTirage tirage = i % 4 == 3 ? TirageInsolite(alea) : TirageStandard(alea);
     TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
     solveur.Resoudre();
-    TEcrites ecrites(5000);
-    solveur.PourChaqueSolution(ecrites);
-    for (const TArbreSolution& arbre : ecrites.Arbres) {
+    std::vector<TArbreSolution> arbres;
+    solveur.Lire(TDemande::LesPremieres(5000), [&](const TSolutionLue& solution) {
+      arbres.push_back(solution.Arbre());
+      return true;
+    });
+    for (const TArbreSolution& arbre : arbres) {
       for (const std::string& reponse : {Expression(arbre), EtapesJointes(arbre)}) {
         const TReponseLue lue = LireReponse(reponse, tirage);
         ASSERT_TRUE(lue.Valide()) << reponse << ": " << Texte(lue.Faute);
@@ -238,7 +227,7 @@ TEST(LectureReponseTest, FindsTheFaultOfEachMutationOfTheSolversAnswers) {
     const TTirage tirage = TirageStandard(alea);
     TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
     solveur.Resoudre();
-    const TArbreSolution arbre = solveur.ArbreSolution(0);
+    const TArbreSolution arbre = *solveur.Solution(0);
     const std::string expression = Expression(arbre);
     SCOPED_TRACE(expression);
     const auto compter = [&](std::int64_t v) {

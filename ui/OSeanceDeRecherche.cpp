@@ -101,7 +101,14 @@ const TArbreSolution& TSeanceDeRecherche::Montree() const {
 
 TArbreSolution TSeanceDeRecherche::Offerte(int rang) const {
   assert(FSolveur && rang >= 0 && rang < NbOffertes());
-  return FSolveur->ArbreSolution(FOffertes[rang]);
+  const int indices[] = {FOffertes[rang]};
+  std::optional<TArbreSolution> arbre;
+  FSolveur->Lire(TDemande::Celles(indices), [&](const TSolutionLue& solution) {
+    arbre = solution.Arbre();
+    return false;
+  });
+  assert(arbre);
+  return std::move(*arbre);
 }
 
 std::string TSeanceDeRecherche::DecrireMeilleurResultat() const {

@@ -29,30 +29,18 @@ TSelection Selectionner(const TSolutionDynamique& solveur, TOptionsSelection opt
   // Step 1. One record per solution, or per class in the order the classes were first found.
   // The members of a class have the same leaves, hence the same number of steps, so a class's
   // first member is also its first among the simplest.
-  class TRetenir : public TPuitsDExpressions {
-   public:
-    TRetenir(TOptionsSelection options, int nbSolutions) : FDistinctes(options.Distinctes) {
-      if (!FDistinctes) {
-        Retenues.reserve(static_cast<std::size_t>(nbSolutions));  // no doubling past the need
-      }
+  std::vector<TRetenue> retenues;
+  if (!options.Distinctes) {
+    retenues.reserve(static_cast<std::size_t>(solveur.NbSolutions()));  // no doubling past the need
+  }
+  std::unordered_set<TFormeNormale> classes;
+  solveur.Lire(TDemande::Toutes(), [&](const TSolutionLue& solution) {
+    const TArbreSolution arbre = solution.Arbre();
+    if (!options.Distinctes || classes.insert(TFormeNormale(arbre)).second) {
+      retenues.push_back({solution.Rang(), NbEtapes(arbre)});
     }
-    bool Recevoir(const TExpressionPrefixe& expression) override {
-      const TArbreSolution arbre(expression.Prefixe());
-      if (!FDistinctes || FClasses.insert(TFormeNormale(arbre)).second) {
-        Retenues.push_back({FIndex, NbEtapes(arbre)});
-      }
-      ++FIndex;
-      return true;
-    }
-    std::vector<TRetenue> Retenues;
-
-   private:
-    bool FDistinctes;
-    std::unordered_set<TFormeNormale> FClasses;
-    int FIndex = 0;
-  } retenir(options, solveur.NbSolutions());
-  solveur.PourChaqueSolution(retenir);
-  std::vector<TRetenue>& retenues = retenir.Retenues;
+    return true;
+  });
 
   // Step 2. A stable sort keeps the order found among equal step counts.
   if (options.PlusSimples) {

@@ -7,6 +7,7 @@
 // form per class; every solution in the order found needs nothing kept.
 #pragma once
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,8 @@ class TSelection {
       : FIndices(std::move(indices)), FTaille(static_cast<int>(FIndices.size())) {}
 
   int Taille() const { return FTaille; }
+  // The indices in the order to show them; empty for every kept one in the order found.
+  std::span<const int> Choisies() const { return FIndices; }
   // Precondition: 0 <= rang < Taille().
   int operator[](int rang) const {
     return FIndices.empty() ? rang : FIndices[static_cast<std::size_t>(rang)];

@@ -1,6 +1,6 @@
 // libFuzzer target: the solver against the reference walk on draws made from arbitrary bytes.
-// Any difference in the number of states, the best value or a kept expression, read by index or
-// handed over in turn, aborts.
+// Any difference in the number of states, the best value or a kept expression, handed over in turn
+// or chosen one by one, as a tree or as steps, aborts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -55,45 +55,29 @@ class TLecteur {
   std::size_t FPosition = 0;
 };
 
-// Checks each expression the solver hands over in turn against the walk's kept tree.
-class TComparaison : public torvanel::TPuitsDExpressions {
- public:
-  explicit TComparaison(const torvanel::TParcours& parcours) : FParcours(parcours) {}
-  bool Recevoir(const torvanel::TExpressionPrefixe& expression) override {
-    const torvanel::TArbreSolution* attendu = FParcours.Solution(NbRecues++);
-    Egaux =
-        Egaux && attendu != nullptr && torvanel::TArbreSolution(expression.Prefixe()) == *attendu;
+// The walk's kept tree's steps, a line each.
+std::string EtapesJointes(const torvanel::TArbreSolution& arbre) {
+  std::string texte;
+  for (const std::string& ligne : torvanel::Etapes(arbre)) {
+    texte += (texte.empty() ? "" : "\n") + ligne;
+  }
+  return texte;
+}
+
+// Whether the solutions the solver hands over for the request are the walk's, tree and steps.
+bool LuesCommeLaMarche(const torvanel::TSolutionDynamique& solveur,
+                       const torvanel::TDemande& demande, const torvanel::TParcours& parcours) {
+  bool egales = true;
+  int nbLues = 0;
+  solveur.Lire(demande, [&](const torvanel::TSolutionLue& solution) {
+    const torvanel::TArbreSolution* attendu = parcours.Solution(solution.Rang());
+    egales = egales && attendu != nullptr && solution.Arbre() == *attendu &&
+             solution.Etapes() == EtapesJointes(*attendu);
+    ++nbLues;
     return true;
-  }
-  bool Egaux = true;
-  int NbRecues = 0;
-
- private:
-  const torvanel::TParcours& FParcours;
-};
-
-// Checks the steps of each expression the solver hands over in turn against the walk's kept tree.
-class TComparaisonDesEtapes : public torvanel::TPuitsDEtapes {
- public:
-  explicit TComparaisonDesEtapes(const torvanel::TParcours& parcours) : FParcours(parcours) {}
-  bool RecevoirEtapes(std::string_view etapes) override {
-    const torvanel::TArbreSolution* attendu = FParcours.Solution(NbRecues++);
-    Egaux = Egaux && attendu != nullptr && etapes == Jointes(torvanel::Etapes(*attendu));
-    return true;
-  }
-  bool Egaux = true;
-  int NbRecues = 0;
-
- private:
-  static std::string Jointes(const std::vector<std::string>& lignes) {
-    std::string texte;
-    for (const std::string& ligne : lignes) {
-      texte += (texte.empty() ? "" : "\n") + ligne;
-    }
-    return texte;
-  }
-  const torvanel::TParcours& FParcours;
-};
+  });
+  return egales && nbLues == (demande.EstUneListe() ? demande.Nombre() : parcours.NbSolutions());
+}
 
 [[noreturn]] void Desaccord(const char* quoi) {
   std::fprintf(stderr, "solver and walk disagree on %s\n", quoi);
@@ -123,20 +107,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   if (solveur.MeilleureValeur() != parcours.MeilleureValeur()) {
     Desaccord("the best value");
   }
-  for (int i = 0; i < solveur.NbSolutions(); ++i) {
-    if (!(solveur.ArbreSolution(i) == *parcours.Solution(i))) {
-      Desaccord("a kept expression");
-    }
-  }
-  TComparaison comparaison(parcours);
-  solveur.PourChaqueSolution(comparaison);
-  if (!comparaison.Egaux || comparaison.NbRecues != parcours.NbSolutions()) {
+  if (!LuesCommeLaMarche(solveur, torvanel::TDemande::Toutes(), parcours)) {
     Desaccord("the kept expressions handed over in turn");
   }
-  TComparaisonDesEtapes etapes(parcours);
-  solveur.PourChaqueListeDEtapes(etapes);
-  if (!etapes.Egaux || etapes.NbRecues != parcours.NbSolutions()) {
-    Desaccord("the steps handed over in turn");
+  // From the last to the first, so that a path is rarely shared with the one read before.
+  std::vector<int> rangs(static_cast<std::size_t>(solveur.NbSolutions()));
+  for (std::size_t k = 0; k < rangs.size(); ++k) {
+    rangs[k] = static_cast<int>(rangs.size() - 1 - k);
+  }
+  if (!LuesCommeLaMarche(solveur, torvanel::TDemande::Celles(rangs), parcours)) {
+    Desaccord("the kept expressions chosen one by one");
   }
   return 0;
 }

@@ -1,0 +1,71 @@
+// Every route by which kept solutions are found and read, and the one place each is chosen. The
+// routes give the same solutions in the same order; they differ only in what they cost, so a
+// threshold below changes speed, never output.
+//
+// | what is wanted                | route                            | taken when                 |
+// |-------------------------------|----------------------------------|----------------------------|
+// | a search's first kept state,  | its states' places, listed under | at most MaxEtatsOrdonnes   |
+// | for each kept value           | a bound, and the least kept      | states offer the value     |
+// |                               | going down the walk to the first | more                       |
+// |                               | (TPremiereGardee)                |                            |
+// | a chosen list, or the first   | the replay of each one's place   | always                     |
+// | (window, page, a batch line)  | (TRelecture)                     |                            |
+// | every kept one in order, or   | the replay of every place,       | fewer than one kept per    |
+// | the first N (listings,        | listed and sorted first          | MinEtatsParGardePourRelire |
+// | --distinct, --simplest, game) |                                  | states                     |
+// |                               | the walk, offering only the      | otherwise                  |
+// |                               | kept values                      |                            |
+// | a batch's run of draws of     | a table of the values the tile   | MinTiragesParTable draws   |
+// | one tile set                  | set makes (TTableDesValeurs),    | or more, and a window      |
+// |                               | each first then replayed         | within EtendueMax          |
+// |                               | a search per draw                | otherwise, or when every   |
+// |                               |                                  | kept one is needed         |
+//
+// Why each threshold is where it is (bench/torvanel_bench measures each side):
+// - MaxEtatsOrdonnes: listing a value's states costs per state; going down the walk costs a check
+//   per child passed over, and when the states are many, few children are passed over.
+// - MinEtatsParGardePourRelire: listing every kept state's place, sorting the places and making
+//   each one's path again costs, per kept state, about what the walk costs for a hundred states.
+// - MinTiragesParTable: a table's walk costs about what 30 to 60 searches do.
+// - MargeDeLaTable: the table reaches this far beyond the run's targets, so that a target whose
+//   nearest value lies that far off, on either side, is still answered from it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "search/OLectureDesGardees.h"
+#include "search/OTableDesValeurs.h"
+
+namespace torvanel {
+
+inline constexpr int MaxEtatsOrdonnes = 3000;
+inline constexpr int MinEtatsParGardePourRelire = 96;
+inline constexpr std::size_t MinTiragesParTable = 32;
+inline constexpr std::int64_t MargeDeLaTable = 1024;
+
+// How a search finds the first of the nbEtats states that offer a kept value.
+constexpr bool OrdonnerLesEtats(int nbEtats) {
+  return nbEtats <= MaxEtatsOrdonnes;
+}
+
+enum class TRouteDeLecture { Relecture, Marche };
+
+// How the solutions asked for are read, of nbGardes kept among nbNoeuds states.
+inline TRouteDeLecture RouteDeLecture(const TDemande& demande, int nbGardes, int nbNoeuds) {
+  if (demande.EstUneListe() || demande.Nombre() <= 1 ||
+      nbGardes < nbNoeuds / MinEtatsParGardePourRelire) {
+    return TRouteDeLecture::Relecture;
+  }
+  return TRouteDeLecture::Marche;
+}
+
+// Whether a run of nbTirages draws of one tile set, whose table would span the values from bas to
+// haut, is answered from a table.
+constexpr bool TabulerLeLot(std::size_t nbTirages, std::int64_t bas, std::int64_t haut) {
+  return nbTirages >= MinTiragesParTable &&
+         static_cast<std::uint64_t>(haut) - static_cast<std::uint64_t>(bas) <
+             TTableDesValeurs::EtendueMax;
+}
+
+}  // namespace torvanel
