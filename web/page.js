@@ -9,7 +9,7 @@ const $ = (id) => document.getElementById(id);
 class Moteur {
   constructor(worker) {
     if (!worker) {
-      worker = new Worker("moteur.js");
+      worker = new Worker("worker.js");
       CODE_MOTEUR.then((code) => worker.postMessage({ code }));
     }
     this.worker = worker;
@@ -27,6 +27,22 @@ class Moteur {
       this.attente.set(numero, resoudre);
       this.worker.postMessage({ numero, fonction, arguments: args });
     });
+  }
+}
+
+// The page's own instance of the engine, for the first answer of the link it opens with: a search
+// and its first solution take milliseconds, less than the worker's thread takes to start. Made
+// for that answer alone; the worker searches the same draw for all that follows.
+class MoteurDeLaPage {
+  constructor() {
+    this.instance = CODE_MOTEUR.then(instancierMoteur);
+  }
+  // Answered in the order asked, as the worker answers.
+  appeler(fonction, ...args) {
+    return this.instance.then(
+      (m) => appelerMoteur(m, fonction, args),
+      (panne) => ({ panne: String(panne) }),
+    );
   }
 }
 
@@ -174,7 +190,9 @@ function occupe(oui) {
   $("resolution").setAttribute("aria-busy", oui ? "true" : "false");
 }
 
-async function resoudre(textes, { rang = 0, adresse = true } = {}) {
+// With the page's own engine, its first answer comes from it (the check boxes then unticked, so
+// that nothing long runs in the page's thread), and the worker searches the same draw meanwhile.
+async function resoudre(textes, { rang = 0, adresse = true, moteurDeLaPage = null } = {}) {
   const generation = ++etat.generation;
   $("erreur").textContent = "";
   for (const boite of boites) {
@@ -183,11 +201,17 @@ async function resoudre(textes, { rang = 0, adresse = true } = {}) {
   occupe(true);
   // The solutions on offer and the one shown are asked for with the search: the engine answers
   // them in turn, with no wait for the page in between.
+  const offre = [$("distinctes").checked, $("plus-simples").checked];
+  const source = moteurDeLaPage && !offre[0] && !offre[1] ? moteurDeLaPage : moteur;
   const reponses = [
-    moteur.appeler("resoudre", textes.join("\n")),
-    moteur.appeler("offrir", $("distinctes").checked, $("plus-simples").checked),
-    moteur.appeler("solution", rang),
+    source.appeler("resoudre", textes.join("\n")),
+    source.appeler("offrir", ...offre),
+    source.appeler("solution", rang),
   ];
+  if (source !== moteur) {
+    moteur.appeler("resoudre", textes.join("\n"));
+    moteur.appeler("offrir", ...offre);
+  }
   const reponse = await reponses[0];
   if (generation !== etat.generation) {
     return;
@@ -293,7 +317,8 @@ function montrer(reponse) {
   document.documentElement.dataset.affiche = String(++etat.affichages);
 }
 
-function ouvrirAdresse() {
+// At the page's opening, a draw's first answer comes from the page's own engine.
+function ouvrirAdresse(ouverture) {
   if (location.hash.startsWith("#jeu-")) {
     ouvrirPartie(location.hash.slice(5));
     return;
@@ -302,7 +327,12 @@ function ouvrirAdresse() {
   if (textes) {
     afficherOnglet("resoudre");
     textes.forEach((t, i) => (boites[i].value = t));
-    resoudre(textes, { adresse: false });
+    let moteurDeLaPage = null;
+    if (ouverture) {
+      moteurDeLaPage = new MoteurDeLaPage();
+      moteurDeLaPage.appeler("langue", ...langueDuMoteurArguments());
+    }
+    resoudre(textes, { adresse: false, moteurDeLaPage });
   }
 }
 
@@ -358,8 +388,8 @@ function demarrer() {
     }
   });
   $("indice").addEventListener("click", prendreIndice);
-  window.addEventListener("hashchange", ouvrirAdresse);
-  ouvrirAdresse();
+  window.addEventListener("hashchange", () => ouvrirAdresse(false));
+  ouvrirAdresse(true);
 }
 
 // The practice game. The engine draws the game, reads and scores the answer, and gives the hints
