@@ -31,8 +31,7 @@ class Moteur {
 }
 
 // The page's own instance of the engine, for the first answer of the link it opens with: a search
-// and its first solution take milliseconds, less than the worker's thread takes to start. Made
-// for that answer alone; the worker searches the same draw for all that follows.
+// and its first solution take milliseconds, less than the worker's thread takes to start.
 class MoteurDeLaPage {
   constructor() {
     this.instance = CODE_MOTEUR.then(instancierMoteur);
@@ -190,27 +189,31 @@ function occupe(oui) {
   $("resolution").setAttribute("aria-busy", oui ? "true" : "false");
 }
 
-// With the page's own engine, its first answer comes from it (the check boxes then unticked, so
-// that nothing long runs in the page's thread), and the worker searches the same draw meanwhile.
-async function resoudre(textes, { rang = 0, adresse = true, moteurDeLaPage = null } = {}) {
+// The search, the solutions on offer and the one at that rank, asked for together: the engine
+// answers them in turn, with no wait for the page in between.
+function demander(source, textes, offre, rang) {
+  return [
+    source.appeler("resoudre", textes.join("\n")),
+    source.appeler("offrir", ...offre),
+    source.appeler("solution", rang),
+  ];
+}
+
+// Those answers may have been asked for already of the page's own engine (at a link's opening);
+// the worker then searches the same draw for all that follows.
+async function resoudre(textes, { rang = 0, adresse = true, reponses = null } = {}) {
   const generation = ++etat.generation;
   $("erreur").textContent = "";
   for (const boite of boites) {
     boite.removeAttribute("aria-invalid");
   }
   occupe(true);
-  // The solutions on offer and the one shown are asked for with the search: the engine answers
-  // them in turn, with no wait for the page in between.
   const offre = [$("distinctes").checked, $("plus-simples").checked];
-  const source = moteurDeLaPage && !offre[0] && !offre[1] ? moteurDeLaPage : moteur;
-  const reponses = [
-    source.appeler("resoudre", textes.join("\n")),
-    source.appeler("offrir", ...offre),
-    source.appeler("solution", rang),
-  ];
-  if (source !== moteur) {
+  if (reponses) {
     moteur.appeler("resoudre", textes.join("\n"));
     moteur.appeler("offrir", ...offre);
+  } else {
+    reponses = demander(moteur, textes, offre, rang);
   }
   const reponse = await reponses[0];
   if (generation !== etat.generation) {
@@ -317,7 +320,9 @@ function montrer(reponse) {
   document.documentElement.dataset.affiche = String(++etat.affichages);
 }
 
-// At the page's opening, a draw's first answer comes from the page's own engine.
+// At the page's opening, a draw's first answer comes from the page's own engine, asked for as
+// the page began to load, unless a check box asks for more than the solutions in the order found
+// (the browser may tick them again as it was): that stays in the worker.
 function ouvrirAdresse(ouverture) {
   if (location.hash.startsWith("#jeu-")) {
     ouvrirPartie(location.hash.slice(5));
@@ -327,24 +332,19 @@ function ouvrirAdresse(ouverture) {
   if (textes) {
     afficherOnglet("resoudre");
     textes.forEach((t, i) => (boites[i].value = t));
-    let moteurDeLaPage = null;
-    if (ouverture) {
-      moteurDeLaPage = new MoteurDeLaPage();
-      moteurDeLaPage.appeler("langue", ...langueDuMoteurArguments());
-    }
-    resoudre(textes, { adresse: false, moteurDeLaPage });
+    const ouvert = ouverture ? rechercheDeLOuverture : null;
+    rechercheDeLOuverture = null;
+    const demandees =
+      ouvert &&
+      ouvert.textes.join("\n") === textes.join("\n") &&
+      !$("distinctes").checked &&
+      !$("plus-simples").checked;
+    resoudre(textes, { adresse: false, reponses: demandees ? ouvert.reponses : null });
   }
 }
 
 function demarrer() {
   boites = [1, 2, 3, 4, 5, 6].map((i) => $("p" + i)).concat([$("cible")]);
-  let langue = null;
-  try {
-    langue = sessionStorage.getItem("torvanel-langue");
-  } catch (e) {
-    // no storage: the browser's language
-  }
-  etat.langue = langue === "fr" || langue === "en" ? langue : langueDuNavigateur();
   appliquerLangue();
   langueDuMoteur();
 
@@ -527,7 +527,30 @@ function afficherPartie() {
   lignes($("verdict-etapes"), verdict.lignes.slice(fin));
 }
 
-// The script runs from the page's head, so that the engine's worker starts while the page loads.
+// The language chosen in this tab before, or else the browser's.
+function langueChoisie() {
+  let langue = null;
+  try {
+    langue = sessionStorage.getItem("torvanel-langue");
+  } catch (e) {
+    // no storage: the browser's language
+  }
+  return langue === "fr" || langue === "en" ? langue : langueDuNavigateur();
+}
+
+// The script runs from the page's head, so that the engine works while the page loads: a link's
+// draw is searched at once by the page's own engine, for the answer to be shown as soon as the
+// page is read. Its instance serves that answer alone.
+etat.langue = langueChoisie();
+let rechercheDeLOuverture = null;
+{
+  const textes = location.hash.startsWith("#jeu-") ? null : tirageDeLAdresse(location.hash);
+  if (textes) {
+    const moteurDeLaPage = new MoteurDeLaPage();
+    moteurDeLaPage.appeler("langue", ...langueDuMoteurArguments());
+    rechercheDeLOuverture = { textes, reponses: demander(moteurDeLaPage, textes, [false, false], 0) };
+  }
+}
 if (document.readyState === "loading") {
   document.addEventListener("DOMContentLoaded", demarrer);
 } else {
