@@ -5,27 +5,45 @@
 
 const $ = (id) => document.getElementById(id);
 
-// One worker running the engine; calls are answered in order, each by its promise.
+// One worker running the engine; calls are answered in order, each by its promise. Calls made
+// before the worker starts wait for it.
 class Moteur {
-  constructor(worker) {
+  constructor() {
+    this.worker = null;
+    this.enAttente = [];
+    this.attente = new Map();
+    this.numero = 0;
+  }
+  // With that worker, or a new one given the engine's code.
+  demarrer(worker = null) {
+    if (this.worker) {
+      return;
+    }
     if (!worker) {
       worker = new Worker("worker.js");
       CODE_MOTEUR.then((code) => worker.postMessage({ code }));
     }
     this.worker = worker;
-    this.attente = new Map();
-    this.numero = 0;
     this.worker.onmessage = (evenement) => {
       const { numero, reponse } = evenement.data;
       this.attente.get(numero)(reponse);
       this.attente.delete(numero);
     };
+    for (const message of this.enAttente) {
+      this.worker.postMessage(message);
+    }
+    this.enAttente = [];
   }
   appeler(fonction, ...args) {
     const numero = ++this.numero;
     return new Promise((resoudre) => {
       this.attente.set(numero, resoudre);
-      this.worker.postMessage({ numero, fonction, arguments: args });
+      const message = { numero, fonction, arguments: args };
+      if (this.worker) {
+        this.worker.postMessage(message);
+      } else {
+        this.enAttente.push(message);
+      }
     });
   }
 }
@@ -47,13 +65,19 @@ class MoteurDeLaPage {
 
 // The solutions and the pager in one worker; the count of distinct calculations, which reads
 // every kept solution, in another, so that the pager never waits for it.
-// The first was started by the page's first line (index.html), before anything else loads; the
-// second starts once the first solution is shown, so as not to slow the page's opening.
-const moteur = new Moteur(MOTEUR);
+// The first was started by the page's first line (index.html), before anything else loads, unless
+// the page opens at a draw's link: it then starts once the link's first answer is shown, so as not
+// to slow it. The second starts once the first solution is shown, so as not to slow the page's
+// opening.
+const moteur = new Moteur();
+if (MOTEUR) {
+  moteur.demarrer(MOTEUR);
+}
 let compteurPret = null;
 function compteur() {
   if (!compteurPret) {
     compteurPret = new Moteur();
+    compteurPret.demarrer();
     compteurPret.appeler("langue", ...langueDuMoteurArguments());
   }
   return compteurPret;
@@ -339,7 +363,12 @@ function ouvrirAdresse(ouverture) {
       ouvert.textes.join("\n") === textes.join("\n") &&
       !$("distinctes").checked &&
       !$("plus-simples").checked;
-    resoudre(textes, { adresse: false, reponses: demandees ? ouvert.reponses : null });
+    if (!demandees) {
+      moteur.demarrer();
+    }
+    resoudre(textes, { adresse: false, reponses: demandees ? ouvert.reponses : null }).finally(() =>
+      moteur.demarrer(),
+    );
   }
 }
 
@@ -549,6 +578,8 @@ let rechercheDeLOuverture = null;
     const moteurDeLaPage = new MoteurDeLaPage();
     moteurDeLaPage.appeler("langue", ...langueDuMoteurArguments());
     rechercheDeLOuverture = { textes, reponses: demander(moteurDeLaPage, textes, [false, false], 0) };
+  } else {
+    moteur.demarrer();
   }
 }
 if (document.readyState === "loading") {
