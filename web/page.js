@@ -1,6 +1,7 @@
-// The page: it hands the boxes' texts to the engine, in a worker, and shows what the engine
-// answers. It computes nothing of the game itself: counts, best result, the solutions offered and
-// their steps and expressions all come from the engine, as in the window.
+// The page: it hands the boxes' texts to the engine, in a worker (or in the page's own thread for
+// a link's first answer), and shows what the engine answers. It computes nothing of the game
+// itself: counts, best result, the solutions offered and their steps and expressions all come from
+// the engine, as in the window.
 "use strict";
 
 const $ = (id) => document.getElementById(id);

@@ -238,6 +238,22 @@ test("the two check boxes choose and order the solutions as --distinct and --sim
   await page.close();
 });
 
+test("a check box ticked as the page opens, as a browser may restore it, chooses a link's first solutions", async () => {
+  const valeurs = ["100", "75", "50", "25", "10", "9", "101"];
+  const page = await nouvellePage("fr");
+  // Ticked before the page's own script reads the page.
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener("DOMContentLoaded", () => (document.getElementById("distinctes").checked = true));
+  });
+  await ouvrir(page, "#" + valeurs.join("-"));
+  const attendu = sortieCli(["--max", "1", "--expression", "--distinct"], valeurs);
+  const vu = await lire(page);
+  assert.equal(vu.total, attendu[3].split(" ")[0]);
+  assert.deepEqual({ etapes: vu.etapes, expression: vu.expression }, premiereSolution(attendu));
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
 test("a link names a draw, negative values included, and solving updates the address", async () => {
   const page = await nouvellePage("fr");
   await ouvrir(page, "#-6-1-9223372036854775807-8--9223372036854775808--9223372036854775807-11");
