@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "cli/UTextesConnus.h"
-#include "search/OLectureDesGardees.h"
 #include "search/UEcritureDuChemin.h"
+#include "search/ULecture.h"
 
 namespace torvanel {
 

@@ -7,8 +7,8 @@
 //   one: the number of states, the best value, and the place in the walk's order (a TPosition)
 //   of every state whose result is kept. The solver stores those positions; a kept tree is made
 //   only when asked for, by replaying the path to its position (ORelecture). Every reader asks
-//   through Lire (OLectureDesGardees), which replays the kept ones' paths in turn or walks the
-//   states when they are many (URoutesDeLecture), and hands each solution over as steps
+//   through Lire (ULecture; OLectureDesGardees.cpp), which replays the kept ones' paths in turn or
+//   walks the states when they are many (URoutesDeLecture), and hands each solution over as steps
 //   (OEtapesDuChemin), an expression or a tree, as the reader takes it.
 //
 //   A state, TNoeudInfoParcours, holds the values of the numbers still available and, for each,
@@ -25,9 +25,9 @@
 #include <memory>
 #include <vector>
 
-#include "search/OLectureDesGardees.h"
 #include "search/UCombinat.h"
 #include "search/UExpressionPrefixe.h"
+#include "search/ULecture.h"
 #include "search/UOperations.h"
 #include "search/UPlaquettes.h"
 #include "search/UPosition.h"

@@ -1,9 +1,6 @@
 // The solver's readers of its kept solutions, which go through the walk or the replay: apart
 // from its search, so that the solver's unit includes neither, both being made of its states.
-#include "search/OLectureDesGardees.h"
-
 #include <algorithm>
-#include <cassert>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +10,7 @@
 #include "search/OParcours.h"
 #include "search/ORecensement.h"
 #include "search/ORelecture.h"
+#include "search/ULecture.h"
 #include "search/UOperations.h"
 #include "search/URoutesDeLecture.h"
 
@@ -29,15 +27,6 @@ std::string SolutionInconnue(int rang) {
 }
 
 }  // namespace
-
-TDemande TDemande::LesPremieres(int nb) {
-  assert(nb >= 0);
-  return TDemande(false, nb, {});
-}
-
-TDemande TDemande::Celles(std::span<const int> rangs) {
-  return TDemande(true, static_cast<int>(rangs.size()), rangs);
-}
 
 std::string_view TSolutionLue::Etapes() const {
   return FEtapes.Etapes(FOffre);

@@ -34,8 +34,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "search/OLectureDesGardees.h"
 #include "search/OTableDesValeurs.h"
+#include "search/ULecture.h"
 
 namespace torvanel {
 

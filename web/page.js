@@ -1,44 +1,84 @@
-// The page: it hands the boxes' texts to the engine, in a worker, and shows what the engine
-// answers. It computes nothing of the game itself: counts, best result, the solutions offered and
-// their steps and expressions all come from the engine, as in the window.
+// The page: it hands the boxes' texts to the engine, in a worker (or in the page's own thread for
+// a link's first answer), and shows what the engine answers. It computes nothing of the game
+// itself: counts, best result, the solutions offered and their steps and expressions all come from
+// the engine, as in the window.
 "use strict";
 
 const $ = (id) => document.getElementById(id);
 
-// One worker running the engine; calls are answered in order, each by its promise.
+// One worker running the engine; calls are answered in order, each by its promise. Calls made
+// before the worker starts wait for it.
 class Moteur {
-  constructor(worker) {
+  constructor() {
+    this.worker = null;
+    this.enAttente = [];
+    this.attente = new Map();
+    this.numero = 0;
+  }
+  // With that worker, or a new one given the engine's code.
+  demarrer(worker = null) {
+    if (this.worker) {
+      return;
+    }
     if (!worker) {
-      worker = new Worker("moteur.js");
+      worker = new Worker("worker.js");
       CODE_MOTEUR.then((code) => worker.postMessage({ code }));
     }
     this.worker = worker;
-    this.attente = new Map();
-    this.numero = 0;
     this.worker.onmessage = (evenement) => {
       const { numero, reponse } = evenement.data;
       this.attente.get(numero)(reponse);
       this.attente.delete(numero);
     };
+    for (const message of this.enAttente) {
+      this.worker.postMessage(message);
+    }
+    this.enAttente = [];
   }
   appeler(fonction, ...args) {
     const numero = ++this.numero;
     return new Promise((resoudre) => {
       this.attente.set(numero, resoudre);
-      this.worker.postMessage({ numero, fonction, arguments: args });
+      const message = { numero, fonction, arguments: args };
+      if (this.worker) {
+        this.worker.postMessage(message);
+      } else {
+        this.enAttente.push(message);
+      }
     });
+  }
+}
+
+// The page's own instance of the engine, for the first answer of the link it opens with: a search
+// and its first solution take milliseconds, less than the worker's thread takes to start.
+class MoteurDeLaPage {
+  constructor() {
+    this.instance = CODE_MOTEUR.then(instancierMoteur);
+  }
+  // Answered in the order asked, as the worker answers.
+  appeler(fonction, ...args) {
+    return this.instance.then(
+      (m) => appelerMoteur(m, fonction, args),
+      (panne) => ({ panne: String(panne) }),
+    );
   }
 }
 
 // The solutions and the pager in one worker; the count of distinct calculations, which reads
 // every kept solution, in another, so that the pager never waits for it.
-// The first was started by the page's first line (index.html), before anything else loads; the
-// second starts once the first solution is shown, so as not to slow the page's opening.
-const moteur = new Moteur(MOTEUR);
+// The first was started by the page's first line (index.html), before anything else loads, unless
+// the page opens at a draw's link: it then starts once the link's first answer is shown, so as not
+// to slow it. The second starts once the first solution is shown, so as not to slow the page's
+// opening.
+const moteur = new Moteur();
+if (MOTEUR) {
+  moteur.demarrer(MOTEUR);
+}
 let compteurPret = null;
 function compteur() {
   if (!compteurPret) {
     compteurPret = new Moteur();
+    compteurPret.demarrer();
     compteurPret.appeler("langue", ...langueDuMoteurArguments());
   }
   return compteurPret;
@@ -174,20 +214,32 @@ function occupe(oui) {
   $("resolution").setAttribute("aria-busy", oui ? "true" : "false");
 }
 
-async function resoudre(textes, { rang = 0, adresse = true } = {}) {
+// The search, the solutions on offer and the one at that rank, asked for together: the engine
+// answers them in turn, with no wait for the page in between.
+function demander(source, textes, offre, rang) {
+  return [
+    source.appeler("resoudre", textes.join("\n")),
+    source.appeler("offrir", ...offre),
+    source.appeler("solution", rang),
+  ];
+}
+
+// Those answers may have been asked for already of the page's own engine (at a link's opening);
+// the worker then searches the same draw for all that follows.
+async function resoudre(textes, { rang = 0, adresse = true, reponses = null } = {}) {
   const generation = ++etat.generation;
   $("erreur").textContent = "";
   for (const boite of boites) {
     boite.removeAttribute("aria-invalid");
   }
   occupe(true);
-  // The solutions on offer and the one shown are asked for with the search: the engine answers
-  // them in turn, with no wait for the page in between.
-  const reponses = [
-    moteur.appeler("resoudre", textes.join("\n")),
-    moteur.appeler("offrir", $("distinctes").checked, $("plus-simples").checked),
-    moteur.appeler("solution", rang),
-  ];
+  const offre = [$("distinctes").checked, $("plus-simples").checked];
+  if (reponses) {
+    moteur.appeler("resoudre", textes.join("\n"));
+    moteur.appeler("offrir", ...offre);
+  } else {
+    reponses = demander(moteur, textes, offre, rang);
+  }
   const reponse = await reponses[0];
   if (generation !== etat.generation) {
     return;
@@ -293,7 +345,10 @@ function montrer(reponse) {
   document.documentElement.dataset.affiche = String(++etat.affichages);
 }
 
-function ouvrirAdresse() {
+// At the page's opening, a draw's first answer comes from the page's own engine, asked for as
+// the page began to load, unless a check box asks for more than the solutions in the order found
+// (the browser may tick them again as it was): that stays in the worker.
+function ouvrirAdresse(ouverture) {
   if (location.hash.startsWith("#jeu-")) {
     ouvrirPartie(location.hash.slice(5));
     return;
@@ -302,19 +357,24 @@ function ouvrirAdresse() {
   if (textes) {
     afficherOnglet("resoudre");
     textes.forEach((t, i) => (boites[i].value = t));
-    resoudre(textes, { adresse: false });
+    const ouvert = ouverture ? rechercheDeLOuverture : null;
+    rechercheDeLOuverture = null;
+    const demandees =
+      ouvert &&
+      ouvert.textes.join("\n") === textes.join("\n") &&
+      !$("distinctes").checked &&
+      !$("plus-simples").checked;
+    if (!demandees) {
+      moteur.demarrer();
+    }
+    resoudre(textes, { adresse: false, reponses: demandees ? ouvert.reponses : null }).finally(() =>
+      moteur.demarrer(),
+    );
   }
 }
 
 function demarrer() {
   boites = [1, 2, 3, 4, 5, 6].map((i) => $("p" + i)).concat([$("cible")]);
-  let langue = null;
-  try {
-    langue = sessionStorage.getItem("torvanel-langue");
-  } catch (e) {
-    // no storage: the browser's language
-  }
-  etat.langue = langue === "fr" || langue === "en" ? langue : langueDuNavigateur();
   appliquerLangue();
   langueDuMoteur();
 
@@ -358,8 +418,8 @@ function demarrer() {
     }
   });
   $("indice").addEventListener("click", prendreIndice);
-  window.addEventListener("hashchange", ouvrirAdresse);
-  ouvrirAdresse();
+  window.addEventListener("hashchange", () => ouvrirAdresse(false));
+  ouvrirAdresse(true);
 }
 
 // The practice game. The engine draws the game, reads and scores the answer, and gives the hints
@@ -497,7 +557,32 @@ function afficherPartie() {
   lignes($("verdict-etapes"), verdict.lignes.slice(fin));
 }
 
-// The script runs from the page's head, so that the engine's worker starts while the page loads.
+// The language chosen in this tab before, or else the browser's.
+function langueChoisie() {
+  let langue = null;
+  try {
+    langue = sessionStorage.getItem("torvanel-langue");
+  } catch (e) {
+    // no storage: the browser's language
+  }
+  return langue === "fr" || langue === "en" ? langue : langueDuNavigateur();
+}
+
+// The script runs from the page's head, so that the engine works while the page loads: a link's
+// draw is searched at once by the page's own engine, for the answer to be shown as soon as the
+// page is read. Its instance serves that answer alone.
+etat.langue = langueChoisie();
+let rechercheDeLOuverture = null;
+{
+  const textes = location.hash.startsWith("#jeu-") ? null : tirageDeLAdresse(location.hash);
+  if (textes) {
+    const moteurDeLaPage = new MoteurDeLaPage();
+    moteurDeLaPage.appeler("langue", ...langueDuMoteurArguments());
+    rechercheDeLOuverture = { textes, reponses: demander(moteurDeLaPage, textes, [false, false], 0) };
+  } else {
+    moteur.demarrer();
+  }
+}
 if (document.readyState === "loading") {
   document.addEventListener("DOMContentLoaded", demarrer);
 } else {

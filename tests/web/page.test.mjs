@@ -127,28 +127,53 @@ async function cliquer(page, selecteur) {
   await attendreAutreSolution(page, avant);
 }
 
-test("the page's counts, best result and first solution are torvanel-cli's on fifty draws", async () => {
+// The page's answer to that draw, as lire reads it, against torvanel-cli's in French: the states,
+// the count, the best result line and the first solution, with the draw's address.
+function commeLaCli(vu, valeurs) {
+  const attendu = sortieCli(["--max", "1", "--expression"], valeurs);
+  const message = `draw ${valeurs.join(" ")}`;
+  assert.match(vu.rapport[0], /^\d+,\d\d secondes$/, message);
+  assert.equal(vu.rapport[1], attendu[1], message);
+  assert.equal(vu.solutions, attendu[2], message);
+  assert.equal(vu.numero, "1", message);
+  assert.equal(vu.total, attendu[2].split(" ")[0], message);
+  assert.deepEqual({ etapes: vu.etapes, expression: vu.expression }, premiereSolution(attendu), message);
+  // The best result line follows the counts, as the window's band writes it.
+  assert.equal(vu.meilleur, attendu[3], message);
+  assert.equal(vu.hash, "#" + valeurs.join("-"), message);
+}
+
+function tiragesDeLaPage() {
   const draws = execFileSync(tirages, { encoding: "utf8" }).trim().split("\n").map((l) => l.split(" "));
   assert.equal(draws.length, 50);
+  return draws;
+}
+
+test("the page's counts, best result and first solution are torvanel-cli's on fifty draws", async () => {
   const page = await nouvellePage("fr");
   await page.goto(adresse);
-  for (const valeurs of draws) {
+  for (const valeurs of tiragesDeLaPage()) {
     await resoudre(page, valeurs);
-    const vu = await lire(page);
-    const attendu = sortieCli(["--max", "1", "--expression"], valeurs);
-    const message = `draw ${valeurs.join(" ")}`;
-    assert.match(vu.rapport[0], /^\d+,\d\d secondes$/, message);
-    assert.equal(vu.rapport[1], attendu[1], message);
-    assert.equal(vu.solutions, attendu[2], message);
-    assert.equal(vu.numero, "1", message);
-    assert.equal(vu.total, attendu[2].split(" ")[0], message);
-    assert.deepEqual({ etapes: vu.etapes, expression: vu.expression }, premiereSolution(attendu), message);
-    // The best result line follows the counts, as the window's band writes it.
-    assert.equal(vu.meilleur, attendu[3], message);
-    assert.equal(vu.hash, "#" + valeurs.join("-"), message);
+    commeLaCli(await lire(page), valeurs);
   }
   assert.deepEqual(page.erreurs, []);
   await page.close();
+});
+
+test("a link's first answer, from the page's own engine, is torvanel-cli's", async () => {
+  // Every fifth of the fifty, standard and odd, each opened by its link in a page of its own.
+  const draws = tiragesDeLaPage().filter((valeurs, i) => i % 5 === 0);
+  for (const valeurs of draws) {
+    const page = await nouvellePage("fr");
+    // The workers hear nothing: the answer shown can only be the page's own engine's.
+    await page.evaluateOnNewDocument(() => {
+      Worker.prototype.postMessage = () => {};
+    });
+    await ouvrir(page, "#" + valeurs.join("-"));
+    commeLaCli(await lire(page), valeurs);
+    assert.deepEqual(page.erreurs, []);
+    await page.close();
+  }
 });
 
 test("the pager pages through the solutions in torvanel-cli's order", async () => {
@@ -209,6 +234,22 @@ test("the two check boxes choose and order the solutions as --distinct and --sim
   const distinctes = sortieCli(["--distinct", "--max", "0"], valeurs)[3].split(" ")[0];
   await page.waitForFunction(() => document.getElementById("nb-distinctes").textContent !== "");
   assert.equal((await lire(page)).distinctes, `(dont ${distinctes} calculs distincts)`);
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
+test("a check box ticked as the page opens, as a browser may restore it, chooses a link's first solutions", async () => {
+  const valeurs = ["100", "75", "50", "25", "10", "9", "101"];
+  const page = await nouvellePage("fr");
+  // Ticked before the page's own script reads the page.
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener("DOMContentLoaded", () => (document.getElementById("distinctes").checked = true));
+  });
+  await ouvrir(page, "#" + valeurs.join("-"));
+  const attendu = sortieCli(["--max", "1", "--expression", "--distinct"], valeurs);
+  const vu = await lire(page);
+  assert.equal(vu.total, attendu[3].split(" ")[0]);
+  assert.deepEqual({ etapes: vu.etapes, expression: vu.expression }, premiereSolution(attendu));
   assert.deepEqual(page.erreurs, []);
   await page.close();
 });

@@ -3,6 +3,7 @@
 // takes, the walk or the replay of places, is the solver's choice (search/URoutesDeLecture.h).
 #pragma once
 
+#include <cassert>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -21,11 +22,16 @@ class TOffre;
 class TDemande {
  public:
   // The first nb in order; every one when nb is their number or more. Precondition: nb >= 0.
-  static TDemande LesPremieres(int nb);
+  static TDemande LesPremieres(int nb) {
+    assert(nb >= 0);
+    return TDemande(false, nb, {});
+  }
   static TDemande Toutes() { return LesPremieres(INT_MAX); }
   // Those, in the order given; the ranks are read during the reading only. A rank that names no
   // kept solution throws std::out_of_range when its turn comes.
-  static TDemande Celles(std::span<const int> rangs);
+  static TDemande Celles(std::span<const int> rangs) {
+    return TDemande(true, static_cast<int>(rangs.size()), rangs);
+  }
 
   bool EstUneListe() const { return FListe; }
   int Nombre() const { return FNombre; }
@@ -41,7 +47,8 @@ class TDemande {
 };
 
 // One kept solution as the reading holds it: each form is made only when asked for, and only
-// while the sink has it.
+// while the sink has it. Its readers are the solver's (OLectureDesGardees.cpp), where the walk's
+// offers are known.
 class TSolutionLue {
  public:
   TSolutionLue(const TOffre& offre, TEtapesDuChemin& etapes, int rang)
