@@ -109,8 +109,7 @@ void TPlusProche::PourChaqueIntervalle(TGroupe groupe, TIntervalle fenetre, F&& 
     // The operands' order does not matter to a value.
     const auto [parcouru, autre, _] = FGroupes.Orienter(premier, second);
     for (std::int64_t a : FGroupes.Valeurs(parcouru).Valeurs()) {
-      // One combiner for every operation: the walks it is handed to are instantiated once.
-      PourChaqueOperation([&](TOperation operation) {
+      for (const TOperation operation : OrdreDesOperations) {
         auto combiner = [&](std::int64_t b) {
           const TCombinaison c = Combinaison(a, operation, b);
           if (c.Acceptee) {
@@ -121,7 +120,7 @@ void TPlusProche::PourChaqueIntervalle(TGroupe groupe, TIntervalle fenetre, F&& 
         for (int k = 0; k < intervalles.Nombre; ++k) {
           suite(autre, intervalles.Liste[k], combiner);
         }
-      });
+      }
     }
   });
 }

@@ -41,7 +41,8 @@ struct TPas {
   friend constexpr bool operator==(const TPas&, const TPas&) = default;
 };
 
-// The operations in the order a pair's children try them.
+// The operations in the order a pair's children try them; a loop that wants the operation at run
+// time goes through this array.
 inline constexpr std::array<TOperation, 4> OrdreDesOperations = {opAddition, opSoustraction,
                                                                  opMultiplication, opDivision};
 inline constexpr int NbOperations = static_cast<int>(OrdreDesOperations.size());
@@ -54,7 +55,9 @@ namespace detail {
 // an operation known only at run time costs one load.
 inline constexpr std::array<int, opDivision + 1> RangsDesOperations = [] {
   std::array<int, opDivision + 1> rangs{};
-  rangs.fill(-1);
+  for (int& rang : rangs) {
+    rang = -1;
+  }
   for (int k = 0; k < NbOperations; ++k) {
     rangs[OrdreDesOperations[static_cast<std::size_t>(k)]] = k;
   }
@@ -71,6 +74,11 @@ constexpr bool Appeler(F& f, A... arguments) {
   } else {
     return static_cast<bool>(f(arguments...));
   }
+}
+
+template <typename F, std::size_t... k>
+constexpr bool PourLesOperations(F& f, std::index_sequence<k...>) {
+  return (Appeler(f, std::integral_constant<TOperation, OrdreDesOperations[k]>()) && ...);
 }
 
 }  // namespace detail
@@ -133,10 +141,7 @@ constexpr TPas EnfantDeRang(int rang, int nbNombres) {
 // whether it went through them all.
 template <typename F>
 constexpr bool PourChaqueOperation(F&& f) {
-  return [&]<std::size_t... k>(std::index_sequence<k...>) {
-    return (detail::Appeler(f, std::integral_constant<TOperation, OrdreDesOperations[k]>()) && ...);
-  }
-  (std::make_index_sequence<NbOperations>());
+  return detail::PourLesOperations(f, std::make_index_sequence<NbOperations>());
 }
 
 // Calls f(i, j) for each pair of nbNombres numbers in order. Stops when f returns false, and
