@@ -28,7 +28,7 @@ concept CVisiteur = requires(V& visiteur, std::int64_t valeur, const TOffre& off
 };
 
 // The walk of every admissible combination: every state, depth first, the children of a state in
-// the order of their pairs (lexicographic) and then of the four operations. Each accepted result
+// the order UOrdreDesEnfants defines (pairs, then operations). Each accepted result
 // is offered to the visitor (a CVisiteur), in the walk's order. Returns the number of states
 // visited, refused ones included.
 //
