@@ -39,12 +39,8 @@ TNoeudInfoParcours TNoeudInfoParcours::Suivant(const TNoeudInfoParcours& parent)
 
 void TNoeudInfoParcours::PasserAuSuivant(const TNoeudInfoParcours& parent) {
   assert(ASuivant());
-  TPas pas = {Paire, Operation};
-  const bool autrePaire = PasserALEnfantSuivant(pas, NbArbres + 1);
-  Paire = pas.Paire;
-  Operation = pas.Operation;
   // On the same pair only the result slot changes, so the list is copied once per pair.
-  if (autrePaire) {
+  if (PasserALEnfantSuivant(Paire, Operation, NbArbres + 1)) {
     RecopierParent(parent);
   }
   Appliquer(parent);

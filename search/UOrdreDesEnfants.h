@@ -23,6 +23,7 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -51,10 +52,12 @@ inline constexpr TOperation DerniereOperation = OrdreDesOperations.back();
 
 namespace detail {
 
-// The rank of each operation code, -1 for what is not an operation: a table, so that the rank of
-// an operation known only at run time costs one load.
-inline constexpr std::array<int, opDivision + 1> RangsDesOperations = [] {
-  std::array<int, opDivision + 1> rangs{};
+// The rank of each code, -1 for what is not an operation, and the operation after each but the
+// last: tables over every code, so that the sibling step, which the walk takes at every state,
+// costs a load and no comparison.
+inline constexpr int NbCodes = std::numeric_limits<TOperation>::max() + 1;
+inline constexpr std::array<int, NbCodes> RangsDesOperations = [] {
+  std::array<int, NbCodes> rangs{};
   for (int& rang : rangs) {
     rang = -1;
   }
@@ -62,6 +65,14 @@ inline constexpr std::array<int, opDivision + 1> RangsDesOperations = [] {
     rangs[OrdreDesOperations[static_cast<std::size_t>(k)]] = k;
   }
   return rangs;
+}();
+inline constexpr std::array<TOperation, NbCodes> OperationsSuivantes = [] {
+  std::array<TOperation, NbCodes> suivantes{};
+  for (int k = 0; k + 1 < NbOperations; ++k) {
+    suivantes[OrdreDesOperations[static_cast<std::size_t>(k)]] =
+        OrdreDesOperations[static_cast<std::size_t>(k + 1)];
+  }
+  return suivantes;
 }();
 
 // Calls f with the arguments: true unless f returns false, so that a caller may stop an
@@ -85,7 +96,7 @@ constexpr bool PourLesOperations(F& f, std::index_sequence<k...>) {
 
 // The rank of the operation among the operations, -1 for opAucune (the root's).
 constexpr int RangDeLOperation(TOperation operation) {
-  return operation < detail::RangsDesOperations.size() ? detail::RangsDesOperations[operation] : -1;
+  return detail::RangsDesOperations[operation];
 }
 constexpr TOperation OperationDeRang(int rang) {
   assert(0 <= rang && rang < NbOperations);
@@ -94,7 +105,7 @@ constexpr TOperation OperationDeRang(int rang) {
 // Precondition: an operation other than the last.
 constexpr TOperation OperationSuivante(TOperation operation) {
   assert(RangDeLOperation(operation) >= 0 && operation != DerniereOperation);
-  return OperationDeRang(RangDeLOperation(operation) + 1);
+  return detail::OperationsSuivantes[operation];
 }
 
 inline constexpr TPaire PremierePaire = {0, 1};
@@ -174,14 +185,14 @@ constexpr bool EstDernierEnfant(TPas pas, int nbNombres) {
 
 // Steps to the next sibling: the next operation on the same pair, or the first operation on the
 // next pair. Returns whether the pair changed. Precondition: not the last child.
-inline bool PasserALEnfantSuivant(TPas& pas, int nbNombres) {
-  assert(!EstDernierEnfant(pas, nbNombres));
-  if (pas.Operation != DerniereOperation) {
-    pas.Operation = OperationSuivante(pas.Operation);
+inline bool PasserALEnfantSuivant(TPaire& paire, TOperation& operation, int nbNombres) {
+  assert(!EstDernierEnfant({paire, operation}, nbNombres));
+  if (operation != DerniereOperation) {
+    operation = OperationSuivante(operation);
     return false;
   }
-  pas.Paire = PaireSuivante(pas.Paire, nbNombres - 1);
-  pas.Operation = PremiereOperation;
+  paire = PaireSuivante(paire, nbNombres - 1);
+  operation = PremiereOperation;
   return true;
 }
 
