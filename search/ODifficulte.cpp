@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "search/UOperations.h"
+#include "search/UOrdreDesEnfants.h"
 
 namespace torvanel {
 
@@ -27,33 +28,28 @@ class TParcoursDesNombres {
 
   template <int M>
   void Marcher(const TNombre* nombres) {
-    for (int i = 0; i < M; ++i) {
-      for (int j = i + 1; j < M; ++j) {
-        TNombre suite[M > 1 ? M - 1 : 1];
-        for (int k = 0, l = 0; k < M; ++k) {
-          if (k != j) {
-            suite[l++] = nombres[k];
+    PourChaquePaire(M, [&](int i, int j) {
+      TNombre suite[M > 1 ? M - 1 : 1];
+      for (int k = 0, l = 0; k < M; ++k) {
+        if (k != j) {
+          suite[l++] = nombres[k];
+        }
+      }
+      const TNombre& a = nombres[i];
+      const TNombre& b = nombres[j];
+      const int etapes = a.Etapes + b.Etapes + 1;
+      PourChaqueOperation([&](auto operation) {
+        const TCombinaison c = Combinaison<operation()>(a.Valeur, b.Valeur);
+        if (c.Acceptee) {
+          const TNombre n{c.Valeur, etapes};
+          FOffrir(n);
+          if constexpr (M > 2) {
+            suite[i] = n;
+            Marcher<M - 1>(suite);
           }
         }
-        const TNombre& a = nombres[i];
-        const TNombre& b = nombres[j];
-        const int etapes = a.Etapes + b.Etapes + 1;
-        const auto essayer = [&](TCombinaison c) {
-          if (c.Acceptee) {
-            const TNombre n{c.Valeur, etapes};
-            FOffrir(n);
-            if constexpr (M > 2) {
-              suite[i] = n;
-              Marcher<M - 1>(suite);
-            }
-          }
-        };
-        essayer(Combinaison<opAddition>(a.Valeur, b.Valeur));
-        essayer(Combinaison<opSoustraction>(a.Valeur, b.Valeur));
-        essayer(Combinaison<opMultiplication>(a.Valeur, b.Valeur));
-        essayer(Combinaison<opDivision>(a.Valeur, b.Valeur));
-      }
-    }
+      });
+    });
   }
 
   // The tiles first, then every state below the root.

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "search/ORecensement.h"
+#include "search/UOrdreDesEnfants.h"
 
 namespace torvanel {
 
@@ -27,7 +28,7 @@ TNoeudInfoParcours TNoeudInfoParcours::Enfant(const TNoeudInfoParcours& parent, 
 }
 
 TNoeudInfoParcours TNoeudInfoParcours::PremierEnfant(const TNoeudInfoParcours& parent) {
-  return Enfant(parent, {0, 1}, opAddition);
+  return Enfant(parent, PremierePaire, PremiereOperation);
 }
 
 TNoeudInfoParcours TNoeudInfoParcours::Suivant(const TNoeudInfoParcours& parent) const {
@@ -39,28 +40,15 @@ TNoeudInfoParcours TNoeudInfoParcours::Suivant(const TNoeudInfoParcours& parent)
 void TNoeudInfoParcours::PasserAuSuivant(const TNoeudInfoParcours& parent) {
   assert(ASuivant());
   // On the same pair only the result slot changes, so the list is copied once per pair.
-  if (Operation < opDivision) {
-    ++Operation;
-  } else {
-    Paire = PaireSuivante(Paire, NbArbres);
-    Operation = opAddition;
+  if (PasserALEnfantSuivant(Paire, Operation, NbArbres + 1)) {
     RecopierParent(parent);
   }
   Appliquer(parent);
 }
 
+// The root's opAucune is no child: it has no sibling. The parent has one number more than here.
 bool TNoeudInfoParcours::ASuivant() const {
-  switch (Operation) {
-    case opAddition:
-    case opSoustraction:
-    case opMultiplication:
-      return true;
-    case opDivision:
-      // The pair that PaireSuivante follows with the end marker (NbArbres, NbArbres).
-      return Paire != TPaire{{NbArbres - 1, NbArbres}};
-    default:
-      return false;
-  }
+  return RangDeLOperation(Operation) >= 0 && !EstDernierEnfant({Paire, Operation}, NbArbres + 1);
 }
 
 void TNoeudInfoParcours::Combiner(const TNoeudInfoParcours& parent) {

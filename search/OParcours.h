@@ -6,12 +6,12 @@
 #include <cassert>
 #include <concepts>
 #include <cstdint>
-#include <type_traits>
 #include <vector>
 
 #include "search/ODynaSol2.h"
 #include "search/OOffre.h"
 #include "search/UOperations.h"
+#include "search/UOrdreDesEnfants.h"
 #include "trees/OTorvanel.h"
 
 namespace torvanel {
@@ -28,7 +28,7 @@ concept CVisiteur = requires(V& visiteur, std::int64_t valeur, const TOffre& off
 };
 
 // The walk of every admissible combination: every state, depth first, the children of a state in
-// the order of their pairs (lexicographic) and then of the four operations. Each accepted result
+// the order UOrdreDesEnfants defines (pairs, then operations). Each accepted result
 // is offered to the visitor (a CVisiteur), in the walk's order. Returns the number of states
 // visited, refused ones included.
 //
@@ -39,9 +39,9 @@ concept CVisiteur = requires(V& visiteur, std::int64_t valeur, const TOffre& off
 //      the numbers stay in the order of the lowest tile of each: a state is a partition of the
 //      tiles (OGroupes, OPositionsGardees, TPremiereGardee in OPremiereGardee, and the walks over
 //      values, TParcoursDesValeurs in OTableDesValeurs, TParcoursDesNombres in ODifficulte).
-//   2. Children come in the order of their pairs, then of the operations: a state's place is its
-//      path's digits (UPosition, OPositionsGardees, OPremiereGardee, the walk over values in
-//      OTableDesValeurs).
+//   2. Children come in the order of their pairs, then of the operations, as UOrdreDesEnfants
+//      defines it: a state's place is its path's digits (UPosition, OPositionsGardees,
+//      OPremiereGardee, the walk over values in OTableDesValeurs).
 //   3. The tiles are offered first, at the root, before any step: they take the first places
 //      (UPosition, ORecensement, the walks over values in OTableDesValeurs and ODifficulte).
 //   4. A refused child is counted but neither offered nor grown: every child of a state with two
@@ -95,17 +95,13 @@ bool ParcourirDerniersEnfants(const TPlaquettes& plaquettes, TPile& ancetres,
     nbNoeuds += NbOperations;
     return true;
   }
-  const auto offrir = [&](auto operation) {
+  // The operation known at compile time, so that each one's rules compile to straight-line code.
+  return PourChaqueOperation([&](auto operation) {
     ++nbNoeuds;
     const TCombinaison resultat = Combinaison<operation()>(a, b);
     return !resultat.Acceptee || !visiteur.Veut(resultat.Valeur) ||
            visiteur.Recevoir(TOffre(plaquettes, ancetres, parent, operation(), resultat.Valeur));
-  };
-  // One call per operation, so that each one's rules compile to straight-line code.
-  return offrir(std::integral_constant<TOperation, opAddition>()) &&
-         offrir(std::integral_constant<TOperation, opSoustraction>()) &&
-         offrir(std::integral_constant<TOperation, opMultiplication>()) &&
-         offrir(std::integral_constant<TOperation, opDivision>());
+  });
 }
 
 }  // namespace detail

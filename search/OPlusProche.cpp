@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "search/UOperations.h"
+#include "search/UOrdreDesEnfants.h"
 
 namespace torvanel {
 
@@ -108,7 +109,7 @@ void TPlusProche::PourChaqueIntervalle(TGroupe groupe, TIntervalle fenetre, F&& 
     // The operands' order does not matter to a value.
     const auto [parcouru, autre, _] = FGroupes.Orienter(premier, second);
     for (std::int64_t a : FGroupes.Valeurs(parcouru).Valeurs()) {
-      for (TOperation operation = opAddition; operation <= opDivision; ++operation) {
+      for (const TOperation operation : OrdreDesOperations) {
         auto combiner = [&](std::int64_t b) {
           const TCombinaison c = Combinaison(a, operation, b);
           if (c.Acceptee) {

@@ -1,6 +1,7 @@
 #include "search/OPositionsGardees.h"
 
 #include "search/UOperations.h"
+#include "search/UOrdreDesEnfants.h"
 
 #include <algorithm>
 #include <cassert>
@@ -22,21 +23,17 @@ void TPositionsGardees::Lister(TGroupe groupe, std::int64_t valeur, TPuitsDePosi
 
 TPosition TPositionsGardees::Plancher(TGroupe groupe) const {
   const int n = FGroupes.NbPlaquettes();
-  for (int i = 0; i < n; ++i) {
-    for (int j = i + 1; j < n; ++j) {
-      if ((groupe >> i & 1u) != (groupe >> j & 1u)) {
-        continue;
-      }
-      // The pairs and then the operations come in the walk's order: the first accepted is the
-      // earliest.
-      for (TOperation operation = opAddition; operation <= opDivision; ++operation) {
-        if (Combinaison(FGroupes.Plaquette(i), operation, FGroupes.Plaquette(j)).Acceptee) {
-          return static_cast<TPosition>(ChiffreDuPas({{i, j}, operation}, n)) * PoidsDesPas[0];
-        }
-      }
+  TPosition plancher = std::numeric_limits<TPosition>::max();
+  // The root's children in the walk's order: the first accepted is the earliest.
+  PourChaqueEnfant(n, [&](int i, int j, auto operation) {
+    if ((groupe >> i & 1u) != (groupe >> j & 1u) ||
+        !Combinaison<operation()>(FGroupes.Plaquette(i), FGroupes.Plaquette(j)).Acceptee) {
+      return true;
     }
-  }
-  return std::numeric_limits<TPosition>::max();
+    plancher = static_cast<TPosition>(ChiffreDuPas({{i, j}, operation}, n)) * PoidsDesPas[0];
+    return false;
+  });
+  return plancher;
 }
 
 // The lowest tile left is either left alone or made, with some other tiles left, into any of

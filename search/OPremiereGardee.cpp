@@ -6,6 +6,7 @@
 #include <span>
 
 #include "search/UOperations.h"
+#include "search/UOrdreDesEnfants.h"
 
 namespace torvanel {
 
@@ -20,49 +21,51 @@ TPosition TPremiereGardee::Chercher(TGroupe groupe, std::int64_t valeur) {
   TPosition position = 0;
   for (int profondeur = 0; profondeur < MaxPas; ++profondeur) {
     // Step 1. The first child below which the state sought still lies, or which is that state.
-    bool descendu = false;
-    for (int i = 0; i < nbNombres && !descendu; ++i) {
-      for (int j = i + 1; j < nbNombres && !descendu; ++j) {
-        const bool dedans = (etat[i].Plaquettes & groupe) != 0;
-        if (dedans != ((etat[j].Plaquettes & groupe) != 0)) {
-          continue;
-        }
-        const TNombre fait = {static_cast<TGroupe>(etat[i].Plaquettes | etat[j].Plaquettes), 0};
-        for (TOperation operation = opAddition; operation <= opDivision && !descendu; ++operation) {
-          const TCombinaison c = Combinaison(etat[i].Valeur, operation, etat[j].Valeur);
+    bool trouve = false;
+    [[maybe_unused]] const bool descendu =
+        !PourChaqueEnfant(nbNombres, [&](int i, int j, auto operation) {
+          const bool dedans = (etat[i].Plaquettes & groupe) != 0;
+          if (dedans != ((etat[j].Plaquettes & groupe) != 0)) {
+            return true;
+          }
+          const TCombinaison c = Combinaison<operation()>(etat[i].Valeur, etat[j].Valeur);
           if (!c.Acceptee) {
-            continue;
+            return true;
           }
           const TPosition place =
               position + static_cast<TPosition>(ChiffreDuPas({{i, j}, operation}, nbNombres)) *
                              PoidsDesPas[profondeur];
-          if (dedans && fait.Plaquettes == groupe) {
-            if (c.Valeur == valeur) {
-              return place;
+          const auto fait = static_cast<TGroupe>(etat[i].Plaquettes | etat[j].Plaquettes);
+          if (dedans && fait == groupe) {
+            if (c.Valeur != valeur) {
+              return true;
             }
-            continue;
+            position = place;
+            trouve = true;
+            return false;
           }
           if (dedans) {
             // The group's numbers once these two are combined.
             int nb = 0;
             for (int k = 0; k < nbNombres; ++k) {
               if (k != j && (etat[k].Plaquettes & groupe) != 0) {
-                FNombres[nb++] = k == i ? TNombre{fait.Plaquettes, c.Valeur} : etat[k];
+                FNombres[nb++] = k == i ? TNombre{fait, c.Valeur} : etat[k];
               }
             }
             FValeursConnues.fill(false);
             if (!Peut((1u << nb) - 1, valeur)) {
-              continue;
+              return true;
             }
           }
           // Step 2. Down into it: the result takes the first operand's place.
           position = place;
-          etat[i] = {fait.Plaquettes, c.Valeur};
+          etat[i] = {fait, c.Valeur};
           std::copy(etat.begin() + j + 1, etat.begin() + nbNombres, etat.begin() + j);
           --nbNombres;
-          descendu = true;
-        }
-      }
+          return false;
+        });
+    if (trouve) {
+      return position;
     }
     assert(descendu);
   }

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "search/UOperations.h"
+#include "search/UOrdreDesEnfants.h"
 
 namespace torvanel {
 
@@ -22,42 +23,37 @@ class TParcoursDesValeurs {
   void Marcher(const std::int64_t* nombres, const int* etapes, TPosition position, int profondeur) {
     const TPosition poids = PoidsDesPas[profondeur];
     TPosition enfant = position;  // the place of the child being made: one digit step apart
-    for (int i = 0; i < M; ++i) {
-      for (int j = i + 1; j < M; ++j) {
-        std::int64_t suite[M > 1 ? M - 1 : 1];
-        int etapesSuite[ParEtapes && M > 1 ? M - 1 : 1];
-        for (int k = 0, l = 0; k < M; ++k) {
-          if (k != j) {
+    PourChaquePaire(M, [&](int i, int j) {
+      std::int64_t suite[M > 1 ? M - 1 : 1];
+      int etapesSuite[ParEtapes && M > 1 ? M - 1 : 1];
+      for (int k = 0, l = 0; k < M; ++k) {
+        if (k != j) {
+          if constexpr (ParEtapes) {
+            etapesSuite[l] = etapes[k];
+          }
+          suite[l++] = nombres[k];
+        }
+      }
+      const std::int64_t a = nombres[i];
+      const std::int64_t b = nombres[j];
+      const int etapesResultat = ParEtapes ? etapes[i] + etapes[j] + 1 : 0;
+      PourChaqueOperation([&](auto operation) {
+        enfant += poids;
+        ++NbNoeuds;
+        const TCombinaison c = Combinaison<operation()>(a, b);
+        if (c.Acceptee) {
+          FOffrir(c.Valeur, enfant, etapesResultat);
+          if constexpr (M > 2) {
+            suite[i] = c.Valeur;
             if constexpr (ParEtapes) {
-              etapesSuite[l] = etapes[k];
+              etapesSuite[i] = etapesResultat;
             }
-            suite[l++] = nombres[k];
+            // Without steps, the tiles' zeros go down unread rather than an unset array.
+            Marcher<M - 1>(suite, ParEtapes ? etapesSuite : etapes, enfant, profondeur + 1);
           }
         }
-        const std::int64_t a = nombres[i];
-        const std::int64_t b = nombres[j];
-        const int etapesResultat = ParEtapes ? etapes[i] + etapes[j] + 1 : 0;
-        const auto essayer = [&](TCombinaison c) {
-          enfant += poids;
-          ++NbNoeuds;
-          if (c.Acceptee) {
-            FOffrir(c.Valeur, enfant, etapesResultat);
-            if constexpr (M > 2) {
-              suite[i] = c.Valeur;
-              if constexpr (ParEtapes) {
-                etapesSuite[i] = etapesResultat;
-              }
-              // Without steps, the tiles' zeros go down unread rather than an unset array.
-              Marcher<M - 1>(suite, ParEtapes ? etapesSuite : etapes, enfant, profondeur + 1);
-            }
-          }
-        };
-        essayer(Combinaison<opAddition>(a, b));
-        essayer(Combinaison<opSoustraction>(a, b));
-        essayer(Combinaison<opMultiplication>(a, b));
-        essayer(Combinaison<opDivision>(a, b));
-      }
-    }
+      });
+    });
   }
 
   // The root, its tiles offered first, then every state below it.

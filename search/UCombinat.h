@@ -18,7 +18,8 @@ inline constexpr TPaire PaireAucune = {-1, -1};
 
 // The successor of p among the pairs (i, j), 0 <= i < j <= n, in lexicographic order. From
 // (0, 0) the enumeration starts at (0, 1); after (n - 1, n) comes the end marker (n, n);
-// PaireAucune answers a pair that is not part of the enumeration.
+// PaireAucune answers a pair that is not part of the enumeration. The order of a state's children
+// (UOrdreDesEnfants) steps from pair to pair with it.
 TPaire PaireSuivante(TPaire p, int n);
 
 }  // namespace torvanel

@@ -4,6 +4,8 @@
 #include <cassert>
 #include <limits>
 
+#include "search/UOrdreDesEnfants.h"
+
 namespace torvanel {
 
 namespace {
@@ -56,8 +58,7 @@ int NbNoeudsDuParcours(const TValeursDesGroupes& groupes) {
                       });
   std::uint64_t noeuds = 1;  // the root
   for (int k = 0; k + 2 <= n; ++k) {
-    const std::uint64_t m = static_cast<std::uint64_t>(n - k);
-    noeuds += etats[k] * 2 * m * (m - 1);
+    noeuds += etats[k] * static_cast<std::uint64_t>(NbEnfants(n - k));
   }
   return EnEntier(noeuds);
 }

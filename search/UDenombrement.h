@@ -4,7 +4,7 @@
 // each made into one number by its own steps, and the groups' steps interleave in any order.
 // So the states at depth k number the sum, over the partitions of the tiles into n - k groups,
 // of the product of each group's ways (TValeursDesGroupes::Facons) times the interleavings of
-// the groups' steps. Each of them that has m >= 2 numbers has 4 * m * (m - 1) / 2 children, all
+// the groups' steps. Each of them that has m >= 2 numbers has NbEnfants(m) children, all
 // visited, refused or not; the walk visits those children and the root.
 //
 // A state offers the result of its last step. Those whose last step makes a group G into a value

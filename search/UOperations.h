@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "search/UOrdreDesEnfants.h"
 #include "trees/OTorvanel.h"
 
 namespace torvanel {
@@ -93,13 +94,11 @@ constexpr bool PeutDonner(std::int64_t a, std::int64_t b, std::int64_t valeur) {
   return x + y == v || x - y == v || y - x == v || x * y == v || x == v * y || y == v * x;
 }
 
-// Calls f(operation, combinaison) for the four operations in order, each inlined on its own.
+// Calls f(operation, combinaison) for the four operations in the order of a state's children,
+// each inlined on its own.
 template <typename F>
 void PourChaqueOperation(std::int64_t a, std::int64_t b, F&& f) {
-  f(opAddition, Combinaison<opAddition>(a, b));
-  f(opSoustraction, Combinaison<opSoustraction>(a, b));
-  f(opMultiplication, Combinaison<opMultiplication>(a, b));
-  f(opDivision, Combinaison<opDivision>(a, b));
+  PourChaqueOperation([&](auto operation) { f(operation(), Combinaison<operation()>(a, b)); });
 }
 
 // How far the value is from the target: an exact magnitude, so that a value far from the target

@@ -7,19 +7,6 @@
 
 namespace torvanel {
 
-namespace {
-
-TPaire PaireDeRang(int rang, int nbNombres) {
-  int i = 0;
-  while (rang >= nbNombres - 1 - i) {
-    rang -= nbNombres - 1 - i;
-    ++i;
-  }
-  return {i, i + 1 + rang};
-}
-
-}  // namespace
-
 TPosition PositionDuChemin(std::span<const TPas> chemin, int nbPlaquettes) {
   assert(!chemin.empty() && chemin.size() <= MaxPas);
   TPosition position = 0;
@@ -40,9 +27,7 @@ TChemin CheminDeLaPosition(TPosition position, int nbPlaquettes) {
     if (chiffre == 0) {
       break;  // the padding after the last step
     }
-    const int rang = chiffre - 1;
-    chemin.Pas[chemin.NbPas++] = {PaireDeRang(rang / NbOperations, nbNombres),
-                                  static_cast<TOperation>(rang % NbOperations + 1)};
+    chemin.Pas[chemin.NbPas++] = EnfantDeRang(chiffre - 1, nbNombres);
     --nbNombres;
   }
   return chemin;

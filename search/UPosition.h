@@ -2,11 +2,10 @@
 // and one sort puts the kept expressions in the order the walk finds them.
 //
 // A state is reached from the root by at most MaxPlaquettes - 1 steps. Each step is written as
-// one digit: the rank of the child it makes among its siblings (pairs in lexicographic order,
-// then the four operations), plus one. A state with six numbers has 60 children, so the digits
-// are in base 61, padded with zeros to five digits: a state comes before its descendants, and
-// siblings come in their order. The root's tiles, offered before any step, take the numbers 0
-// to 5, below every state's.
+// one digit: the rank of the child it makes among its siblings (UOrdreDesEnfants), plus one. A
+// state with six numbers has 60 children, so the digits are in base 61, padded with zeros to five
+// digits: a state comes before its descendants, and siblings come in their order. The root's tiles,
+// offered before any step, take the numbers 0 to 5, below every state's.
 #pragma once
 
 #include <array>
@@ -15,7 +14,7 @@
 #include <span>
 #include <vector>
 
-#include "search/UCombinat.h"
+#include "search/UOrdreDesEnfants.h"
 #include "search/UPlaquettes.h"
 #include "trees/OTorvanel.h"
 
@@ -25,14 +24,6 @@ inline constexpr int MaxPas = MaxPlaquettes - 1;
 
 using TPosition = std::uint32_t;
 
-// One step of the walk: the two positions combined, [0] < [1], and the operation.
-struct TPas {
-  TPaire Paire;
-  TOperation Operation;
-
-  friend constexpr bool operator==(const TPas&, const TPas&) = default;
-};
-
 // A path from the root.
 struct TChemin {
   std::array<TPas, MaxPas> Pas;
@@ -40,11 +31,8 @@ struct TChemin {
 };
 
 inline constexpr TPosition BaseDesPositions = 61;
-inline constexpr int NbOperations = opDivision;
-// A digit is a pair's rank times four plus the operation's code: the codes must run 1 to 4, in
-// the order the walk tries them.
-static_assert(opAddition == 1 && opSoustraction == 2 && opMultiplication == 3 &&
-              opDivision == NbOperations);
+// A digit for each child of the largest state, and 0 for no step.
+static_assert(BaseDesPositions == NbEnfants(MaxPlaquettes) + 1);
 
 // The weight of the digit of the step at each depth (0 for the first step): 61^(MaxPas - 1 - k).
 inline constexpr std::array<TPosition, MaxPas> PoidsDesPas = [] {
@@ -60,12 +48,7 @@ inline constexpr std::array<TPosition, MaxPas> PoidsDesPas = [] {
 // The digit of a step taken in a state with nbNombres numbers: the rank of the child it makes
 // among its siblings, plus one. Precondition: the pair is valid in that state.
 constexpr int ChiffreDuPas(TPas pas, int nbNombres) {
-  const int i = pas.Paire[0];
-  const int j = pas.Paire[1];
-  assert(0 <= i && i < j && j < nbNombres);
-  // The rank of the pair among the pairs of nbNombres numbers in lexicographic order.
-  const int rangDeLaPaire = i * (nbNombres - 1) - i * (i - 1) / 2 + (j - i - 1);
-  return rangDeLaPaire * NbOperations + pas.Operation;
+  return RangDeLEnfant(pas, nbNombres) + 1;
 }
 
 constexpr TPosition PositionDePlaquette(int index) {
