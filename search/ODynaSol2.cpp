@@ -37,20 +37,6 @@ TNoeudInfoParcours TNoeudInfoParcours::Suivant(const TNoeudInfoParcours& parent)
   return suivant;
 }
 
-void TNoeudInfoParcours::PasserAuSuivant(const TNoeudInfoParcours& parent) {
-  assert(ASuivant());
-  // On the same pair only the result slot changes, so the list is copied once per pair.
-  if (PasserALEnfantSuivant(Paire, Operation, NbArbres + 1)) {
-    RecopierParent(parent);
-  }
-  Appliquer(parent);
-}
-
-// The root's opAucune is no child: it has no sibling. The parent has one number more than here.
-bool TNoeudInfoParcours::ASuivant() const {
-  return RangDeLOperation(Operation) >= 0 && !EstDernierEnfant({Paire, Operation}, NbArbres + 1);
-}
-
 void TNoeudInfoParcours::Combiner(const TNoeudInfoParcours& parent) {
   if (DejaCombine) {
     return;

@@ -29,6 +29,7 @@
 #include "search/UExpressionPrefixe.h"
 #include "search/ULecture.h"
 #include "search/UOperations.h"
+#include "search/UOrdreDesEnfants.h"
 #include "search/UPlaquettes.h"
 #include "search/UPosition.h"
 #include "trees/OTorvanel.h"
@@ -99,6 +100,21 @@ class TNoeudInfoParcours {
   void RecopierParent(const TNoeudInfoParcours& parent);
   void Appliquer(const TNoeudInfoParcours& parent);
 };
+
+// The walk steps to a sibling once per state: inline, so that its loop keeps it in place.
+inline void TNoeudInfoParcours::PasserAuSuivant(const TNoeudInfoParcours& parent) {
+  assert(ASuivant());
+  // On the same pair only the result slot changes, so the list is copied once per pair.
+  if (PasserALEnfantSuivant(Paire, Operation, NbArbres + 1)) {
+    RecopierParent(parent);
+  }
+  Appliquer(parent);
+}
+
+// The root's opAucune is no child: it has no sibling. The parent has one number more than here.
+inline bool TNoeudInfoParcours::ASuivant() const {
+  return RangDeLOperation(Operation) >= 0 && !EstDernierEnfant({Paire, Operation}, NbArbres + 1);
+}
 
 // The ancestors of the current search state, root at the bottom.
 // It refers to the states without owning them.
