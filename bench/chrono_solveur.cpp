@@ -18,6 +18,27 @@
 
 #include "bench/UCasDuBanc.h"
 
+namespace {
+
+// One round: every draw of the case solved once. Returns the states visited.
+long long UnTour(const std::vector<torvanel::TTirage>& tirages) {
+  long long noeuds = 0;
+  for (const torvanel::TTirage& tirage : tirages) {
+    torvanel::TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
+    solveur.Resoudre();
+    noeuds += solveur.NbNoeuds();
+  }
+  return noeuds;
+}
+
+// Called through a pointer that no optimiser can see through, as the page calls the engine
+// once per search. Otherwise wasm-opt inlines the whole solve into main, which runs once: V8
+// then never moves it from its baseline compiler to its optimising one, since it only does so
+// between calls of a function.
+long long (*volatile leTour)(const std::vector<torvanel::TTirage>&) = UnTour;
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using torvanel::TCasDuBanc;
   const auto& lesCas = torvanel::LesCasDuBanc();
@@ -41,12 +62,7 @@ int main(int argc, char** argv) {
   long long noeuds = 0;
   for (int tour = 0; tour < 3 || THorloge::now() - debut < std::chrono::milliseconds(500); ++tour) {
     const auto debutTour = THorloge::now();
-    noeuds = 0;
-    for (const torvanel::TTirage& tirage : tirages) {
-      torvanel::TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
-      solveur.Resoudre();
-      noeuds += solveur.NbNoeuds();
-    }
+    noeuds = leTour(tirages);
     const std::chrono::duration<double, std::micro> duree = THorloge::now() - debutTour;
     meilleure = std::min(meilleure, duree.count());
   }

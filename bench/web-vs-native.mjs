@@ -1,6 +1,6 @@
 // The WebAssembly solver's time beside the native one's, on the benchmark's cases, in one run:
 // each case timed by the native build of bench/chrono_solveur.cpp, then by its WebAssembly build
-// under this node, one after the other so that both see the same load, three turns each. Both
+// under this node, one after the other so that both see the same load, five turns each. Both
 // solve the same draws, which the states visited confirm.
 //
 //   node bench/web-vs-native.mjs NATIVE-CHRONO WASM-CHRONO.js
@@ -18,11 +18,11 @@ const lancer = (commande, args) => execFileSync(commande, args, { encoding: "utf
 console.log("case\tdraws\tnative µs/solve\twasm µs/solve\tratio");
 let pire = 0;
 for (const etiquette of execFileSync(natif, { encoding: "utf8" }).trim().split("\n")) {
-  // Three turns each, alternating; the fastest counts, as a loaded machine only slows a turn.
+  // Five turns each, alternating; the fastest counts, as a loaded machine only slows a turn.
   let usNatif = Infinity;
   let usWasm = Infinity;
   let nbTirages, noeudsNatif, noeudsWasm;
-  for (let tour = 0; tour < 3; ++tour) {
+  for (let tour = 0; tour < 5; ++tour) {
     const natifMesure = lancer(natif, [etiquette]);
     const wasmMesure = lancer(process.execPath, ["--no-experimental-fetch", wasm, etiquette]);
     [, nbTirages, , noeudsNatif] = natifMesure;
