@@ -141,6 +141,8 @@ TEST(CommandesDeJeuTest, ChecksAnAnswerWithItsScoreAndTheBestPossible) {
   const Resultat proche = verifier("100 + 50 = 150; 150 * 6 = 900; 900 + 75 = 975; 975 - 25 = 950");
   EXPECT_EQ(proche.statut, 0);
   EXPECT_EQ(proche.sortie, "Votre réponse : 950, à 2 près : 7 points\n" + meilleur);
+  // Zero, in French, takes no "s".
+  EXPECT_EQ(verifier("100 + 75").sortie, "Votre réponse : 175, à 777 près : 0 point\n" + meilleur);
 
   const Resultat invalide = verifier("100 * 3 * 3");
   EXPECT_EQ(invalide.statut, 1);

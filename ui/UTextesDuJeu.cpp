@@ -66,6 +66,9 @@ std::vector<std::string> LignesDuVerdict(const TVerdict& verdict, const TTraduct
     lignes.push_back(Texte(traduction, TexteHorsDelai, {valeur}));
   } else if (verdict.Distance == 0) {
     lignes.push_back(Texte(traduction, TexteCompteEstBonPoints, {std::to_string(verdict.Points)}));
+  } else if (verdict.Points == 0) {
+    lignes.push_back(
+        Texte(traduction, TexteReponseZeroPoint, {valeur, std::to_string(verdict.Distance)}));
   } else {
     lignes.push_back(
         Texte(traduction, TexteReponsePoints,

@@ -18,6 +18,9 @@ inline constexpr const char* TexteCompteEstBonPoints =
     TORVANEL_TEXTE("TFormJeu", "Le compte est bon ! %1 points");
 inline constexpr const char* TexteReponsePoints =
     TORVANEL_TEXTE("TFormJeu", "Votre réponse : %1, à %2 près : %3 points");
+// French puts no "s" on zero points.
+inline constexpr const char* TexteReponseZeroPoint =
+    TORVANEL_TEXTE("TFormJeu", "Votre réponse : %1, à %2 près : 0 point");
 inline constexpr const char* TexteHorsDelai =
     TORVANEL_TEXTE("TFormJeu", "Votre réponse : %1, hors délai : 0 point");
 inline constexpr const char* TexteReponseInvalide =

@@ -183,6 +183,10 @@ and press the search button.</translation>
         <translation>Your answer: %1, %2 away: %3 points</translation>
     </message>
     <message>
+        <source>Votre réponse : %1, à %2 près : 0 point</source>
+        <translation>Your answer: %1, %2 away: 0 points</translation>
+    </message>
+    <message>
         <source>Votre réponse : %1, hors délai : 0 point</source>
         <translation>Your answer: %1, after the clock: 0 points</translation>
     </message>
