@@ -551,9 +551,14 @@ std::string TResume::Cibles(std::string& texte) const {
     }
     lignes.push_back(ligne);
   }
-  // Already in increasing order of target: a stable sort keeps it among equal shares.
-  std::stable_sort(lignes.begin(), lignes.end(), [](const TLigne& a, const TLigne& b) {
-    return Inferieur(a.Toutes.Exactes, a.Toutes.Parties, b.Toutes.Exactes, b.Toutes.Parties);
+  // By share, then by target. (Not std::stable_sort: libstdc++ 12's uses
+  // std::get_temporary_buffer, which newer clangs warn of.)
+  std::sort(lignes.begin(), lignes.end(), [](const TLigne& a, const TLigne& b) {
+    if (Inferieur(a.Toutes.Exactes, a.Toutes.Parties, b.Toutes.Exactes, b.Toutes.Parties)) {
+      return true;
+    }
+    return !Inferieur(b.Toutes.Exactes, b.Toutes.Parties, a.Toutes.Exactes, a.Toutes.Parties) &&
+           a.Cible < b.Cible;
   });
 
   texte +=

@@ -6,7 +6,7 @@ set -euo pipefail
 paquets=(
   g++ cmake ninja-build clang-format gettext
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-22
   qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2
   xvfb openbox x11-xserver-utils x11-utils locales
   groff-base desktop-file-utils appstream dpkg-dev file lintian

@@ -1,6 +1,7 @@
 #include "ui/USelection.h"
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_set>
 
 #include "trees/OFormeNormale.h"
@@ -42,10 +43,12 @@ TSelection Selectionner(const TSolutionDynamique& solveur, TOptionsSelection opt
     return true;
   });
 
-  // Step 2. A stable sort keeps the order found among equal step counts.
+  // Step 2. By step count, then in the order found. (Not std::stable_sort: libstdc++ 12's uses
+  // std::get_temporary_buffer, which newer clangs warn of.)
   if (options.PlusSimples) {
-    std::stable_sort(retenues.begin(), retenues.end(),
-                     [](const TRetenue& a, const TRetenue& b) { return a.NbEtapes < b.NbEtapes; });
+    std::sort(retenues.begin(), retenues.end(), [](const TRetenue& a, const TRetenue& b) {
+      return std::tie(a.NbEtapes, a.Index) < std::tie(b.NbEtapes, b.Index);
+    });
   }
   std::vector<int> indices(retenues.size());
   std::transform(retenues.begin(), retenues.end(), indices.begin(),
