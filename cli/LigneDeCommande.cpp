@@ -12,11 +12,11 @@
 #include "cli/UListage.h"
 #include "cli/UMessages.h"
 #include "cli/UValeurRefusee.h"
+#include "common/OSeanceDeRecherche.h"
+#include "common/UNombres.h"
+#include "common/UTraduction.h"
 #include "search/ODifficulte.h"
-#include "ui/OSeanceDeRecherche.h"
-#include "ui/UNombres.h"
-#include "ui/USelection.h"
-#include "ui/UTraduction.h"
+#include "search/USelection.h"
 
 namespace torvanel {
 

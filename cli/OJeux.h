@@ -16,7 +16,7 @@
 #include "cli/UTirage.h"
 #include "search/ORelecture.h"
 #include "search/OTableDesValeurs.h"
-#include "ui/USelection.h"
+#include "search/USelection.h"
 
 namespace torvanel {
 

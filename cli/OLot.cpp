@@ -24,7 +24,7 @@
 #include "cli/UStatutsSortie.h"
 #include "cli/UTirage.h"
 #include "cli/UVerificationLot.h"
-#include "ui/UTraduction.h"
+#include "common/UTraduction.h"
 
 namespace torvanel {
 

@@ -16,7 +16,7 @@
 #include <optional>
 #include <ostream>
 
-#include "ui/USelection.h"
+#include "search/USelection.h"
 
 namespace torvanel {
 

@@ -11,8 +11,8 @@
 
 #include "cli/UMessages.h"
 #include "cli/UStatutsSortie.h"
-#include "ui/UTextesDuJeu.h"
-#include "ui/UTraduction.h"
+#include "common/UTextesDuJeu.h"
+#include "common/UTraduction.h"
 
 namespace torvanel {
 

@@ -8,8 +8,8 @@
 
 #include "cli/UMessages.h"
 #include "cli/UValeurRefusee.h"
-#include "ui/UJson.h"
-#include "ui/UTraduction.h"
+#include "common/UJson.h"
+#include "common/UTraduction.h"
 
 namespace torvanel {
 

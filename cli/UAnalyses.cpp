@@ -16,7 +16,7 @@
 #include "cli/UReserve.h"
 #include "cli/UStatutsSortie.h"
 #include "cli/UValeurRefusee.h"
-#include "ui/UTraduction.h"
+#include "common/UTraduction.h"
 
 namespace torvanel {
 

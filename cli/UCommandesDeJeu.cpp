@@ -11,12 +11,12 @@
 #include "cli/UStatutsSortie.h"
 #include "cli/UTirage.h"
 #include "cli/UValeurRefusee.h"
+#include "common/UTextesDuJeu.h"
+#include "common/UTraduction.h"
 #include "jeu/OPartie.h"
 #include "jeu/UTirageAuSort.h"
 #include "jeu/UTirageParDifficulte.h"
 #include "search/ODifficulte.h"
-#include "ui/UTextesDuJeu.h"
-#include "ui/UTraduction.h"
 
 namespace torvanel {
 

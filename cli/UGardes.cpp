@@ -7,7 +7,7 @@
 
 #include "cli/UMessages.h"
 #include "cli/UStatutsSortie.h"
-#include "ui/UTraduction.h"
+#include "common/UTraduction.h"
 
 namespace torvanel {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "cli/UMessages.h"
+#include "common/UTraduction.h"
 #include "trees/UExpression.h"
 #include "trees/UTexteEtapes.h"
-#include "ui/UTraduction.h"
 
 namespace torvanel {
 

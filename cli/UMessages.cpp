@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ui/UReglagesRegionaux.h"
+#include "common/UReglagesRegionaux.h"
 
 namespace torvanel {
 

@@ -4,7 +4,7 @@
 // window's French ("solution n°", "Noeuds visités", shared with the window through
 // TORVANEL_TEXTE), the help and the errors in English. Each is marked _() (or _n() for a count),
 // and the catalogs po/fr.po and po/en.po carry each into the other language, so that the program
-// speaks one language at a time: the window's (LangueDesMessages, ui/UReglagesRegionaux.h).
+// speaks one language at a time: the window's (LangueDesMessages, common/UReglagesRegionaux.h).
 // Until ParlerLaLangueDesMessages is called, as in the tests, every text stays as written.
 #pragma once
 
@@ -23,7 +23,7 @@ constexpr const char* N_(const char* texte) {
 const char* _(const char* texte);
 // The form of the text for that count: singular or plural, as the language spoken has them.
 const char* _n(const char* singulier, const char* pluriel, std::uint64_t n);
-// _() as the window's behaviour takes its translation (a TTraduction, ui/UTraduction.h).
+// _() as the window's behaviour takes its translation (a TTraduction, common/UTraduction.h).
 inline std::string Traduire(const char* texte) {
   return _(texte);
 }

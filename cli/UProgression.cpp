@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "cli/UMessages.h"
-#include "ui/UTraduction.h"
+#include "common/UTraduction.h"
 
 namespace torvanel {
 

@@ -7,8 +7,8 @@
 
 #include "cli/UMessages.h"
 #include "cli/UValeurRefusee.h"
-#include "ui/UNombres.h"
-#include "ui/UTraduction.h"
+#include "common/UNombres.h"
+#include "common/UTraduction.h"
 
 namespace torvanel {
 

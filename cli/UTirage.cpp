@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "cli/UValeurRefusee.h"
+#include "common/UNombres.h"
 #include "search/ODifficulte.h"
 #include "trees/OTorvanel.h"
 #include "trees/UExpression.h"
 #include "trees/UTexteEtapes.h"
-#include "ui/UNombres.h"
 
 namespace torvanel {
 

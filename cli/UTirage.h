@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "search/ODynaSol2.h"
-#include "ui/USelection.h"
+#include "search/USelection.h"
 
 namespace torvanel {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "cli/UMessages.h"
+#include "common/UTraduction.h"
 #include "search/UPosition.h"
-#include "ui/UTraduction.h"
 
 namespace torvanel {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/UNombres.h"
+#include "common/UNombres.h"
 
 namespace torvanel {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "cli/UMessages.h"
+#include "common/UTextesDuJeu.h"
 #include "search/UOperations.h"
-#include "ui/UTextesDuJeu.h"
 
 namespace torvanel {
 

@@ -12,7 +12,7 @@
 #include "cli/UGardes.h"
 #include "cli/UInterruption.h"
 #include "cli/UMessages.h"
-#include "ui/UReglagesRegionaux.h"
+#include "common/UReglagesRegionaux.h"
 
 int main(int argc, char* argv[]) {
   torvanel::ReserverDescripteursStandard();

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "search/UOperations.h"
+#include "search/USelection.h"
 #include "trees/UExpression.h"
-#include "ui/USelection.h"
 
 namespace torvanel {
 

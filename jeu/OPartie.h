@@ -7,7 +7,7 @@
 // whether the clock had run out. The best possible (Meilleur) comes from the solver
 // (TSolutionDynamique), searched once on first request: a simplest best calculation is the first
 // kept one with the fewest steps, and the distinct calculations are counted by the selection the
-// window uses (Selectionner, ui/USelection.h).
+// window uses (Selectionner, search/USelection.h).
 // Hints are taken in turn (IndiceSuivant); the game counts them for the verdict.
 #pragma once
 

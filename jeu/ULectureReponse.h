@@ -84,7 +84,7 @@ struct TReponseLue {
 TReponseLue LireReponse(std::string_view reponse, const TTirage& tirage);
 
 // The step "a op b" as the step lines write it, for a fault's wording (TexteFaute,
-// ui/UTextesDuJeu.h).
+// common/UTextesDuJeu.h).
 std::string TexteOperation(const TPasJoue& pas);
 
 }  // namespace torvanel

@@ -28,7 +28,7 @@ fuzzer() {
 }
 
 fuzzer LireEntier_fuzz 64 "12" "  -0x7FFFFFFFFFFFFFFF" "\$1f" "-9223372036854775808" "+0X10" \
-  -- ui/UNombres.cpp
+  -- common/UNombres.cpp
 # Seeds: six small tiles and a target, then one with a raw 64-bit tile.
 fuzzer Recensement_fuzz 96 '\x06\x03\x19\x03\x32\x03\x4b\x03\x64\x03\x03\x03\x06\x02\x38' \
   '\x06\x00\x7f\xff\xff\xff\xff\xff\xff\xff\x03\x02\x03\x02\x03\x00\x03\x00\x03\x00\x03\x05' \

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Tirages.h"
-#include "ui/USelection.h"
+#include "search/USelection.h"
 
 namespace torvanel {
 namespace {

@@ -5,9 +5,9 @@
 #include <random>
 
 #include "Tirages.h"
+#include "common/UTextesDuJeu.h"
+#include "search/USelection.h"
 #include "trees/UExpression.h"
-#include "ui/USelection.h"
-#include "ui/UTextesDuJeu.h"
 
 #include <cstdint>
 #include <string>

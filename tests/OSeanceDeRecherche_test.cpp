@@ -1,4 +1,4 @@
-#include "ui/OSeanceDeRecherche.h"
+#include "common/OSeanceDeRecherche.h"
 
 #include <gtest/gtest.h>
 

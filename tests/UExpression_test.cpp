@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "search/ODynaSol2.h"
+#include "search/USelection.h"
 #include "tests/Tirages.h"
-#include "ui/USelection.h"
 
 #include "Arbres.h"
 

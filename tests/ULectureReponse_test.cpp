@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Tirages.h"
+#include "common/UTextesDuJeu.h"
 #include "search/UOperations.h"
 #include "trees/UExpression.h"
-#include "ui/UTextesDuJeu.h"
 
 namespace torvanel {
 namespace {

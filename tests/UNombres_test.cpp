@@ -1,4 +1,4 @@
-#include "ui/UNombres.h"
+#include "common/UNombres.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/USelection.h"
+#include "search/USelection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/UTraduction.h"
+#include "common/UTraduction.h"
 
 #include <gtest/gtest.h>
 

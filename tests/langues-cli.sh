@@ -96,7 +96,7 @@ if command -v xgettext >/dev/null; then
   trap 'rm -rf "$dossier"' EXIT
   (cd "$sources" && xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ \
     --keyword=_n:1,2 --keyword=TORVANEL_TEXTE:2 -o "$dossier/modele.pot" \
-    cli/*.cpp ui/OSeanceDeRecherche.h ui/UTextesDuJeu.h ui/UTextesDuJeu.cpp 2>/dev/null)
+    cli/*.cpp common/OSeanceDeRecherche.h common/UTextesDuJeu.h common/UTextesDuJeu.cpp 2>/dev/null)
   msgcat --use-first -o "$dossier/tout.po" "$sources/po/en.po" "$sources/po/fr.po"
   if ! msgcmp "$dossier/tout.po" "$dossier/modele.pot"; then
     echo "texts without a translation (above)"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "ui/UNombres.h"
-#include "ui/UTextesDuJeu.h"
+#include "common/UNombres.h"
+#include "common/UTextesDuJeu.h"
 
 namespace torvanel {
 

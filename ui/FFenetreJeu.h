@@ -14,10 +14,10 @@
 #include <optional>
 #include <string>
 
+#include "common/UTraduction.h"
 #include "jeu/OPartie.h"
 #include "jeu/UTirageAuSort.h"
 #include "ui/UControles.h"
-#include "ui/UTraduction.h"
 
 namespace torvanel {
 

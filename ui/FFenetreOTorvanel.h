@@ -1,16 +1,16 @@
 // The main window's behaviour: a search on the seven input texts, its report and best result,
 // the choice and order of the solutions offered, and the paging through them. The handlers read
-// their controls, hand what they read to the search session (ui/OSeanceDeRecherche.h), and write
-// its answers into their controls. They reach the window only through the controls of
+// their controls, hand what they read to the search session (common/OSeanceDeRecherche.h), and
+// write its answers into their controls. They reach the window only through the controls of
 // UControles, so they run the same behind the Qt window and in the tests.
 #pragma once
 
 #include <array>
 #include <string>
 
-#include "ui/OSeanceDeRecherche.h"
+#include "common/OSeanceDeRecherche.h"
+#include "common/UTraduction.h"
 #include "ui/UControles.h"
-#include "ui/UTraduction.h"
 
 namespace torvanel {
 

@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "common/UJson.h"
+#include "common/UNombres.h"
+#include "common/UTextesDuJeu.h"
 #include "jeu/UTirageAuSort.h"
 #include "trees/OTorvanel.h"
 #include "trees/UExpression.h"
-#include "ui/UJson.h"
-#include "ui/UNombres.h"
-#include "ui/UTextesDuJeu.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>

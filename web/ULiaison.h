@@ -1,5 +1,5 @@
 // What the web page asks of the engine, in texts: the window's search session
-// (ui/OSeanceDeRecherche.h) for the search, its report and its best result, and for the kept
+// (common/OSeanceDeRecherche.h) for the search, its report and its best result, and for the kept
 // solutions chosen and ordered as the window's check boxes choose them, each read on request as
 // steps and one expression. Every answer is a JSON object for the page's script,
 // which computes nothing of its own.
@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/OSeanceDeRecherche.h"
+#include "common/UTraduction.h"
 #include "jeu/OPartie.h"
-#include "ui/OSeanceDeRecherche.h"
-#include "ui/UTraduction.h"
 
 namespace torvanel {
 

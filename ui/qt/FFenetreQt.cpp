@@ -11,7 +11,7 @@
 #include <exception>
 #include <limits>
 
-#include "ui/UReglagesRegionaux.h"
+#include "common/UReglagesRegionaux.h"
 #include "ui/qt/FFenetreJeuQt.h"
 
 namespace torvanel {

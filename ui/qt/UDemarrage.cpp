@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/UReglagesRegionaux.h"
+#include "common/UReglagesRegionaux.h"
 
 namespace torvanel {
 

@@ -1,4 +1,4 @@
-#include "ui/UReglagesRegionaux.h"
+#include "common/UReglagesRegionaux.h"
 
 #include <langinfo.h>
 #include <locale.h>

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/UTraduction.h"
 #include "jeu/OPartie.h"
-#include "ui/UTraduction.h"
 
 namespace torvanel {
 

@@ -1,4 +1,4 @@
-#include "ui/UTextesDuJeu.h"
+#include "common/UTextesDuJeu.h"
 
 #include "jeu/ULectureReponse.h"
 

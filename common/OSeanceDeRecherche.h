@@ -1,6 +1,6 @@
 // One search and the reading of its results, without a window: the seven texts read as the
 // window's boxes are, the solver run and timed, the report and the best result in the user's
-// language, the kept solutions chosen and ordered (ui/USelection.h), and the place of the one
+// language, the kept solutions chosen and ordered (search/USelection.h), and the place of the one
 // shown among them. The window's handlers (TForm1) read their controls, ask it, and write what it
 // answers into their controls; torvanel-cli and the web page ask it the same and write the
 // answers their own way.
@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "common/UNombres.h"
+#include "common/UTraduction.h"
 #include "search/ODynaSol2.h"
-#include "ui/UNombres.h"
-#include "ui/USelection.h"
-#include "ui/UTraduction.h"
+#include "search/USelection.h"
 
 namespace torvanel {
 

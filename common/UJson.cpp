@@ -1,4 +1,4 @@
-#include "ui/UJson.h"
+#include "common/UJson.h"
 
 namespace torvanel {
 
