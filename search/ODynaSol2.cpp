@@ -1,5 +1,6 @@
 #include "search/ODynaSol2.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "search/ORecensement.h"
@@ -103,6 +104,8 @@ TSolutionDynamique& TSolutionDynamique::operator=(TSolutionDynamique&&) noexcept
 void TSolutionDynamique::Resoudre() {
   FArbres.clear();
   FPositions.clear();
+  FNbCalculsDistincts.reset();
+  FCalculsDistincts.reset();
   FRecensement = std::make_unique<TRecensement>(FPlaquettes, FValeurCible);
 }
 
@@ -116,6 +119,22 @@ std::int64_t TSolutionDynamique::MeilleureValeur() const {
   return FRecensement ? FRecensement->MeilleureValeur() : 0;
 }
 
+int TSolutionDynamique::NbCalculsDistincts() const {
+  if (!FNbCalculsDistincts) {
+    FNbCalculsDistincts = FRecensement ? FRecensement->NbCalculsDistincts() : 0;
+  }
+  return *FNbCalculsDistincts;
+}
+
+const std::vector<TCalculDistinct>& TSolutionDynamique::CalculsDistincts() const {
+  if (!FCalculsDistincts) {
+    FCalculsDistincts = FRecensement ? PremiersCalculs(FPlaquettes, FRecensement->ValeursGardees(),
+                                                       NbCalculsDistincts())
+                                     : std::vector<TCalculDistinct>{};
+  }
+  return *FCalculsDistincts;
+}
+
 std::vector<std::int64_t> TSolutionDynamique::ValeursGardees() const {
   return FRecensement ? FRecensement->ValeursGardees() : std::vector<std::int64_t>{};
 }
@@ -124,6 +143,14 @@ TPosition TSolutionDynamique::PositionSolution(int i) const {
   assert(i >= 0 && i < NbSolutions());
   if (i == 0) {
     return FRecensement->Premiere();
+  }
+  if (FPositions.empty() && FCalculsDistincts) {
+    const auto calcul =
+        std::lower_bound(FCalculsDistincts->begin(), FCalculsDistincts->end(), i,
+                         [](const TCalculDistinct& c, int rang) { return c.Rang < rang; });
+    if (calcul != FCalculsDistincts->end() && calcul->Rang == i) {
+      return calcul->Place;
+    }
   }
   if (FPositions.empty()) {
     FPositions = FRecensement->Positions();

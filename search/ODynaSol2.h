@@ -23,8 +23,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "search/OCalculsDistincts.h"
 #include "search/UCombinat.h"
 #include "search/UExpressionPrefixe.h"
 #include "search/ULecture.h"
@@ -84,17 +86,25 @@ class TNoeudInfoParcours {
   // The origins of the operation's two operands, in the order its expression writes them.
   std::array<TOrigine, 2> Operandes(const TNoeudInfoParcours& parent) const;
 
+  // What the step is: set when the state is made (Enfant) or stepped to (PasserAuSuivant).
   TPaire Paire = {0, 0};
   TOperation Operation = opAucune;
-  int NbArbres = 0;  // the numbers available, each the value of one expression tree
+  int NbArbres = 0;    // the numbers available, each the value of one expression tree: one fewer
+                       // than the parent's
+  int Profondeur = 0;  // the parent's plus one
+
+  // Copied from the parent, once per pair (RecopierParent): its numbers but the pair's second,
+  // those behind it one place down; the result slot's origin is this state's operation.
+  std::array<std::int64_t, MaxPlaquettes> Valeurs{};
+  std::array<TOrigine, MaxPlaquettes> Origines{};
+
+  // Set by the operation, at each sibling (Appliquer): the result's value in Valeurs[Paire[0]],
+  // and these.
+  bool Valide = true;
+  bool Inversee = false;  // the expression writes the pair's second number first
   // Set once the list is filled and the operation applied. Every state is, from the moment it is
   // made (the root has nothing to apply), so Combiner on a made state does nothing.
   bool DejaCombine = false;
-  bool Valide = true;
-  bool Inversee = false;  // the expression writes the pair's second number first
-  int Profondeur = 0;
-  std::array<std::int64_t, MaxPlaquettes> Valeurs{};
-  std::array<TOrigine, MaxPlaquettes> Origines{};
 
  private:
   void RecopierParent(const TNoeudInfoParcours& parent);
@@ -138,6 +148,11 @@ class TPile {
 
 // The solver: what the walk produces, computed without visiting the states one by one.
 //
+// Where it lives: its search and its counts here (ODynaSol2.cpp); its readers of kept solutions,
+// Solution and Lire, with the routes they take, in OLectureDesGardees.cpp, beside the walk and
+// the replay they read through; the deleter of its replay (TLibererRelecture) in ORelecture.cpp,
+// where the replay is known; its different calculations in OCalculsDistincts.
+//
 // Threads: one solver to one thread at a time, const or not. Its const readers of kept solutions
 // fill mutable caches as they go (the replay's states, the kept places, the trees handed out),
 // so two threads reading one const solver race. Each thread makes its own solver, or the
@@ -165,6 +180,11 @@ class TSolutionDynamique {
 
   int NbNoeuds() const;
   int NbSolutions() const;
+  // The different calculations among the kept solutions (trees/OFormeNormale.h): how many, and
+  // the first kept of each in the order kept, found on first request and kept. Reading one of
+  // those by its rank replays its place alone.
+  int NbCalculsDistincts() const;
+  const std::vector<TCalculDistinct>& CalculsDistincts() const;
   // The value of the first kept expression; 0 when nothing is kept.
   std::int64_t MeilleureValeur() const;
   // Every value kept: one, or two equally close on either side of the target, the lower first.
@@ -186,8 +206,11 @@ class TSolutionDynamique {
     void operator()(TRelecture* relecture) const;
   };
   mutable std::unique_ptr<TRelecture, TLibererRelecture> FRelecture;
-  // Every kept state's place, listed only once a caller asks for more than the first.
+  // Every kept state's place, listed only once a caller asks for more than the first and the
+  // first of each calculation.
   mutable std::vector<TPosition> FPositions;
+  mutable std::optional<int> FNbCalculsDistincts;
+  mutable std::optional<std::vector<TCalculDistinct>> FCalculsDistincts;
   // The trees handed out by Solution, by index; a map, so that they never move.
   mutable std::map<int, TArbreSolution> FArbres;
 };

@@ -7,6 +7,7 @@
 #include <optional>
 #include <tuple>
 
+#include "search/OCalculsDistincts.h"
 #include "search/OGroupes.h"
 #include "search/OInversion.h"
 #include "search/OPlusProche.h"
@@ -188,6 +189,10 @@ std::vector<TPosition> TRecensement::Positions() {
   assert(positions.size() == static_cast<std::size_t>(FNbGardes));
   TrierPositions(positions);
   return positions;
+}
+
+int TRecensement::NbCalculsDistincts() {
+  return torvanel::NbCalculsDistincts(FGroupes, FInversion, FValeursGardees);
 }
 
 }  // namespace torvanel

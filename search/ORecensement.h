@@ -49,6 +49,8 @@ class TRecensement {
 
   // The place of every kept state, in the walk's order.
   std::vector<TPosition> Positions();
+  // The different calculations of the kept states (search/OCalculsDistincts.h).
+  int NbCalculsDistincts();
 
  private:
   // What the search builds lives as long as the search: it all goes on one arena, which

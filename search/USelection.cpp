@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <tuple>
-#include <unordered_set>
-
-#include "trees/OFormeNormale.h"
 
 namespace torvanel {
 
@@ -16,8 +13,8 @@ struct TRetenue {
 };
 
 // One line per operation; a lone tile takes none.
-int NbEtapes(const TArbreSolution& arbre) {
-  return (arbre.NbNoeuds() - 1) / 2;
+int NbEtapes(const TExpressionPrefixe& expression) {
+  return static_cast<int>(expression.NbTermes - 1) / 2;
 }
 
 }  // namespace
@@ -31,17 +28,17 @@ TSelection Selectionner(const TSolutionDynamique& solveur, TOptionsSelection opt
   // The members of a class have the same leaves, hence the same number of steps, so a class's
   // first member is also its first among the simplest.
   std::vector<TRetenue> retenues;
-  if (!options.Distinctes) {
-    retenues.reserve(static_cast<std::size_t>(solveur.NbSolutions()));  // no doubling past the need
-  }
-  std::unordered_set<TFormeNormale> classes;
-  solveur.Lire(TDemande::Toutes(), [&](const TSolutionLue& solution) {
-    const TArbreSolution arbre = solution.Arbre();
-    if (!options.Distinctes || classes.insert(TFormeNormale(arbre)).second) {
-      retenues.push_back({solution.Rang(), NbEtapes(arbre)});
+  if (options.Distinctes) {
+    for (const TCalculDistinct& calcul : solveur.CalculsDistincts()) {
+      retenues.push_back({calcul.Rang, calcul.NbEtapes});
     }
-    return true;
-  });
+  } else {
+    retenues.reserve(static_cast<std::size_t>(solveur.NbSolutions()));  // no doubling past the need
+    solveur.Lire(TDemande::Toutes(), [&](const TSolutionLue& solution) {
+      retenues.push_back({solution.Rang(), NbEtapes(solution.ExpressionPrefixe())});
+      return true;
+    });
+  }
 
   // Step 2. By step count, then in the order found. (Not std::stable_sort: libstdc++ 12's uses
   // std::get_temporary_buffer, which newer clangs warn of.)

@@ -3,8 +3,9 @@
 // first ("Les plus simples d'abord", --simplest).
 //
 // The kept expressions are read in turn and none is held: a draw may keep hundreds of thousands.
-// What is kept is an index and a step count per solution shown, and with --distinct one normal
-// form per class; every solution in the order found needs nothing kept.
+// What is kept is an index and a step count per solution shown; with --distinct the solver finds
+// the first of each calculation without reading the others (search/OCalculsDistincts.h), and
+// every solution in the order found needs nothing kept.
 #pragma once
 
 #include <span>

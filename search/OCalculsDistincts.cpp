@@ -1,0 +1,372 @@
+#include "search/OCalculsDistincts.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cassert>
+#include <tuple>
+#include <unordered_map>
+
+#include "search/OFormesNormales.h"
+#include "search/UOperations.h"
+#include "search/UOrdreDesEnfants.h"
+
+namespace torvanel {
+
+namespace {
+
+// The form of the expression the step writes: the larger operand of a - or a / first, as the
+// walk's expressions do.
+TForme FormeDuPas(TFormesNormales& formes, TForme premier, TOperation operation, TForme second,
+                  bool inversee) {
+  return inversee ? formes.Combiner(second, operation, premier)
+                  : formes.Combiner(premier, operation, second);
+}
+
+// The forms of the expressions that make a group into a value, remembered by group and value.
+class TFormesDesGroupes {
+ public:
+  TFormesDesGroupes(const TValeursDesGroupes& groupes, TInversion& inversion,
+                    TFormesNormales& formes);
+
+  // The group whose tiles have the same values in the same order, the first such: it has the
+  // same expressions, written the same way, so the same forms.
+  TGroupe Representant(TGroupe groupe) const { return FRepresentants[groupe]; }
+  // Precondition: the group can be made into the value.
+  const std::vector<TForme>& Formes(TGroupe groupe, std::int64_t valeur);
+
+ private:
+  const TValeursDesGroupes& FGroupes;
+  TInversion& FInversion;
+  TFormesNormales& FFormes;
+  std::array<TGroupe, 1 << MaxPlaquettes> FRepresentants{};
+  // Node-based, so that the forms handed out stay in place while more are found.
+  std::unordered_map<TGroupeValeur, std::vector<TForme>, TGroupeValeur::THachage> FConnues;
+};
+
+TFormesDesGroupes::TFormesDesGroupes(const TValeursDesGroupes& groupes, TInversion& inversion,
+                                     TFormesNormales& formes)
+    : FGroupes(groupes), FInversion(inversion), FFormes(formes) {
+  const auto memesValeurs = [&](unsigned g, unsigned h) {
+    if (Taille(static_cast<TGroupe>(g)) != Taille(static_cast<TGroupe>(h))) {
+      return false;
+    }
+    for (; g != 0; g &= g - 1, h &= h - 1) {
+      if (FGroupes.Plaquette(std::countr_zero(g)) != FGroupes.Plaquette(std::countr_zero(h))) {
+        return false;
+      }
+    }
+    return true;
+  };
+  for (unsigned g = 1; g <= Tous(FGroupes.NbPlaquettes()); ++g) {
+    unsigned h = 1;
+    while (!memesValeurs(g, h)) {
+      ++h;
+    }
+    FRepresentants[g] = static_cast<TGroupe>(h);
+  }
+}
+
+const std::vector<TForme>& TFormesDesGroupes::Formes(TGroupe groupe, std::int64_t valeur) {
+  groupe = Representant(groupe);
+  const TGroupeValeur cle{groupe, valeur};
+  if (const auto connue = FConnues.find(cle); connue != FConnues.end()) {
+    return connue->second;
+  }
+  std::vector<TForme> formes;
+  if (Taille(groupe) == 1) {
+    assert(FGroupes.Plaquette(PlusBas(groupe)) == valeur);
+    formes.push_back(FFormes.Feuille(valeur));
+  } else {
+    // Last steps whose parts have the same values in the same order make the same forms.
+    using TEtape = std::tuple<TGroupe, TGroupe, TOperation, std::int64_t, std::int64_t>;
+    std::vector<TEtape> etapes;
+    for (const TDecomposition& d : FInversion.Decompositions(groupe, valeur)) {
+      etapes.emplace_back(Representant(d.Premier), Representant(d.Second), d.Operation,
+                          d.ValeurPremier, d.ValeurSecond);
+    }
+    std::sort(etapes.begin(), etapes.end());
+    etapes.erase(std::unique(etapes.begin(), etapes.end()), etapes.end());
+    for (const auto& [premier, second, operation, valeurPremier, valeurSecond] : etapes) {
+      const bool inversee = Combinaison(valeurPremier, operation, valeurSecond).Inversee;
+      const std::vector<TForme>& formesPremier = Formes(premier, valeurPremier);
+      const std::vector<TForme>& formesSecond = Formes(second, valeurSecond);
+      for (const TForme a : formesPremier) {
+        for (const TForme b : formesSecond) {
+          formes.push_back(FormeDuPas(FFormes, a, operation, b, inversee));
+        }
+      }
+    }
+    std::sort(formes.begin(), formes.end());
+    formes.erase(std::unique(formes.begin(), formes.end()), formes.end());
+  }
+  return FConnues.emplace(cle, std::move(formes)).first->second;
+}
+
+// A number of a state, with the form of its expression.
+struct TNombre {
+  std::int64_t Valeur;
+  TForme Forme;
+};
+
+// The states below a state, as the forms of its numbers in order, and how many kept ones there
+// are below it: an open-addressing table, at most half full.
+class TEtatsVus {
+ public:
+  using TCle = std::array<TForme, MaxPlaquettes - 1>;
+
+  TEtatsVus() : FCases(4096) {}
+
+  // The kept states below the state met before with those forms; -1 when none was.
+  int Trouver(const TCle& cle) const {
+    for (std::size_t c = Case(cle);; c = (c + 1) & (FCases.size() - 1)) {
+      if (FCases[c].Gardes < 0 || FCases[c].Cle == cle) {
+        return FCases[c].Gardes;
+      }
+    }
+  }
+  void Retenir(const TCle& cle, int gardes) {
+    if (2 * (FTaille + 1) > FCases.size()) {
+      Agrandir();
+    }
+    std::size_t c = Case(cle);
+    while (FCases[c].Gardes >= 0) {
+      c = (c + 1) & (FCases.size() - 1);
+    }
+    FCases[c] = {cle, gardes};
+    ++FTaille;
+  }
+
+ private:
+  struct TCase {
+    TCle Cle{};
+    int Gardes = -1;  // -1 for an empty case
+  };
+  std::size_t Case(const TCle& cle) const {
+    std::uint64_t h = 0;
+    for (const TForme forme : cle) {
+      h = (h ^ forme) * 0x9E3779B97F4A7C15u;
+    }
+    return static_cast<std::size_t>(h >> 17) & (FCases.size() - 1);
+  }
+  void Agrandir() {
+    std::vector<TCase> anciennes(2 * FCases.size());
+    anciennes.swap(FCases);
+    FTaille = 0;
+    for (const TCase& ancienne : anciennes) {
+      if (ancienne.Gardes >= 0) {
+        Retenir(ancienne.Cle, ancienne.Gardes);
+      }
+    }
+  }
+
+  std::vector<TCase> FCases;
+  std::size_t FTaille = 0;
+};
+
+class TPremiersCalculs {
+ public:
+  TPremiersCalculs(std::span<const std::int64_t> gardees, int nbCalculs)
+      : FDessous(gardees.front()), FDessus(gardees.back()), FNbCalculs(nbCalculs) {
+    Calculs.reserve(static_cast<std::size_t>(nbCalculs));
+  }
+
+  // The tiles first, then every state below the root.
+  void Chercher(const TPlaquettes& plaquettes) {
+    std::array<TNombre, MaxPlaquettes> tuiles{};
+    for (std::size_t i = 0; i < plaquettes.size(); ++i) {
+      tuiles[i] = {plaquettes[i], FFormes.Feuille(plaquettes[i])};
+      if (Garde(plaquettes[i]) &&
+          !Offrir(tuiles[i].Forme, PositionDePlaquette(static_cast<int>(i)))) {
+        return;
+      }
+    }
+    int gardes = 0;
+    switch (plaquettes.size()) {
+      case 6:
+        Marcher<6>(tuiles.data(), 0, 0, gardes);
+        return;
+      case 5:
+        Marcher<5>(tuiles.data(), 0, 0, gardes);
+        return;
+      case 4:
+        Marcher<4>(tuiles.data(), 0, 0, gardes);
+        return;
+      case 3:
+        Marcher<3>(tuiles.data(), 0, 0, gardes);
+        return;
+      case 2:
+        Marcher<2>(tuiles.data(), 0, 0, gardes);
+        return;
+      default:
+        return;  // one tile or none: nothing to combine
+    }
+  }
+
+  std::vector<TCalculDistinct> Calculs;
+
+ private:
+  bool Garde(std::int64_t valeur) const { return valeur == FDessous || valeur == FDessus; }
+
+  // Takes a kept expression of that form, at that place; false once every calculation is found.
+  bool Offrir(TForme forme, TPosition place) {
+    const int rang = FRang++;
+    if (forme >= FVues.size()) {
+      FVues.resize(std::max<std::size_t>(2 * FVues.size(), forme + 1));
+    }
+    if (!FVues[forme]) {
+      FVues[forme] = true;
+      Calculs.push_back({rang, place, FFormes.NbFeuilles(forme) - 1});
+    }
+    return static_cast<int>(Calculs.size()) < FNbCalculs;
+  }
+
+  // Whether a state with these numbers may have a kept state below it: false only when none
+  // can, so that passing over the state loses nothing. Asked of states of two or three numbers,
+  // most of the walk's; larger ones are walked.
+  template <int N>
+  bool PeutGarder(const TNombre* nombres) const {
+    const auto donne = [&](std::int64_t a, std::int64_t b) {
+      return PeutDonner(a, b, FDessous) || PeutDonner(a, b, FDessus);
+    };
+    if constexpr (N == 2) {
+      return donne(nombres[0].Valeur, nombres[1].Valeur);
+    } else if constexpr (N == 3) {
+      // The last step combines two of the numbers, or one with what the other two made.
+      constexpr int Paires[3][3] = {{0, 1, 2}, {0, 2, 1}, {1, 2, 0}};
+      for (const auto& [p, q, r] : Paires) {
+        const std::int64_t a = nombres[p].Valeur;
+        const std::int64_t b = nombres[q].Valeur;
+        const std::int64_t c = nombres[r].Valeur;
+        bool peut = donne(a, b);
+        PourChaqueOperation(a, b, [&](TOperation, TCombinaison combinaison) {
+          peut = peut || (combinaison.Acceptee && donne(combinaison.Valeur, c));
+        });
+        if (peut) {
+          return true;
+        }
+      }
+      return false;
+    } else {
+      return true;
+    }
+  }
+
+  // The children of a state of M numbers at that place and depth, and the states below them, in
+  // the walk's order; adds to gardes the kept ones below the state. False once every calculation
+  // is found.
+  template <int M>
+  bool Marcher(const TNombre* nombres, TPosition position, int profondeur, int& gardes) {
+    static_assert(M >= 2);
+    const TPosition poids = PoidsDesPas[profondeur];
+    TPosition enfant = position;  // the place of the child being made: one digit step apart
+    return PourChaquePaire(M, [&](int i, int j) {
+      std::array<TNombre, M - 1> suite;
+      for (int k = 0, l = 0; k < M; ++k) {
+        if (k != j) {
+          suite[l++] = nombres[k];
+        }
+      }
+      const TNombre a = nombres[i];
+      const TNombre b = nombres[j];
+      return PourChaqueOperation([&](auto operation) {
+        enfant += poids;
+        const TCombinaison c = Combinaison<operation()>(a.Valeur, b.Valeur);
+        if (!c.Acceptee) {
+          return true;
+        }
+        const bool garde = Garde(c.Valeur);
+        bool suivre = false;
+        if constexpr (M > 2) {
+          suite[i].Valeur = c.Valeur;
+          suivre = PeutGarder<M - 1>(suite.data());
+        }
+        if (!garde && !suivre) {
+          return true;
+        }
+        const TForme forme = FormeDuPas(FFormes, a.Forme, operation(), b.Forme, c.Inversee);
+        if (garde) {
+          ++gardes;
+          if (!Offrir(forme, enfant)) {
+            return false;
+          }
+        }
+        if constexpr (M > 2) {
+          if (suivre) {
+            suite[i].Forme = forme;
+            TEtatsVus::TCle cle;
+            cle.fill(FormeAucune);
+            for (int k = 0; k < M - 1; ++k) {
+              cle[k] = suite[k].Forme;
+            }
+            if (const int vus = FVus.Trouver(cle); vus >= 0) {
+              FRang += vus;
+              gardes += vus;
+              return true;
+            }
+            int dessous = 0;
+            if (!Marcher<M - 1>(suite.data(), enfant, profondeur + 1, dessous)) {
+              return false;
+            }
+            FVus.Retenir(cle, dessous);
+            gardes += dessous;
+          }
+        }
+        return true;
+      });
+    });
+  }
+
+  const std::int64_t FDessous;
+  const std::int64_t FDessus;
+  const int FNbCalculs;
+  TFormesNormales FFormes;
+  TEtatsVus FVus;
+  std::vector<bool> FVues;  // by form: whether a kept expression of it was met
+  int FRang = 0;            // the kept expressions met so far, in the walk's order
+};
+
+}  // namespace
+
+int NbCalculsDistincts(const TValeursDesGroupes& groupes, TInversion& inversion,
+                       std::span<const std::int64_t> gardees) {
+  TFormesNormales formes;
+  TFormesDesGroupes formesDesGroupes(groupes, inversion, formes);
+  std::vector<bool> vues;
+  int nb = 0;
+  const auto compter = [&](TForme forme) {
+    if (forme >= vues.size()) {
+      vues.resize(std::max<std::size_t>(2 * vues.size(), forme + 1));
+    }
+    nb += vues[forme] ? 0 : 1;
+    vues[forme] = true;
+  };
+  for (const std::int64_t valeur : gardees) {
+    for (unsigned g = 1; g <= Tous(groupes.NbPlaquettes()); ++g) {
+      const auto groupe = static_cast<TGroupe>(g);
+      if (formesDesGroupes.Representant(groupe) != groupe) {
+        continue;
+      }
+      if (Taille(groupe) == 1 ? groupes.Plaquette(PlusBas(groupe)) == valeur
+                              : inversion.Contient(groupe, valeur)) {
+        for (const TForme forme : formesDesGroupes.Formes(groupe, valeur)) {
+          compter(forme);
+        }
+      }
+    }
+  }
+  return nb;
+}
+
+std::vector<TCalculDistinct> PremiersCalculs(const TPlaquettes& plaquettes,
+                                             std::span<const std::int64_t> gardees, int nbCalculs) {
+  if (nbCalculs == 0) {
+    return {};
+  }
+  TPremiersCalculs premiers(gardees, nbCalculs);
+  premiers.Chercher(plaquettes);
+  assert(static_cast<int>(premiers.Calculs.size()) == nbCalculs);
+  return std::move(premiers.Calculs);
+}
+
+}  // namespace torvanel

@@ -1,0 +1,120 @@
+#include "search/OFormesNormales.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace torvanel {
+
+namespace {
+
+constexpr int TailleInitiale = 1024;
+
+// Sorts the few terms of one side of a chain in place.
+void Trier(TForme* debut, int nb) {
+  for (int k = 1; k < nb; ++k) {
+    const TForme terme = debut[k];
+    int l = k;
+    for (; l > 0 && debut[l - 1] > terme; --l) {
+      debut[l] = debut[l - 1];
+    }
+    debut[l] = terme;
+  }
+}
+
+}  // namespace
+
+TFormesNormales::TFormesNormales()
+    : FIndex(2 * TailleInitiale, FormeAucune),
+      FDecalage(64 - std::countr_zero(2u * TailleInitiale)) {
+  FFormes.reserve(TailleInitiale);
+}
+
+TForme TFormesNormales::Feuille(std::int64_t valeur) {
+  TCle cle;
+  cle.Valeur = valeur;
+  cle.NbFeuilles = 1;
+  return Trouver(cle);
+}
+
+TForme TFormesNormales::Combiner(TForme premier, TOperation operation, TForme second) {
+  assert(operation >= opAddition && operation <= opDivision);
+  const TGenre genre =
+      operation == opAddition || operation == opSoustraction ? TGenre::Somme : TGenre::Produit;
+  // The second operand of a - or a / counts its terms with the other sign: a - (c - b) adds b.
+  const bool inverse = operation == opSoustraction || operation == opDivision;
+  std::array<TForme, MaxPlaquettes> positifs;
+  std::array<TForme, MaxPlaquettes> negatifs;
+  int nbPositifs = 0;
+  int nbNegatifs = 0;
+  int nbFeuilles = 0;
+  const auto recueillir = [&](TForme forme, bool signeInverse) {
+    const TCle& operande = FFormes[forme];
+    nbFeuilles += operande.NbFeuilles;
+    assert(nbFeuilles <= MaxPlaquettes);
+    if (operande.Genre != genre) {
+      (signeInverse ? negatifs[nbNegatifs++] : positifs[nbPositifs++]) = forme;
+      return;
+    }
+    for (int k = 0; k < operande.NbPositifs; ++k) {
+      (signeInverse ? negatifs[nbNegatifs++] : positifs[nbPositifs++]) = operande.Termes[k];
+    }
+    for (int k = operande.NbPositifs; k < operande.NbPositifs + operande.NbNegatifs; ++k) {
+      (signeInverse ? positifs[nbPositifs++] : negatifs[nbNegatifs++]) = operande.Termes[k];
+    }
+  };
+  recueillir(premier, false);
+  recueillir(second, inverse);
+  TCle cle;
+  cle.Genre = genre;
+  cle.NbFeuilles = static_cast<std::uint8_t>(nbFeuilles);
+  cle.NbPositifs = static_cast<std::uint8_t>(nbPositifs);
+  cle.NbNegatifs = static_cast<std::uint8_t>(nbNegatifs);
+  std::copy_n(positifs.begin(), nbPositifs, cle.Termes.begin());
+  std::copy_n(negatifs.begin(), nbNegatifs, cle.Termes.begin() + nbPositifs);
+  Trier(cle.Termes.data(), nbPositifs);
+  Trier(cle.Termes.data() + nbPositifs, nbNegatifs);
+  return Trouver(cle);
+}
+
+std::uint64_t TFormesNormales::Hacher(const TCle& cle) {
+  std::uint64_t h = static_cast<std::uint64_t>(cle.Valeur) ^
+                    (std::uint64_t{cle.NbPositifs} << 8 | cle.NbNegatifs) << 48 ^
+                    std::uint64_t{static_cast<std::uint8_t>(cle.Genre)} << 62;
+  for (int k = 0; k < cle.NbPositifs + cle.NbNegatifs; ++k) {
+    h = (h ^ cle.Termes[k]) * 0x9E3779B97F4A7C15u;
+  }
+  return h * 0x9E3779B97F4A7C15u;
+}
+
+TForme TFormesNormales::Trouver(const TCle& cle) {
+  if (2 * (FFormes.size() + 1) > FIndex.size()) {
+    Agrandir();
+  }
+  const std::size_t masque = FIndex.size() - 1;
+  for (std::size_t c = Hacher(cle) >> FDecalage;; c = (c + 1) & masque) {
+    const TForme forme = FIndex[c];
+    if (forme == FormeAucune) {
+      FIndex[c] = static_cast<TForme>(FFormes.size());
+      FFormes.push_back(cle);
+      return FIndex[c];
+    }
+    if (FFormes[forme] == cle) {
+      return forme;
+    }
+  }
+}
+
+void TFormesNormales::Agrandir() {
+  FIndex.assign(2 * FIndex.size(), FormeAucune);
+  --FDecalage;
+  const std::size_t masque = FIndex.size() - 1;
+  for (TForme forme = 0; forme < FFormes.size(); ++forme) {
+    std::size_t c = Hacher(FFormes[forme]) >> FDecalage;
+    while (FIndex[c] != FormeAucune) {
+      c = (c + 1) & masque;
+    }
+    FIndex[c] = forme;
+  }
+}
+
+}  // namespace torvanel
