@@ -252,6 +252,64 @@ class TPremiersCalculs {
     }
   }
 
+  // What telling whether a state of three numbers, a new one w and two others y and z, may have
+  // a kept state below it needs of y and z alone: worked out once for the four operations that
+  // make w. Every set is a superset, as PeutDonner's.
+  struct TDeuxAutres {
+    bool Donnent = false;  // y and z may make a kept value by themselves
+    std::array<std::int64_t, NbOperations> Resultats{};  // what y and z make
+    int NbResultats = 0;
+    // For y then z: the values that may make a kept value with it.
+    std::array<std::array<std::int64_t, 2 * 7>, 2> Antecedents{};
+    std::array<int, 2> NbAntecedents{};
+  };
+
+  TDeuxAutres DeuxAutres(std::int64_t y, std::int64_t z) const {
+    TDeuxAutres autres;
+    autres.Donnent = PeutDonner(y, z, FDessous) || PeutDonner(y, z, FDessus);
+    PourChaqueOperation(y, z, [&](TOperation, TCombinaison c) {
+      if (c.Acceptee) {
+        autres.Resultats[static_cast<std::size_t>(autres.NbResultats++)] = c.Valeur;
+      }
+    });
+    const std::int64_t gardees[] = {FDessous, FDessus};
+    for (std::size_t k = 0; k < 2; ++k) {
+      for (std::size_t g = 0; g < (FDessous == FDessus ? 1 : 2); ++g) {
+        PourChaqueAntecedent(k == 0 ? y : z, gardees[g], [&](TOperation, std::int64_t b) {
+          autres.Antecedents[k][static_cast<std::size_t>(autres.NbAntecedents[k]++)] = b;
+        });
+      }
+    }
+    return autres;
+  }
+
+  // The last step of a kept state below [w, y, z] combines two of them, or one with what the
+  // other two made: w with what y and z made, or what w made with one of them with the other,
+  // which is then an antecedent of a kept value by that other.
+  bool PeutGarderAvec(std::int64_t w, std::int64_t y, std::int64_t z,
+                      const TDeuxAutres& autres) const {
+    const auto donne = [&](std::int64_t a, std::int64_t b) {
+      return PeutDonner(a, b, FDessous) || PeutDonner(a, b, FDessus);
+    };
+    if (autres.Donnent || donne(w, y) || donne(w, z)) {
+      return true;
+    }
+    for (int k = 0; k < autres.NbResultats; ++k) {
+      if (donne(w, autres.Resultats[static_cast<std::size_t>(k)])) {
+        return true;
+      }
+    }
+    for (std::size_t k = 0; k < 2; ++k) {
+      const std::int64_t avec = k == 0 ? z : y;  // w with the other one first
+      for (int l = 0; l < autres.NbAntecedents[k]; ++l) {
+        if (PeutDonner(w, avec, autres.Antecedents[k][static_cast<std::size_t>(l)])) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
   // The children of a state of M numbers at that place and depth, and the states below them, in
   // the walk's order; adds to gardes the kept ones below the state. False once every calculation
   // is found.
@@ -269,6 +327,18 @@ class TPremiersCalculs {
       }
       const TNombre a = nombres[i];
       const TNombre b = nombres[j];
+      // A child of three numbers keeps two of these, whatever the operation.
+      [[maybe_unused]] int autre1 = -1;
+      [[maybe_unused]] int autre2 = -1;
+      [[maybe_unused]] TDeuxAutres autres;
+      if constexpr (M == 4) {
+        for (int k = 0; k < M; ++k) {
+          if (k != i && k != j) {
+            (autre1 < 0 ? autre1 : autre2) = k;
+          }
+        }
+        autres = DeuxAutres(nombres[autre1].Valeur, nombres[autre2].Valeur);
+      }
       return PourChaqueOperation([&](auto operation) {
         enfant += poids;
         const TCombinaison c = Combinaison<operation()>(a.Valeur, b.Valeur);
@@ -279,7 +349,12 @@ class TPremiersCalculs {
         bool suivre = false;
         if constexpr (M > 2) {
           suite[i].Valeur = c.Valeur;
-          suivre = PeutGarder<M - 1>(suite.data());
+          if constexpr (M == 4) {
+            suivre =
+                PeutGarderAvec(c.Valeur, nombres[autre1].Valeur, nombres[autre2].Valeur, autres);
+          } else {
+            suivre = PeutGarder<M - 1>(suite.data());
+          }
         }
         if (!garde && !suivre) {
           return true;

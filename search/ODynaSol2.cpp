@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
+#include "search/OFormesNormales.h"
 #include "search/ORecensement.h"
 #include "search/UOrdreDesEnfants.h"
+#include "search/URoutesDeLecture.h"
 
 namespace torvanel {
 
@@ -121,17 +123,42 @@ std::int64_t TSolutionDynamique::MeilleureValeur() const {
 
 int TSolutionDynamique::NbCalculsDistincts() const {
   if (!FNbCalculsDistincts) {
-    FNbCalculsDistincts = FRecensement ? FRecensement->NbCalculsDistincts() : 0;
+    FNbCalculsDistincts = LireLesGardeesPourDistinguer(NbSolutions())
+                              ? static_cast<int>(CalculsDistincts().size())
+                              : FRecensement->NbCalculsDistincts();
   }
   return *FNbCalculsDistincts;
 }
 
 const std::vector<TCalculDistinct>& TSolutionDynamique::CalculsDistincts() const {
-  if (!FCalculsDistincts) {
-    FCalculsDistincts = FRecensement ? PremiersCalculs(FPlaquettes, FRecensement->ValeursGardees(),
-                                                       NbCalculsDistincts())
-                                     : std::vector<TCalculDistinct>{};
+  if (FCalculsDistincts) {
+    return *FCalculsDistincts;
   }
+  if (!LireLesGardeesPourDistinguer(NbSolutions())) {
+    FCalculsDistincts =
+        PremiersCalculs(FPlaquettes, FRecensement->ValeursGardees(), NbCalculsDistincts());
+    return *FCalculsDistincts;
+  }
+  // Few kept: each one read, the first of each form taken.
+  std::vector<TCalculDistinct> calculs;
+  TFormesNormales formes;
+  std::vector<bool> vues;
+  Lire(TDemande::Toutes(), [&](const TSolutionLue& solution) {
+    const TExpressionPrefixe expression = solution.ExpressionPrefixe();
+    const TForme forme = formes.Forme(expression.Prefixe());
+    if (forme >= vues.size()) {
+      vues.resize(forme + 1);
+    }
+    if (!vues[forme]) {
+      vues[forme] = true;
+      calculs.push_back({solution.Rang(), 0, formes.NbFeuilles(forme) - 1});
+    }
+    return true;
+  });
+  for (TCalculDistinct& calcul : calculs) {
+    calcul.Place = PositionSolution(calcul.Rang);
+  }
+  FCalculsDistincts = std::move(calculs);
   return *FCalculsDistincts;
 }
 

@@ -7,7 +7,7 @@ namespace torvanel {
 
 namespace {
 
-constexpr int TailleInitiale = 1024;
+constexpr int TailleInitiale = 256;
 
 // Sorts the few terms of one side of a chain in place.
 void Trier(TForme* debut, int nb) {
@@ -25,7 +25,9 @@ void Trier(TForme* debut, int nb) {
 
 TFormesNormales::TFormesNormales()
     : FIndex(2 * TailleInitiale, FormeAucune),
-      FDecalage(64 - std::countr_zero(2u * TailleInitiale)) {
+      FDecalage(64 - std::countr_zero(2u * TailleInitiale)),
+      FCombinaisons(2 * TailleInitiale),
+      FDecalageDesCombinaisons(FDecalage) {
   FFormes.reserve(TailleInitiale);
 }
 
@@ -37,6 +39,42 @@ TForme TFormesNormales::Feuille(std::int64_t valeur) {
 }
 
 TForme TFormesNormales::Combiner(TForme premier, TOperation operation, TForme second) {
+  const std::uint64_t operandes = std::uint64_t{premier} << 32 | second;
+  const std::size_t masque = FCombinaisons.size() - 1;
+  std::size_t c = ((operandes ^ operation) * 0x9E3779B97F4A7C15u) >> FDecalageDesCombinaisons;
+  for (; FCombinaisons[c].Operandes != ~std::uint64_t{0}; c = (c + 1) & masque) {
+    if (FCombinaisons[c].Operandes == operandes && FCombinaisons[c].Operation == operation) {
+      return FCombinaisons[c].Forme;
+    }
+  }
+  const TForme forme = Assembler(premier, operation, second);
+  FCombinaisons[c] = {operandes, operation, forme};
+  if (2 * ++FNbCombinaisons > FCombinaisons.size()) {
+    AgrandirLesCombinaisons();
+  }
+  return forme;
+}
+
+void TFormesNormales::AgrandirLesCombinaisons() {
+  std::vector<TCombinaisonConnue> anciennes(2 * FCombinaisons.size());
+  anciennes.swap(FCombinaisons);
+  --FDecalageDesCombinaisons;
+  const std::size_t masque = FCombinaisons.size() - 1;
+  for (const TCombinaisonConnue& connue : anciennes) {
+    if (connue.Operandes == ~std::uint64_t{0}) {
+      continue;
+    }
+    std::size_t c =
+        ((connue.Operandes ^ connue.Operation) * 0x9E3779B97F4A7C15u) >> FDecalageDesCombinaisons;
+    while (FCombinaisons[c].Operandes != ~std::uint64_t{0}) {
+      c = (c + 1) & masque;
+    }
+    FCombinaisons[c] = connue;
+  }
+}
+
+// The form made anew from the operands' terms.
+TForme TFormesNormales::Assembler(TForme premier, TOperation operation, TForme second) {
   assert(operation >= opAddition && operation <= opDivision);
   const TGenre genre =
       operation == opAddition || operation == opSoustraction ? TGenre::Somme : TGenre::Produit;
@@ -74,6 +112,22 @@ TForme TFormesNormales::Combiner(TForme premier, TOperation operation, TForme se
   Trier(cle.Termes.data(), nbPositifs);
   Trier(cle.Termes.data() + nbPositifs, nbNegatifs);
   return Trouver(cle);
+}
+
+TForme TFormesNormales::Forme(std::span<const TTermePrefixe> prefixe) {
+  // The operands of each operation follow it, the first one's whole expression first.
+  std::size_t suivant = 0;
+  const auto lire = [&](const auto& lireSousExpression) -> TForme {
+    assert(suivant < prefixe.size());
+    const TTermePrefixe terme = prefixe[suivant++];
+    if (terme.Operation == opAucune) {
+      return Feuille(terme.Valeur);
+    }
+    const TForme premier = lireSousExpression(lireSousExpression);
+    const TForme second = lireSousExpression(lireSousExpression);
+    return Combiner(premier, terme.Operation, second);
+  };
+  return lire(lire);
 }
 
 std::uint64_t TFormesNormales::Hacher(const TCle& cle) {

@@ -17,6 +17,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "search/UPlaquettes.h"
@@ -36,6 +37,8 @@ class TFormesNormales {
   TForme Feuille(std::int64_t valeur);
   // The form of the expression that writes `premier`, the operation, then `second`.
   TForme Combiner(TForme premier, TOperation operation, TForme second);
+  // The form of an expression written in prefix order, as the search hands it out.
+  TForme Forme(std::span<const TTermePrefixe> prefixe);
 
   // The tiles the form is made of, so the steps of its calculation are one fewer.
   int NbFeuilles(TForme forme) const { return FFormes[forme].NbFeuilles; }
@@ -56,15 +59,28 @@ class TFormesNormales {
     friend bool operator==(const TCle&, const TCle&) = default;
   };
 
+  // A combination already made, by its operands and operation: most are made again and again.
+  struct TCombinaisonConnue {
+    std::uint64_t Operandes = ~std::uint64_t{0};  // premier, second; all ones for an empty slot
+    TOperation Operation = opAucune;
+    TForme Forme = FormeAucune;
+  };
+
+  TForme Assembler(TForme premier, TOperation operation, TForme second);
   TForme Trouver(const TCle& cle);
   static std::uint64_t Hacher(const TCle& cle);
   void Agrandir();
+  void AgrandirLesCombinaisons();
 
   std::vector<TCle> FFormes;
   // Open addressing with linear probing over a power-of-two table of form numbers, at most half
   // full; FormeAucune marks an empty slot.
   std::vector<TForme> FIndex;
   int FDecalage;
+  // Likewise for the combinations made.
+  std::vector<TCombinaisonConnue> FCombinaisons;
+  std::size_t FNbCombinaisons = 0;
+  int FDecalageDesCombinaisons;
 };
 
 }  // namespace torvanel

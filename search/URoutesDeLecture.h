@@ -15,6 +15,13 @@
 // | --distinct, --simplest, game) |                                  | states                     |
 // |                               | the walk, offering only the      | otherwise                  |
 // |                               | kept values                      |                            |
+// | the different calculations:   | every kept one read and its      | at most                    |
+// | the first kept of each, and   | normal form made (TFormesNormales)| MaxGardesLuesParCalcul | |
+// how many (--distinct, the     |                                  | kept                       |
+// | game's and the page's count)  | the first of each from a walk    | otherwise                  |
+// |                               | over lists of forms, and how many|                            |
+// |                               | from the groups' forms           |                            |
+// |                               | (OCalculsDistincts)              |                            |
 // | a batch's run of draws of     | a table of the values the tile   | MinTiragesParTable draws   |
 // | one tile set                  | set makes (TTableDesValeurs),    | or more, and a window      |
 // |                               | each first then replayed         | within EtendueMax          |
@@ -26,6 +33,9 @@
 //   per child passed over, and when the states are many, few children are passed over.
 // - MinEtatsParGardePourRelire: listing every kept state's place, sorting the places and making
 //   each one's path again costs, per kept state, about what the walk costs for a hundred states.
+// - MaxGardesLuesParCalcul: reading a kept expression and making its form costs about a
+//   microsecond; the walk over lists of forms costs about what reading a few thousand does,
+//   whatever the number kept.
 // - MinTiragesParTable: a table's walk costs about what 30 to 60 searches do.
 // - MargeDeLaTable: the table reaches this far beyond the run's targets, so that a target whose
 //   nearest value lies that far off, on either side, is still answered from it.
@@ -41,6 +51,7 @@ namespace torvanel {
 
 inline constexpr int MaxEtatsOrdonnes = 3000;
 inline constexpr int MinEtatsParGardePourRelire = 96;
+inline constexpr int MaxGardesLuesParCalcul = 2048;
 inline constexpr std::size_t MinTiragesParTable = 32;
 inline constexpr std::int64_t MargeDeLaTable = 1024;
 
@@ -58,6 +69,11 @@ inline TRouteDeLecture RouteDeLecture(const TDemande& demande, int nbGardes, int
     return TRouteDeLecture::Relecture;
   }
   return TRouteDeLecture::Marche;
+}
+
+// Whether the different calculations of nbGardes kept expressions are found by reading them all.
+constexpr bool LireLesGardeesPourDistinguer(int nbGardes) {
+  return nbGardes <= MaxGardesLuesParCalcul;
 }
 
 // Whether a run of nbTirages draws of one tile set, whose table would span the values from bas to

@@ -47,8 +47,9 @@ std::vector<TPremier> Premiers(const std::vector<TCalculDistinct>& calculs) {
   return premiers;
 }
 
-// The solver's calculations, by each route that finds them, against the walk's. The solver is
-// asked for nothing else first, so that reading the first of each replays its place alone.
+// The solver's calculations, as it finds them and by each route on its own, against the walk's.
+// The solver is asked for nothing else first, so that reading the first of each replays its
+// place alone where the walk over forms found it.
 void ComparerAuParcours(const TTirage& tirage) {
   SCOPED_TRACE(Decrire(tirage));
   TParcours parcours(tirage.Plaquettes, tirage.Cible);
@@ -74,6 +75,7 @@ void ComparerAuParcours(const TTirage& tirage) {
   }
   // Each route on its own, and the places, against the listing of every kept state's place.
   TRecensement recensement(tirage.Plaquettes, tirage.Cible);
+  EXPECT_EQ(recensement.NbCalculsDistincts(), static_cast<int>(attendus.size()));
   const std::vector<TPosition> places = recensement.Positions();
   const std::vector<TCalculDistinct> parLaMarche = PremiersCalculs(
       tirage.Plaquettes, recensement.ValeursGardees(), static_cast<int>(attendus.size()));
