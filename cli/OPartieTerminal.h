@@ -1,10 +1,12 @@
 // torvanel-cli --play: one game in a terminal.
 //
-// The draw and its seed are shown, then the answer is read, one line from the input; "?" asks for
-// the next hint instead. When the error stream is a terminal and the game has a clock, a prompt
-// on it starts with the seconds left ("[ 27 s] > "), rewritten in place each second by a thread of
-// its own while the player types after it. Once a line is given, the verdict follows, with the
-// best possible: an answer after the clock ran out scores nothing.
+// The draw and its seed are shown, then the answer is read from the input: an expression, one
+// line, or steps, one a line ("100 + 6 = 106", or several joined by ";"), which an empty line or
+// the input's end gives; a line "?" asks for the next hint instead, and an empty line before any
+// step is passed over. When the error stream is a terminal and the game has a clock, a prompt on
+// it starts with the seconds left ("[ 27 s] > "), rewritten in place each second by a thread of
+// its own while the player types after it. Once the answer is given, the verdict follows, with
+// the best possible: an answer after the clock ran out scores nothing.
 #pragma once
 
 #include <chrono>

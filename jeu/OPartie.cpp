@@ -50,8 +50,8 @@ const TMeilleurPossible& TPartie::PlusSimple() {
   if (meilleur.NbSolutions == 0) {
     return meilleur;
   }
-  meilleur.Valeur = solveur.MeilleureValeur();
-  meilleur.Distance = Distance(meilleur.Valeur, FTirage.Cible);
+  meilleur.Valeurs = solveur.ValeursGardees();
+  meilleur.Distance = Distance(meilleur.Valeurs.front(), FTirage.Cible);
   // The first kept expression with the fewest terms, read in place without making trees: the
   // first that Selectionner puts first with PlusSimples.
   TExpressionPrefixe plusCourte;
@@ -93,10 +93,11 @@ TIndice TPartie::Indice(int rang) {
   indice.Rang = rang;
   if (rang == 1) {
     indice.Genre = TGenreIndice::Atteignable;
-    indice.Valeur = meilleur.Valeur;
+    indice.Valeurs = meilleur.Valeurs;
     indice.Distance = meilleur.Distance;
   } else if (rang == 2) {
     indice.Genre = TGenreIndice::NbEtapes;
+    indice.Distance = meilleur.Distance;
     indice.NbEtapes = static_cast<int>(meilleur.Etapes.size());
   } else {
     indice.Genre = TGenreIndice::Etape;

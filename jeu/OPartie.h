@@ -30,7 +30,8 @@ int Points(std::uint64_t distance);
 
 // The best answers of the draw, as the solver finds them.
 struct TMeilleurPossible {
-  std::int64_t Valeur = 0;
+  // Every best value, the lower first: one, or two equally close on either side of the target.
+  std::vector<std::int64_t> Valeurs;
   std::uint64_t Distance = 0;
   int NbSolutions = 0;   // the expressions kept
   int NbDistinctes = 0;  // the different calculations among them
@@ -51,10 +52,11 @@ enum class TGenreIndice : std::uint8_t {
 struct TIndice {
   int Rang = 0;  // from 1
   TGenreIndice Genre = TGenreIndice::Atteignable;
-  // Hint 1: the best value and its distance (0: "Le compte est bon" is possible).
-  std::int64_t Valeur = 0;
+  // Hint 1: the best values, as TMeilleurPossible's; hints 1 and 2: their distance (0: "Le compte
+  // est bon" is possible).
+  std::vector<std::int64_t> Valeurs;
   std::uint64_t Distance = 0;
-  int NbEtapes = 0;   // hint 2
+  int NbEtapes = 0;   // hint 2: none when a tile alone is a best answer
   std::string Etape;  // hint 3 and after: "100 + 6 = 106"
 };
 
