@@ -52,18 +52,7 @@ const TMeilleurPossible& TPartie::PlusSimple() {
   }
   meilleur.Valeurs = solveur.ValeursGardees();
   meilleur.Distance = Distance(meilleur.Valeurs.front(), FTirage.Cible);
-  // The first kept expression with the fewest terms, read in place without making trees: the
-  // first that Selectionner puts first with PlusSimples.
-  TExpressionPrefixe plusCourte;
-  plusCourte.NbTermes = plusCourte.Termes.size() + 1;
-  solveur.Lire(TDemande::Toutes(), [&](const TSolutionLue& solution) {
-    if (const TExpressionPrefixe expression = solution.ExpressionPrefixe();
-        expression.NbTermes < plusCourte.NbTermes) {
-      plusCourte = expression;
-    }
-    return plusCourte.NbTermes > 1;  // after a lone tile, none is shorter
-  });
-  const TArbreSolution arbre(plusCourte.Prefixe());
+  const TArbreSolution& arbre = *solveur.Solution(PremiereDesPlusSimples(solveur));
   meilleur.Expression = Expression(arbre);
   if (!arbre.Racine().EstFeuille()) {
     meilleur.Etapes = Etapes(arbre);

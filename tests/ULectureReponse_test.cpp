@@ -215,6 +215,36 @@ TEST(LectureReponseTest, RefusesWhatTheSolverNeverMakes) {
   }
 }
 
+// The judge words the rules' own answer: a step "a op b" of two tiles is accepted with the rules'
+// value, or refused for the rules' reason, whatever the numbers; only a product or a quotient by
+// 1 is accepted beside them. A change of a rule in search/UOperations.h changes the search and
+// the judge together.
+TEST(LectureReponseTest, JudgesEachStepByTheRulesOwnAnswer) {
+  const std::int64_t max = 9223372036854775807;
+  const std::int64_t valeurs[] = {1, -1, 2, -2, 3, 6, -6, 25, 3037000500, max, -max - 1};
+  for (std::int64_t a : valeurs) {
+    for (std::int64_t b : valeurs) {
+      for (TOperation operation = opAddition; operation <= opDivision; ++operation) {
+        const std::string reponse = std::to_string(a) + Symbole(operation) + std::to_string(b);
+        SCOPED_TRACE(reponse);
+        const TReponseLue lue = LireReponse(reponse, {{a, b}, 0});
+        const TEtapeSelonLesRegles etape = EtapeSelonLesRegles(a, operation, b);
+        if ((operation == opMultiplication && (a == 1 || b == 1)) ||
+            (operation == opDivision && b == 1)) {
+          ASSERT_TRUE(lue.Valide());
+          EXPECT_EQ(lue.Valeur, operation == opMultiplication && a == 1 ? b : a);
+        } else if (etape.Refus == TRefus::Aucun) {
+          ASSERT_TRUE(lue.Valide()) << Texte(lue.Faute);
+          EXPECT_EQ(lue.Valeur, etape.Valeur);
+        } else {
+          EXPECT_EQ(lue.Faute.Genre, TGenreFaute::EtapeRefusee);
+          EXPECT_EQ(lue.Faute.Refus, etape.Refus);
+        }
+      }
+    }
+  }
+}
+
 std::string EtapesJointes(const TArbreSolution& arbre) {
   if (arbre.Racine().EstFeuille()) {
     return Expression(arbre);
