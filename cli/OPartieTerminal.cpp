@@ -124,7 +124,7 @@ int JouerAuTerminal(TPartie& partie, const TOptionsPartieTerminal& options, std:
 
   const auto debut = options.Horloge();
   std::optional<TCompteARebours> compte;
-  if (options.Terminal) {
+  if (options.Terminal && !options.Editeur) {
     compte.emplace(erreurs, partie.Secondes(), options.Horloge, options.Intervalle);
     compte->Inviter();
   }
@@ -143,8 +143,24 @@ int JouerAuTerminal(TPartie& partie, const TOptionsPartieTerminal& options, std:
     }
     return 0;
   };
+  const auto lireLigne = [&]() -> std::optional<std::string> {
+    if (options.Editeur) {
+      const auto invite = [&] {
+        if (!partie.Secondes()) {
+          return Invite(std::nullopt);
+        }
+        const auto ecoulees =
+            std::chrono::duration_cast<std::chrono::seconds>(options.Horloge() - debut);
+        return Invite(*partie.Secondes() - static_cast<int>(ecoulees.count()));
+      };
+      return options.Editeur->Lire(invite, options.Intervalle);
+    }
+    std::string ligne;
+    return std::getline(entree, ligne) ? std::optional(ligne) : std::nullopt;
+  };
   std::string etapes;  // the step lines given so far, until a line without one
-  for (std::string ligne; std::getline(entree, ligne);) {
+  while (std::optional<std::string> lue = lireLigne()) {
+    std::string& ligne = *lue;
     if (compte) {
       compte->Lue();
     }

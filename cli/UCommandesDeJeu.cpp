@@ -6,6 +6,8 @@
 #include <sstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "cli/OPartieTerminal.h"
 #include "cli/UMessages.h"
 #include "cli/UStatutsSortie.h"
@@ -410,6 +412,11 @@ std::optional<int> ExecuterCommandeDeJeu(const std::vector<std::string>& argumen
     TOptionsPartieTerminal options;
     options.Graine = graine;
     options.Terminal = entree.ErreursSurTerminal;
+    std::optional<TLigneEditee> editeur;
+    if (options.Terminal && entree.EntreeSurTerminal) {
+      editeur.emplace(STDIN_FILENO, STDERR_FILENO);
+      options.Editeur = &*editeur;
+    }
     return JouerAuTerminal(partie, options, entree.Flux, sortie, erreurs);
   }
   std::string erreurValeurs;
