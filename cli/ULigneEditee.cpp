@@ -1,13 +1,16 @@
 #include "cli/ULigneEditee.h"
 
+#include <locale.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <wchar.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cwchar>
 
 namespace torvanel {
 
@@ -69,11 +72,29 @@ class TModeBrut {
   void (*FTaille)(int) = SIG_DFL;
 };
 
-// The columns a text takes: one per character, UTF-8's continuation bytes taking none.
+// The columns a text takes on the terminal, read as UTF-8 as the program writes: each
+// character's width (two for most of East Asia's, none for a combining one), one for a character
+// without one or a stray byte.
 std::size_t Largeur(const std::string& texte) {
+  static const locale_t Utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  const locale_t avant = Utf8 ? uselocale(Utf8) : locale_t{};
   std::size_t largeur = 0;
-  for (const char c : texte) {
-    largeur += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  std::mbstate_t etat{};
+  for (std::size_t i = 0; i < texte.size();) {
+    wchar_t caractere = 0;
+    const std::size_t n = std::mbrtowc(&caractere, texte.data() + i, texte.size() - i, &etat);
+    if (n == 0 || n > texte.size() - i) {  // a NUL, or a byte that starts no character
+      etat = {};
+      largeur += 1;
+      i += 1;
+      continue;
+    }
+    const int colonnes = wcwidth(caractere);
+    largeur += colonnes < 0 ? 1 : static_cast<std::size_t>(colonnes);
+    i += n;
+  }
+  if (Utf8) {
+    uselocale(avant);
   }
   return largeur;
 }
