@@ -151,6 +151,12 @@ TEST_F(FenetreJeuTest, JudgesTheAnswerGivesHintsAndKeepsTheRecord) {
   fenetre.boutonEffacerRecordClick();
   EXPECT_EQ(record.Texte(), "Parties : 0 · points : 0 · comptes bons : 0 · temps moyen : 0 s");
   EXPECT_EQ(memoire.Lire().Parties, 0);
+
+  // A tie: both best values named.
+  fenetre.Commencer(2, 4);  // 100 75 6 2 1 2 -> 857
+  Repondre("100 + 75");
+  ASSERT_GE(verdict.Lignes().size(), 2u);
+  EXPECT_EQ(verdict.Lignes()[1], "Meilleur possible : 856 ou 858, à 1 près, calculs distincts : 4");
 }
 
 TEST_F(FenetreJeuTest, ShowsEveryFaultInTheWindowsLanguage) {

@@ -422,6 +422,15 @@ test("a whole game: a link names it, a hint, an answer and its verdict in torvan
   const faux = await lireVerdict(page);
   assert.equal(faux[0], "Réponse invalide, 0 point : caractère 5 : 100 / 3 n'est pas une division exacte");
   assert.deepEqual(faux, verdictCli("100 / 3", ["25", "50", "75", "100", "3", "6", "952"], "fr"));
+  // A tie: both best values, as --check names them.
+  await page.goto(adresse + "#jeu-75-50-100-25-6-4-763");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "3");
+  await page.type("#reponse", "100 + 75");
+  await page.click("#valider");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "3");
+  const egalite = await lireVerdict(page);
+  assert.equal(egalite[1], "Meilleur possible : 762 ou 764, à 1 près, calculs distincts : 4");
+  assert.deepEqual(egalite, verdictCli("100 + 75", ["75", "50", "100", "25", "6", "4", "763"], "fr"));
   assert.deepEqual(page.erreurs, []);
   await page.close();
 });
