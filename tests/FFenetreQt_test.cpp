@@ -843,6 +843,24 @@ class FenetreQtTest : public QObject {
     Capture(jeu, "verdict-long");
   }
 
+  // torvanel --play: the game window opens before the main window has its place on the screen,
+  // and is whole on the screen all the same.
+  void gameWindowAtStartUpIsWholeOnTheScreen() {
+    fenetre = std::make_unique<TFenetreQt>();
+    fenetre->show();
+    fenetre->Jouer(2, 1);
+    TFenetreJeuQt* jeu = nullptr;
+    for (QWidget* fenetreOuverte : QApplication::topLevelWidgets()) {
+      if (fenetreOuverte->objectName() == "FenetreJeu" && fenetreOuverte->isVisible()) {
+        jeu = dynamic_cast<TFenetreJeuQt*>(fenetreOuverte);
+      }
+    }
+    QVERIFY(jeu != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(jeu));
+    VerifierQueLeJeuTientSurLEcran(jeu);
+    Capture(jeu, "demarrage");
+  }
+
   // A new draw before answering, and closing the program in a game, count it as played.
   void gameWindowCountsAnAbandonedGame() {
     QSettings().remove("jeu");

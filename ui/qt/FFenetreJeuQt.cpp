@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QVBoxLayout>
@@ -28,12 +29,13 @@ constexpr int IntervalleChrono = 250;
 constexpr int HauteurPlaquette = 24;
 constexpr int HauteurCible = 30;
 constexpr int HauteurHorloge = 20;
-// The answer box holds the five steps of the longest simplest calculation; the verdict its nine
+// The answer box holds the five steps of the longest simplest calculation and the empty line
+// after them from which Enter answers; the verdict its nine
 // lines at most (the answer's, the hints taken, the best possible, the simplest on one line and
 // its five steps), in the place where the hints, two lines at first and seven at most, show
 // during the game. Where the screen is too short for it all, the verdict scrolls within no fewer
 // than three.
-constexpr int LignesReponse = 5;
+constexpr int LignesReponse = 6;
 constexpr int LignesIndices = 2;
 constexpr int LignesVerdict = 9;
 constexpr int LignesVerdictAuMoins = 3;
@@ -386,23 +388,31 @@ void TFenetreJeuQt::MontrerToutLeVerdict(std::optional<QMargins> cadre) {
 
 void TFenetreJeuQt::Placer(const QWidget& principale) {
   const QRect ecran = principale.screen()->availableGeometry();
-  const QRect voisine = principale.frameGeometry();
-  // This window will have the main window's frame, once framed itself.
-  const QMargins cadre = Cadre(principale);
+  // This window will have the main window's frame, once framed itself. A main window not framed
+  // yet has no place of its own yet either (torvanel --play): it is centred, this one too, with
+  // a title bar's height guessed for its frame.
+  const QMargins cadrePrincipal = Cadre(principale);
+  const bool voisinePlacee = !cadrePrincipal.isNull();
+  const QMargins cadre = voisinePlacee
+                             ? cadrePrincipal
+                             : QMargins(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
   MontrerToutLeVerdict(cadre);
   resize(width(), minimumSizeHint().height());
   const QSize taille = size().grownBy(cadre);
-  int x = voisine.right() + 1;
-  if (x + taille.width() > ecran.right() + 1) {
-    x = voisine.left() - taille.width();
+  QPoint place = ecran.center() + QPoint(1, 1) - QPoint(taille.width() / 2, taille.height() / 2);
+  if (voisinePlacee) {
+    const QRect voisine = principale.frameGeometry();
+    if (voisine.right() + taille.width() <= ecran.right()) {
+      place.setX(voisine.right() + 1);
+    } else if (voisine.left() - taille.width() >= ecran.left()) {
+      place.setX(voisine.left() - taille.width());
+    }
+    place.setY(voisine.top());
   }
-  if (x < ecran.left()) {
-    x = ecran.center().x() + 1 - taille.width() / 2;
-  }
-  x = std::clamp(x, ecran.left(), std::max(ecran.left(), ecran.right() + 1 - taille.width()));
-  const int y = std::clamp(voisine.top(), ecran.top(),
-                           std::max(ecran.top(), ecran.bottom() + 1 - taille.height()));
-  move(x, y);
+  move(std::clamp(place.x(), ecran.left(),
+                  std::max(ecran.left(), ecran.right() + 1 - taille.width())),
+       std::clamp(place.y(), ecran.top(),
+                  std::max(ecran.top(), ecran.bottom() + 1 - taille.height())));
 }
 
 }  // namespace torvanel
