@@ -30,11 +30,10 @@ constexpr int HauteurPlaquette = 24;
 constexpr int HauteurCible = 30;
 constexpr int HauteurHorloge = 20;
 // The answer box holds the five steps of the longest simplest calculation and the empty line
-// after them from which Enter answers; the verdict its nine
-// lines at most (the answer's, the hints taken, the best possible, the simplest on one line and
-// its five steps), in the place where the hints, two lines at first and seven at most, show
-// during the game. Where the screen is too short for it all, the verdict scrolls within no fewer
-// than three.
+// after them from which Enter answers. The verdict holds its nine lines at most (the answer's,
+// the hints taken, the best possible, the simplest on one line and its five steps) in the place
+// where the hints, two lines at first and seven at most, show during the game; it grows for
+// wrapped lines. Where the screen is too short for it all, it scrolls within no fewer than three.
 constexpr int LignesReponse = 6;
 constexpr int LignesIndices = 2;
 constexpr int LignesVerdict = 9;
