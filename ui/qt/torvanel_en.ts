@@ -67,6 +67,18 @@
         <source>Record</source>
         <translation>Record</translation>
     </message>
+    <message>
+        <source>Répondre</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Entrée</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Entrée après une étape : ligne suivante · Ctrl+Entrée : répondre</source>
+        <translation>Enter after a step: next line · Ctrl+Enter: answer</translation>
+    </message>
 </context>
 <context>
     <name>TFenetreQt</name>
@@ -345,6 +357,18 @@ and press the search button.</translation>
     <message>
         <source>%1 vaut %2, pas %3</source>
         <translation>%1 is %2, not %3</translation>
+    </message>
+    <message>
+        <source>Effacer le record ? Les parties, les points et les temps comptés jusqu&apos;ici seront perdus.</source>
+        <translation>Reset the record? The games, points and times counted so far will be lost.</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>
