@@ -309,7 +309,8 @@ async function resoudre(textes, { rang = 0, adresse = true, reponses = null, duL
 async function compterDistinctes(textes, generation) {
   await compteur().appeler("resoudre", textes);
   const reponse = await compteur().appeler("distinctes");
-  if (generation === etat.generation) {
+  // A fault in the counting engine leaves the count unsaid.
+  if (generation === etat.generation && reponse.distinctes !== undefined) {
     etat.distinctes = reponse.distinctes;
     afficherComptes();
   }
