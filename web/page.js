@@ -482,7 +482,8 @@ function afficherHorloge() {
   if (!jeu.partie) {
     return;
   }
-  const ecoulees = (performance.now() - jeu.debut) / 1000;
+  // Once answered, the clock stays as it was at the answer.
+  const ecoulees = ((jeu.fin ?? performance.now()) - jeu.debut) / 1000;
   const reste = Math.max(0, Math.ceil(jeu.partie.secondes - ecoulees));
   $("temps").max = jeu.partie.secondes;
   $("temps").value = reste;
@@ -492,7 +493,7 @@ function afficherHorloge() {
   }
 }
 
-const jeu = { partie: null, lien: null, debut: 0, minuterie: null, indices: [], verdict: null, numero: 0 };
+const jeu = { partie: null, lien: null, debut: 0, fin: null, minuterie: null, indices: [], verdict: null, numero: 0 };
 
 // Why the engine refused a game, in the page's words, with the bounds the engine gives.
 function partieRefusee(reponse) {
@@ -526,6 +527,7 @@ async function commencerPartie(reponse) {
   jeu.indices = [];
   jeu.verdict = null;
   jeu.debut = performance.now();
+  jeu.fin = null;
   $("partie").hidden = false;
   $("reponse").value = "";
   $("reponse").readOnly = false;
@@ -586,7 +588,8 @@ async function juger() {
   if (!jeu.partie || jeu.verdict) {
     return;
   }
-  const horsDelai = (performance.now() - jeu.debut) / 1000 > jeu.partie.secondes;
+  const fin = performance.now();
+  const horsDelai = (fin - jeu.debut) / 1000 > jeu.partie.secondes;
   const verdict = await moteur.appeler("juger", $("reponse").value, horsDelai);
   if (verdict.refus) {
     // Not read: the game goes on, for an answer the engine takes.
@@ -601,6 +604,7 @@ async function juger() {
   }
   $("erreur-jeu").textContent = "";
   arreterHorloge();
+  jeu.fin = fin;
   jeu.verdict = verdict;
   $("reponse").readOnly = true;
   $("valider").disabled = true;

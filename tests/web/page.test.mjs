@@ -423,6 +423,9 @@ test("a link whose parts a box would refuse, or that names no draw or game, solv
 test("a number beyond the last solution, past 32 bits too, shows no other solution", async () => {
   const page = await nouvellePage("fr");
   await ouvrir(page, "#25-50-75-100-3-6-952");
+  // The count of distinct calculations comes from another worker: waited for, so that nothing
+  // else changes.
+  await page.waitForFunction(() => document.getElementById("nb-distinctes").textContent !== "");
   const avant = await lire(page);
   for (const numero of ["12", "4294967298", "4294967297", "18446744073709551617"]) {
     await page.click("#numero", { clickCount: 3 });
@@ -519,6 +522,10 @@ test("Back to a game answered shows it as it was left, verdict and clock, never 
     hash: location.hash,
   }));
   assert.deepEqual(apres, { ...avant, partie: "1", fige: true, hash: "#jeu-2-1" });
+  // The switch of language words the verdict again; the clock stays as it was at the answer.
+  await page.click("#langue");
+  await page.waitForFunction(() => document.getElementById("verdict-points").textContent.startsWith("Your"));
+  assert.equal(await page.$eval("#horloge", (e) => e.textContent), avant.horloge);
   assert.deepEqual(page.erreurs, []);
   await page.close();
 });
