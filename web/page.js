@@ -523,6 +523,10 @@ async function commencerPartie(reponse) {
     return;
   }
   $("erreur-jeu").textContent = "";
+  // The choice of large tiles follows a game drawn by its seed.
+  for (const choix of document.querySelectorAll("input[name=grandes]")) {
+    choix.checked = reponse.grandes >= 0 ? Number(choix.value) === reponse.grandes : choix.checked;
+  }
   jeu.partie = reponse;
   jeu.indices = [];
   jeu.verdict = null;
@@ -563,10 +567,6 @@ function ouvrirPartie(description) {
   }
   const morceaux = tirageDeLAdresse("#" + description) || [];
   if (morceaux.length === 2) {
-    const choix = document.querySelector(`input[name=grandes][value="${CSS.escape(morceaux[0])}"]`);
-    if (choix) {
-      choix.checked = true;
-    }
     nouvellePartie(morceaux[0], morceaux[1]);
   } else if (morceaux.length === 7) {
     moteur.appeler("partieDuTirage", morceaux).then(commencerPartie);

@@ -538,6 +538,12 @@ test("the large tiles offered and the exact result's style are the engine's", as
   assert.equal(await page.$eval("#meilleur", (e) => e.className), "bon");
   await resoudre(page, ["1", "2", "3", "4", "5", "6", "999"]);
   assert.equal(await page.$eval("#meilleur", (e) => e.className), "");
+  // A game's link chooses its large tiles.
+  await page.goto(adresse + "#jeu-4-7");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  const quatre = await page.$$eval("input[name=grandes]", (l) => l.filter((e) => e.checked).map((e) => e.value));
+  assert.deepEqual(quatre, ["4"]);
+  assert.deepEqual(page.erreurs, []);
   await page.close();
 });
 
