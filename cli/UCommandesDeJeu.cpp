@@ -5,14 +5,17 @@
 #include <iostream>
 #include <sstream>
 #include <thread>
+#include <variant>
+
+#include <unistd.h>
 
 #include "cli/OPartieTerminal.h"
 #include "cli/UMessages.h"
 #include "cli/UStatutsSortie.h"
-#include "cli/UTirage.h"
-#include "cli/UValeurRefusee.h"
+#include "common/ULectureTirage.h"
 #include "common/UTextesDuJeu.h"
 #include "common/UTraduction.h"
+#include "common/UValeurRefusee.h"
 #include "jeu/OPartie.h"
 #include "jeu/UTirageAuSort.h"
 #include "jeu/UTirageParDifficulte.h"
@@ -58,7 +61,8 @@ const char* const AideDuJeu = N_(
     "               best distance possible, and the fault\n"
     "  --hint N     hints 1 to N: whether the target can be reached (or how close), the fewest\n"
     "               steps of a best answer, then the steps of a simplest one, one a hint\n"
-    "  --play       play a game: type an answer then Enter, or ? for a hint\n"
+    "  --play       play a game: type an expression then Enter, or its steps, one a line,\n"
+    "               then an empty line; ? for a hint\n"
     "  --clock S    with --play: S seconds to answer, 0 for no clock (default 30); a late\n"
     "               answer scores 0\n"
     "With --check and --play, exit status 0 is a valid answer whatever its points, 1 an invalid\n"
@@ -271,15 +275,14 @@ int ErreurUsage(const std::string& erreur, const TRequeteJeu& requete, std::ostr
   return SortieErreurUsage;
 }
 
-// The draw of the command line's seven values, read as --batch reads a line.
+// The draw of the command line's seven values, each read as a box reads it.
 std::optional<TTirage> LireValeurs(const TRequeteJeu& requete, std::string& erreur) {
-  std::string ligne;
-  for (const std::string& valeur : requete.valeurs) {
-    ligne += valeur + ' ';
+  TTirageLu lu = LireTirageDesTextes(requete.valeurs);
+  if (const TRefusTirage* refus = std::get_if<TRefusTirage>(&lu)) {
+    erreur = TexteRefus(*refus, Traduire);
+    return std::nullopt;
   }
-  TLigneTirage lue = LireTirage(ligne);
-  erreur = lue.Erreur.empty() ? _("expected 7 values") : lue.Erreur;
-  return lue.Tirage;
+  return std::move(std::get<TTirage>(lu));
 }
 
 std::uint64_t Graine(const TRequeteJeu& requete) {
@@ -408,7 +411,12 @@ std::optional<int> ExecuterCommandeDeJeu(const std::vector<std::string>& argumen
                    secondes == 0 ? std::nullopt : std::optional<int>(static_cast<int>(secondes)));
     TOptionsPartieTerminal options;
     options.Graine = graine;
-    options.Terminal = entree.Progression;
+    options.Terminal = entree.ErreursSurTerminal;
+    std::optional<TLigneEditee> editeur;
+    if (options.Terminal && entree.EntreeSurTerminal) {
+      editeur.emplace(STDIN_FILENO, STDERR_FILENO);
+      options.Editeur = &*editeur;
+    }
     return JouerAuTerminal(partie, options, entree.Flux, sortie, erreurs);
   }
   std::string erreurValeurs;

@@ -1,10 +1,11 @@
 #include "cli/UTirage.h"
 
 #include <algorithm>
+#include <variant>
 #include <vector>
 
-#include "cli/UValeurRefusee.h"
-#include "common/UNombres.h"
+#include "cli/UMessages.h"
+#include "common/ULectureTirage.h"
 #include "search/ODifficulte.h"
 #include "trees/OTorvanel.h"
 #include "trees/UExpression.h"
@@ -15,7 +16,6 @@ namespace torvanel {
 namespace {
 
 constexpr std::string_view Separateurs = " \t";
-constexpr std::size_t NbValeurs = MaxPlaquettes + 1;
 
 std::vector<std::string_view> Champs(std::string_view ligne) {
   std::vector<std::string_view> champs;
@@ -44,20 +44,11 @@ TLigneTirage LireTirage(std::string_view ligne) {
   if (champs.empty() || champs.front().starts_with('#')) {
     return {};
   }
-  if (champs.size() != NbValeurs) {
-    return {std::nullopt, NombreDeValeursAttendu(champs.size())};
+  TTirageLu lu = LireTirageDesTextes(champs);
+  if (const TRefusTirage* refus = std::get_if<TRefusTirage>(&lu)) {
+    return {std::nullopt, TexteRefus(*refus, Traduire)};
   }
-  TTirage tirage;
-  for (std::size_t i = 0; i < champs.size(); ++i) {
-    const std::optional<std::int64_t> valeur = LireEntier(champs[i]);
-    if (!valeur) {
-      return {std::nullopt, ValeurRefusee(i, champs[i], *RefusEntier(champs[i]))};
-    }
-    tirage.Plaquettes.push_back(*valeur);
-  }
-  tirage.Cible = tirage.Plaquettes.back();
-  tirage.Plaquettes.pop_back();
-  return {std::move(tirage), ""};
+  return {std::move(std::get<TTirage>(lu)), ""};
 }
 
 std::string LigneResultat(const TTirage& tirage, const TResultat& resultat, bool expression) {
@@ -90,14 +81,15 @@ std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, boo
                            bool noter) {
   TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
   solveur.Resoudre();
-  const TSelection montrees = Selectionner(solveur, options);
   TResultat resultat{solveur.NbNoeuds(),        solveur.NbSolutions(), std::nullopt,
                      solveur.MeilleureValeur(), std::nullopt,          std::nullopt};
   if (options.Distinctes) {
-    resultat.NbDistinctes = montrees.Taille();
+    resultat.NbDistinctes = solveur.NbCalculsDistincts();
   }
-  if (montrees.Taille() > 0) {
-    const int rangs[] = {montrees[0]};
+  if (solveur.NbSolutions() > 0) {
+    // The one the selection shows first, found without making the selection: the first kept
+    // one, which is the first of its calculation, or the first of the simplest.
+    const int rangs[] = {options.PlusSimples ? PremiereDesPlusSimples(solveur) : 0};
     solveur.Lire(TDemande::Celles(rangs), [&](const TSolutionLue& solution) {
       resultat.Montree = solution.ExpressionPrefixe();
       return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ResultatCommande.h"
+#include "TiragesRefuses.h"
 #include "cli/UTirage.h"
 #include "search/ODifficulte.h"
 
@@ -164,6 +165,12 @@ TEST(CommandesDeJeuTest, GivesTheHintsAskedFor) {
             "Indice 2 : étapes d'une meilleure réponse : 5\n"
             "Indice 3 : 1 + 1 = 2\nIndice 4 : 2 + 1 = 3\nIndice 5 : 1 + 1 = 2\n"
             "Indice 6 : 2 + 1 = 3\nIndice 7 : 3 * 3 = 9\n");
+  // A target among the tiles takes no step; two best values are both named.
+  EXPECT_EQ(Executer({"--hint", "2", "100", "75", "50", "25", "6", "3", "100"}).sortie,
+            "Indice 1 : le compte est bon est possible\n"
+            "Indice 2 : la cible est parmi les plaquettes\n");
+  EXPECT_EQ(Executer({"--hint", "1", "75", "50", "100", "25", "6", "4", "763"}).sortie,
+            "Indice 1 : au mieux 762 ou 764, à 1 près\n");
 }
 
 // A class's answers, in input order whatever the jobs, a bad line on standard error.
@@ -206,12 +213,28 @@ TEST(CommandesDeJeuTest, PlaysAGameFromTheInput) {
   EXPECT_EQ(r.erreurs, "");
   EXPECT_TRUE(
       r.sortie.starts_with("Tiles: 25 50 5 1 5 10\nTarget: 524\nSeed: 1\n"
-                           "Type one expression or its steps, then Enter; ? for a hint.\n"
+                           "Saisir une expression puis Entrée, ou ses étapes, une par ligne, "
+                           "puis une ligne vide ; ? pour un indice.\n"
                            "Indice 1 : le compte est bon est possible\n"
                            "Indice 2 : étapes d'une meilleure réponse : 3\n"
                            "Le compte est bon ! 10 points\nIndices pris : 2\n"
                            "Meilleur possible : le compte est bon, "))
       << r.sortie;
+
+  // Steps one a line, given by an empty line or the input's end, hints between them; an empty
+  // line before any step is passed over.
+  for (const char* entree : {"\n25 - 1 = 24\n?\n5 + 5 = 10\n10 * 50 = 500\n500 + 24 = 524\n\n25\n",
+                             "25 - 1 = 24; 5 + 5 = 10\n10 * 50 = 500\n500 + 24 = 524"}) {
+    SCOPED_TRACE(entree);
+    const Resultat etapes = Executer({"--play", "--seed", "1", "--clock", "0"}, entree);
+    EXPECT_EQ(etapes.statut, 0) << etapes.erreurs;
+    EXPECT_NE(etapes.sortie.find("\nLe compte est bon ! 10 points\n"), std::string::npos)
+        << etapes.sortie;
+  }
+  const Resultat etapeFausse =
+      Executer({"--play", "--seed", "1", "--clock", "0"}, "25 - 1 = 24\n24 * 5 = 100\n\n");
+  EXPECT_EQ(etapeFausse.statut, 1);
+  EXPECT_EQ(etapeFausse.erreurs, "torvanel-cli: caractère 22 : 24 * 5 vaut 120, pas 100\n");
 
   const Resultat sansReponse = Executer({"--play", "--seed", "1"}, "?\n");
   EXPECT_EQ(sansReponse.statut, 1);
@@ -250,6 +273,48 @@ TEST(CommandesDeJeuTest, RejectsBadUsageWithStatusTwo) {
             "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n");
   EXPECT_EQ(Executer({"--check"}).statut, 2);
   EXPECT_EQ(Executer({"--hint", "2", "1", "2"}).statut, 2);
+}
+
+// The seven values as the boxes read them, each one on its own: a value is never split at a space
+// nor dropped when empty, and a space after the digits is refused as a box refuses it.
+TEST(CommandesDeJeuTest, ReadsEachValueAsABoxDoes) {
+  const std::string check =
+      "; usage: torvanel-cli --check ANSWER TILE1 TILE2 TILE3 TILE4 TILE5 "
+      "TILE6 TARGET\n";
+  const std::string hint =
+      "; usage: torvanel-cli --hint N TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 "
+      "TARGET\n";
+  for (const TTirageRefuse& tirage : TiragesRefuses) {
+    SCOPED_TRACE(tirage.refus);
+    std::vector<std::string> arguments = {"--check", "1 + 2"};
+    arguments.insert(arguments.end(), tirage.textes.begin(), tirage.textes.end());
+    const Resultat verifie = Executer(arguments);
+    EXPECT_EQ(verifie.statut, 2);
+    EXPECT_EQ(verifie.erreurs, "torvanel-cli: " + std::string(tirage.refus) + check);
+    arguments[0] = "--hint";
+    arguments[1] = "1";
+    EXPECT_EQ(Executer(arguments).erreurs, "torvanel-cli: " + std::string(tirage.refus) + hint);
+  }
+  struct Cas {
+    std::vector<std::string> valeurs;
+    std::string erreur;  // empty: read
+  };
+  const Cas cas[] = {
+      {{"", "2", "3", "4", "5", "6", "7"}, "tile 1 '' is not a number"},
+      {{"1", "2", "3", "4", "5", "6 ", "7"}, "tile 6 '6 ' is not a number"},
+      {{"1", "2", "3", "4", "5", "6\t", "7"}, "tile 6 '6\\x09' is not a number"},
+      {{"1 2", "3", "4", "5", "6", "7", "8"}, "tile 1 '1 2' is not a number"},
+      {{"#1", "2", "3", "4", "5", "6", "7"}, "tile 1 '#1' is not a number"},
+      {{" 1", "2", "3", "4", "5", "6", "  7"}, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.erreur);
+    std::vector<std::string> arguments = {"--check", "1 + 2", "--"};
+    arguments.insert(arguments.end(), c.valeurs.begin(), c.valeurs.end());
+    const Resultat r = Executer(arguments);
+    EXPECT_EQ(r.erreurs, c.erreur.empty() ? "" : "torvanel-cli: " + c.erreur + check);
+    EXPECT_EQ(r.statut, c.erreur.empty() ? 0 : 2);
+  }
 }
 
 TEST(CommandesDeJeuTest, TheHelpDescribesTheGame) {
