@@ -31,6 +31,8 @@ const std::vector<TCasDuBanc>& LesCasDuBanc() {
       {"far-674499061", {{{86, 72, 84, 28, 60, 34}, 674499061}}},  // lists the groups of five
       {"far-negative", {{{97, 89, 83, 79, 73, 71}, -999999}}},     // likewise
       {"5s-125", {{{50, 100, 75, 25, 5, 5}, 125}}},  // a standard draw that keeps 20,469
+      {"2s-4s-2", {{{2, 2, 2, 4, 4, 4}, 2}}},        // keeps 230,508 in 709 calculations
+      {"1-1-2-2-3-3", {{{1, 1, 2, 2, 3, 3}, 999}}},  // repeated tiles, out of reach
   };
   return cas;
 }

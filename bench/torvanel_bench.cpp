@@ -5,7 +5,9 @@
 // one tile set from one walk, beside "tileset-draws/<label>", 900 searches of their own, and
 // "tileset-rated/<label>" does so with each game's difficulty, as torvanel-cli --batch --rate.
 // "check/<label>" judges a player's answer to a new game of each draw, the search included, and
-// "hint/<label>" takes every hint of a new game in turn.
+// "hint/<label>" takes every hint of a new game in turn. "count/<label>" solves and counts the
+// different calculations, as the page and the game do; "distinct/<label>" solves and reads the
+// first of each calculation's steps, as torvanel-cli --distinct lists them.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -29,6 +31,7 @@
 #include "search/OParcours.h"
 #include "search/ORelecture.h"
 #include "search/OTableDesValeurs.h"
+#include "search/USelection.h"
 #include "trees/UExpression.h"
 
 namespace {
@@ -117,6 +120,35 @@ void Lister(benchmark::State& state, const Cas& cas) {
   state.counters["peak_MiB"] = PicMemoireMio();
 }
 
+// The different calculations: counted alone, or chosen and each one's steps read.
+void Distinguer(benchmark::State& state, const Cas& cas, bool lister) {
+  std::int64_t calculs = 0;
+  std::size_t octets = 0;
+  for (auto _ : state) {
+    calculs = 0;
+    octets = 0;
+    for (const TTirage& tirage : cas.tirages) {
+      torvanel::TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
+      solveur.Resoudre();
+      if (!lister) {
+        calculs += solveur.NbCalculsDistincts();
+        continue;
+      }
+      const torvanel::TSelection montrees = torvanel::Selectionner(solveur, {.Distinctes = true});
+      calculs += montrees.Taille();
+      solveur.Lire(torvanel::TDemande::Celles(montrees.Choisies()),
+                   [&](const torvanel::TSolutionLue& solution) {
+                     octets += solution.Etapes().size();
+                     return true;
+                   });
+    }
+  }
+  state.counters["calculations"] = static_cast<double>(calculs);
+  if (lister) {
+    state.counters["bytes"] = static_cast<double>(octets);
+  }
+}
+
 constexpr std::int64_t PremiereCible = 100;
 constexpr std::int64_t DerniereCible = 999;
 constexpr std::int64_t MargeDesCibles = 1024;  // as the batch takes it
@@ -200,6 +232,18 @@ const int Enregistres = [] {
       return c.etiquette == std::string(etiquette);
     });
     benchmark::RegisterBenchmark((std::string("listing/") + etiquette).c_str(), Lister, *cas)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  for (const char* etiquette : {"952", "101", "7s-100", "100-8-8", "2s-4s-2", "2s-4", "5s-125",
+                                "1-1-2-2-3-3", "random-standard"}) {
+    const auto cas = std::find_if(LesCas().begin(), LesCas().end(), [&](const Cas& c) {
+      return c.etiquette == std::string(etiquette);
+    });
+    benchmark::RegisterBenchmark((std::string("count/") + etiquette).c_str(), Distinguer, *cas,
+                                 false)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("distinct/") + etiquette).c_str(), Distinguer, *cas,
+                                 true)
         ->Unit(benchmark::kMicrosecond);
   }
   for (const char* etiquette : {"952", "999", "101", "5s-125", "100-8-8", "random-standard"}) {
