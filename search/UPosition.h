@@ -6,6 +6,17 @@
 // state with six numbers has 60 children, so the digits are in base 61, padded with zeros to five
 // digits: a state comes before its descendants, and siblings come in their order. The root's tiles,
 // offered before any step, take the numbers 0 to 5, below every state's.
+//
+// For example, of six tiles, the state made by adding the first two (pair (0, 1), +: rank 0,
+// digit 1) and then multiplying, among the five numbers left, the first by the third (pair
+// (0, 2), *: rank 4 + 2 = 6, digit 7):
+//
+//   digits:   1        7        0       0    0
+//   weights:  61^4     61^3     61^2    61   1
+//   place:    1 * 13,845,841 + 7 * 226,981 = 15,434,708
+//
+// Its first child, + on the pair (0, 1) of its four numbers, is 15,434,708 + 1 * 3,721; the
+// state's sibling that divides instead (digit 8) is 15,661,689, after all of those.
 #pragma once
 
 #include <array>

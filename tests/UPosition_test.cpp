@@ -62,5 +62,15 @@ TEST(PositionTest, TheDeepestLastStateOfSixTilesStillFits) {
   EXPECT_GT(position, PositionDuChemin({chemin.data(), 1}, MaxPlaquettes));
 }
 
+// The header's worked example.
+TEST(PositionTest, WritesTheHeadersExampleAsItsDigits) {
+  const std::vector<TPas> chemin = {{{0, 1}, opAddition}, {{0, 2}, opMultiplication}};
+  EXPECT_EQ(PositionDuChemin(chemin, MaxPlaquettes), 15434708u);
+  const std::vector<TPas> enfant = {chemin[0], chemin[1], {{0, 1}, opAddition}};
+  EXPECT_EQ(PositionDuChemin(enfant, MaxPlaquettes), 15434708u + 3721u);
+  const std::vector<TPas> frere = {chemin[0], {{0, 2}, opDivision}};
+  EXPECT_EQ(PositionDuChemin(frere, MaxPlaquettes), 15661689u);
+}
+
 }  // namespace
 }  // namespace torvanel
