@@ -118,6 +118,11 @@ std::string LireTexte(const py::handle& reponse) {
   }
   PyObject* octets = PyUnicode_AsEncodedString(reponse.ptr(), "utf-8", "surrogateescape");
   if (octets == nullptr) {
+    // Another lone surrogate: its bytes as such, which no reading takes for a character.
+    PyErr_Clear();
+    octets = PyUnicode_AsEncodedString(reponse.ptr(), "utf-8", "surrogatepass");
+  }
+  if (octets == nullptr) {
     throw py::error_already_set();
   }
   return std::string(py::reinterpret_steal<py::bytes>(octets));

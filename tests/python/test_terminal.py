@@ -71,8 +71,8 @@ def test_the_best_values_and_the_whole_listing(cli):
     assert "Best result: 960, 40 away" in run
     assert result.best_values == [960]
     # Two values equally close, on either side of the target.
-    run = cli(*values([2, 2, 2, 2, 2, 2], 129)).stdout.decode()
-    both = torvanel.solve([2, 2, 2, 2, 2, 2], 129)
+    run = cli(*values([2, 2, 2, 2, 2, 2], 19)).stdout.decode()
+    both = torvanel.solve([2, 2, 2, 2, 2, 2], 19)
     assert f"Best result: {both.best_values[0]} or {both.best_values[1]}, 1 away" in run
 
 
