@@ -355,12 +355,17 @@ std::vector<py::handle> Elements(const py::handle& suite, const char* nom) {
 using namespace torvanel;
 
 PYBIND11_MODULE(torvanel, m) {
+  // Each docstring's first line is its signature, typed as the stubs type it: pybind11's own
+  // would type every argument taken as it comes as "object".
+  py::options options;
+  options.disable_function_signatures();
   m.doc() =
       "The exact solver and checker of the six-tile numbers puzzle.\n\n"
       "Combine the six tiles two at a time with +, -, * and exact /, each tile at most once, to\n"
       "reach the target or come as close as possible. solve() finds every best expression;\n"
       "check() judges an answer as the game does. solve_many() and check_many() do the same for\n"
-      "sequences, on every core.";
+      "sequences, on every core.\n\n"
+      "A puzzle is a (tiles, target) pair: six ints and an int.";
 
   py::class_<TReglesPython>(m, "Rules",
                             "The rules a puzzle is played under.\n\n"
@@ -380,7 +385,8 @@ PYBIND11_MODULE(torvanel, m) {
            }),
            py::kw_only(), py::arg("every_tile") = false, py::arg("fractions") = false,
            py::arg("negative_steps") = false,
-           "Rules(*, every_tile=False, fractions=False, negative_steps=False) -> Rules\n\n"
+           "Rules(*, every_tile: bool = False, fractions: bool = False, negative_steps: bool = False) "
+           "-> Rules\n\n"
            "Raises NotImplementedError for any rule but the default.")
       .def_property_readonly(
           "every_tile", [](const TReglesPython& r) { return r.TouteLesPlaquettes; },
@@ -497,7 +503,8 @@ PYBIND11_MODULE(torvanel, m) {
           "Solution: a simplest best calculation, the first found of those with the fewest steps.")
       .def("solutions", &TResolution::Solutions, py::kw_only(), py::arg("distinct") = false,
            py::arg("simplest") = false, py::arg("limit") = py::none(),
-           "solutions(*, distinct=False, simplest=False, limit=None) -> list[Solution]\n\n"
+           "solutions(*, distinct: bool = False, simplest: bool = False, limit: int | None = None) "
+           "-> list[Solution]\n\n"
            "The kept best calculations, as the terminal lists them: in the order found, or one\n"
            "per different calculation (distinct=True, --distinct), the fewest steps first\n"
            "(simplest=True, --simplest); at most limit of them (None: all). Only those returned\n"
@@ -588,7 +595,7 @@ PYBIND11_MODULE(torvanel, m) {
         return resolution;
       },
       py::arg("tiles"), py::arg("target"), py::kw_only(), py::arg("rules") = py::none(),
-      "solve(tiles, target, *, rules=None) -> SolveResult\n\n"
+      "solve(tiles: Sequence[int], target: int, *, rules: Rules | None = None) -> SolveResult\n\n"
       "Finds every expression of the six tiles (ints) closest to the target (an int). Raises\n"
       "ValueError for a draw the terminal refuses (not six tiles, a value beyond 64 bits),\n"
       "TypeError for values that are not ints.");
@@ -609,7 +616,8 @@ PYBIND11_MODULE(torvanel, m) {
       },
       py::arg("answer"), py::arg("tiles"), py::arg("target"), py::kw_only(),
       py::arg("rules") = py::none(),
-      "check(answer, tiles, target, *, rules=None) -> CheckResult\n\n"
+      "check(answer: str | bytes, tiles: Sequence[int], target: int, *, rules: Rules | None = "
+      "None) -> CheckResult\n\n"
       "Judges a player's answer (str or bytes) to the puzzle as the game does: an expression\n"
       "('(100 + 6) * 3 - 75 / 25', with + - * / x × ÷ − and parentheses) or its steps, one\n"
       "'a + b = c' a line or joined by '; '. The text is read, never run. An invalid answer is\n"
@@ -633,7 +641,8 @@ PYBIND11_MODULE(torvanel, m) {
       },
       py::arg("puzzles"), py::kw_only(), py::arg("rules") = py::none(),
       py::arg("jobs") = py::none(),
-      "solve_many(puzzles, *, rules=None, jobs=None) -> list[SolveResult]\n\n"
+      "solve_many(puzzles: Sequence[Puzzle], *, rules: Rules | None = None, jobs: int | None = "
+      "None) -> list[SolveResult]\n\n"
       "solve() for each (tiles, target) pair, in input order, on jobs threads (None: one per\n"
       "CPU this process may use) with the interpreter's lock released; the counts\n"
       "(distinct_count, fewest_steps, difficulty) are made there too. A draw named twice is\n"
@@ -686,7 +695,8 @@ PYBIND11_MODULE(torvanel, m) {
       },
       py::arg("answers"), py::arg("puzzles"), py::kw_only(), py::arg("rules") = py::none(),
       py::arg("best") = false, py::arg("jobs") = py::none(),
-      "check_many(answers, puzzles, *, rules=None, best=False, jobs=None) -> list[CheckResult]\n\n"
+      "check_many(answers: Sequence[str | bytes], puzzles: Sequence[Puzzle], *, rules: Rules | "
+      "None = None, best: bool = False, jobs: int | None = None) -> list[CheckResult]\n\n"
       "check() for each answer and its (tiles, target) pair, in input order, on jobs threads\n"
       "(None: one per CPU this process may use) with the interpreter's lock released. With\n"
       "best=True the best possible of every draw is searched there too (once per draw);\n"

@@ -27,7 +27,7 @@ def module_parameters(callable_):
         if parameter == "*":
             after_star = True
             continue
-        name = parameter.split(":")[0].strip()
+        name = parameter.split(":")[0].split("=")[0].strip()
         if name != "self":
             (keywords if after_star else positional).append(name)
     return positional, keywords
