@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <deque>
 #include <exception>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,15 +67,19 @@ std::string NomDuType(const py::handle& objet) {
   return py::str(objet.get_type().attr("__name__"));
 }
 
-// The terminal's wording for a value out of range ("tile 4 '...' is outside ...").
-std::int64_t LireValeur(const py::handle& objet, const std::string& nom) {
+// The terminal's wording for a value out of range ("tile 4 '...' is outside ..."): tile `rang`
+// from 1, the target for 0.
+std::int64_t LireValeur(const py::handle& objet, std::size_t rang) {
+  const auto nom = [rang] {
+    return rang == 0 ? std::string("the target") : "tile " + std::to_string(rang);
+  };
   if (!PyLong_Check(objet.ptr())) {
-    throw py::type_error(nom + " must be an int, not " + NomDuType(objet));
+    throw py::type_error(nom() + " must be an int, not " + NomDuType(objet));
   }
   int debordement = 0;
   const long long valeur = PyLong_AsLongLongAndOverflow(objet.ptr(), &debordement);
   if (debordement != 0) {
-    throw py::value_error(nom + " '" + std::string(py::str(objet)) +
+    throw py::value_error(nom() + " '" + std::string(py::str(objet)) +
                           "' is outside -9223372036854775808 ... 9223372036854775807");
   }
   return valeur;
@@ -89,10 +95,11 @@ TTirage LireTirage(const py::handle& plaquettes, const py::handle& cible) {
     throw py::value_error("expected 6 tiles, got " + std::to_string(suite.size()));
   }
   TTirage tirage;
+  tirage.Plaquettes.reserve(MaxPlaquettes);
   for (std::size_t i = 0; i < suite.size(); ++i) {
-    tirage.Plaquettes.push_back(LireValeur(suite[i], "tile " + std::to_string(i + 1)));
+    tirage.Plaquettes.push_back(LireValeur(suite[i], i + 1));
   }
-  tirage.Cible = LireValeur(cible, "the target");
+  tirage.Cible = LireValeur(cible, 0);
   return tirage;
 }
 
@@ -109,23 +116,33 @@ TTirage LirePuzzle(const py::handle& puzzle, std::size_t rang) {
 
 // The answer's bytes: a str as UTF-8, its undecodable bytes (surrogateescape) as they were read;
 // bytes as they are. The reader refuses what it cannot read, with the character where it lies.
-std::string LireTexte(const py::handle& reponse) {
-  if (py::isinstance<py::bytes>(reponse)) {
-    return std::string(py::reinterpret_borrow<py::bytes>(reponse));
+// The text is a view of the object's own bytes when it has them (kept alive by the caller), or of
+// the copy kept in `copie`.
+std::string_view LireTexte(const py::handle& reponse, std::string& copie) {
+  if (PyBytes_Check(reponse.ptr())) {
+    return {PyBytes_AS_STRING(reponse.ptr()),
+            static_cast<std::size_t>(PyBytes_GET_SIZE(reponse.ptr()))};
   }
-  if (!py::isinstance<py::str>(reponse)) {
+  if (!PyUnicode_Check(reponse.ptr())) {
     throw py::type_error("answer must be a str or bytes, not " + NomDuType(reponse));
   }
+  Py_ssize_t taille = 0;
+  if (const char* utf8 = PyUnicode_AsUTF8AndSize(reponse.ptr(), &taille)) {
+    return {utf8, static_cast<std::size_t>(taille)};
+  }
+  // A lone surrogate: the bytes surrogateescape made of an undecodable byte, or, for another,
+  // its bytes as such, which no reading takes for a character.
+  PyErr_Clear();
   PyObject* octets = PyUnicode_AsEncodedString(reponse.ptr(), "utf-8", "surrogateescape");
   if (octets == nullptr) {
-    // Another lone surrogate: its bytes as such, which no reading takes for a character.
     PyErr_Clear();
     octets = PyUnicode_AsEncodedString(reponse.ptr(), "utf-8", "surrogatepass");
   }
   if (octets == nullptr) {
     throw py::error_already_set();
   }
-  return std::string(py::reinterpret_steal<py::bytes>(octets));
+  copie = std::string(py::reinterpret_steal<py::bytes>(octets));
+  return copie;
 }
 
 std::vector<std::int64_t> Plaquettes(const TTirage& tirage) {
@@ -151,12 +168,12 @@ TSolutionPython DeLArbre(const TArbreSolution& arbre) {
 // best possible are the game's; each count made on first need.
 class TResolution {
  public:
-  explicit TResolution(TTirage tirage) : FTirage(tirage), FPartie(std::move(tirage), std::nullopt) {}
+  explicit TResolution(TTirage tirage) : FTirage(std::move(tirage)) {}
 
   const TTirage& Tirage() const { return FTirage; }
-  const TSolutionDynamique& Solveur() { return FPartie.Solveur(); }
-  const TMeilleurPossible& Meilleur() { return FPartie.Meilleur(); }
-  int NbEtapes() { return FPartie.Indice(2).NbEtapes; }
+  const TSolutionDynamique& Solveur() { return Partie().Solveur(); }
+  const TMeilleurPossible& Meilleur() { return Partie().Meilleur(); }
+  int NbEtapes() { return Partie().Indice(2).NbEtapes; }
   int Difficulte() {
     if (!FDifficulte) {
       FDifficulte = NoterTirage(FTirage.Plaquettes, FTirage.Cible, Solveur().MeilleureValeur());
@@ -171,8 +188,7 @@ class TResolution {
   }
 
   std::optional<std::int64_t> MeilleureValeur() {
-    return Solveur().NbSolutions() == 0 ? std::nullopt
-                                        : std::optional(Solveur().MeilleureValeur());
+    return Solveur().NbSolutions() == 0 ? std::nullopt : std::optional(Solveur().MeilleureValeur());
   }
   std::optional<std::uint64_t> Distance() {
     const auto valeur = MeilleureValeur();
@@ -187,8 +203,8 @@ class TResolution {
     const TSolutionDynamique& solveur = Solveur();
     const TSelection selection =
         Selectionner(solveur, {.Distinctes = distinctes, .PlusSimples = plusSimples});
-    const int nombre = static_cast<int>(
-        std::min<long long>(limite.value_or(LLONG_MAX), selection.Taille()));
+    const int nombre =
+        static_cast<int>(std::min<long long>(limite.value_or(LLONG_MAX), selection.Taille()));
     std::vector<TSolutionPython> solutions;
     solutions.reserve(static_cast<std::size_t>(nombre));
     const auto prendre = [&](const TSolutionLue& lue) {
@@ -208,8 +224,16 @@ class TResolution {
   }
 
  private:
+  // Made on first need: a batch of checks asks most draws for no best possible.
+  TPartie& Partie() {
+    if (!FPartie) {
+      FPartie.emplace(FTirage, std::nullopt);
+    }
+    return *FPartie;
+  }
+
   TTirage FTirage;
-  TPartie FPartie;
+  std::optional<TPartie> FPartie;
   std::optional<int> FDifficulte;
 };
 
@@ -316,6 +340,24 @@ void EnParallele(std::size_t nbTaches, unsigned nbFils, F tache) {
   }
 }
 
+// The hash of a draw's values, or of a puzzle object and its target, for the batches' tables.
+struct THachage {
+  static std::size_t Melanger(std::size_t h, std::uint64_t v) {
+    return (h ^ v) * 0x100000001b3ULL + (h >> 29);
+  }
+  std::size_t operator()(const std::pair<TPlaquettes, std::int64_t>& tirage) const {
+    std::size_t h = Melanger(0xcbf29ce484222325ULL, static_cast<std::uint64_t>(tirage.second));
+    for (const std::int64_t plaquette : tirage.first) {
+      h = Melanger(h, static_cast<std::uint64_t>(plaquette));
+    }
+    return h;
+  }
+  std::size_t operator()(const std::pair<PyObject*, std::int64_t>& puzzle) const {
+    return Melanger(Melanger(0xcbf29ce484222325ULL, reinterpret_cast<std::uintptr_t>(puzzle.first)),
+                    static_cast<std::uint64_t>(puzzle.second));
+  }
+};
+
 // The draws of a batch, each searched once however many puzzles name it.
 class TTirages {
  public:
@@ -330,23 +372,57 @@ class TTirages {
   const std::vector<std::shared_ptr<TResolution>>& Uniques() const { return FUniques; }
 
  private:
-  std::map<std::pair<TPlaquettes, std::int64_t>, std::shared_ptr<TResolution>> FParTirage;
+  std::unordered_map<std::pair<TPlaquettes, std::int64_t>, std::shared_ptr<TResolution>, THachage>
+      FParTirage;
   std::vector<std::shared_ptr<TResolution>> FUniques;
 };
 
-std::vector<py::handle> Elements(const py::handle& suite, const char* nom) {
-  if (py::isinstance<py::str>(suite) || !py::isinstance<py::sequence>(suite)) {
+// The items of a sequence; `garde` keeps them alive when the sequence had to be made a list.
+std::vector<py::handle> Elements(const py::handle& suite, const char* nom, py::object& garde) {
+  if (py::isinstance<py::str>(suite) || py::isinstance<py::bytes>(suite) ||
+      !PySequence_Check(suite.ptr())) {
     throw py::type_error(std::string(nom) + " must be a sequence, not " + NomDuType(suite));
   }
-  std::vector<py::handle> elements;
-  const py::sequence s = py::reinterpret_borrow<py::sequence>(suite);
-  const py::list liste(s);  // one pass over any sequence; the list keeps the items alive
-  elements.reserve(liste.size());
-  for (const py::handle element : liste) {
-    elements.push_back(element);
+  garde = py::reinterpret_steal<py::object>(PySequence_Fast(suite.ptr(), nom));
+  if (!garde) {
+    throw py::error_already_set();
   }
-  return elements;
+  const Py_ssize_t taille = PySequence_Fast_GET_SIZE(garde.ptr());
+  PyObject** elements = PySequence_Fast_ITEMS(garde.ptr());
+  return std::vector<py::handle>(elements, elements + taille);
 }
+
+// "list[int | None]: CheckResult.value for every answer.", from the field's own docstring.
+const char* DocDeColonne(const char* nom, const char* doc) {
+  static std::deque<std::string> docs;  // pybind11 keeps the pointer
+  const std::string_view texte(doc);
+  return docs
+      .emplace_back("list[" + std::string(texte.substr(0, texte.find(':'))) + "]: CheckResult." +
+                    nom + " for every answer, in input order.")
+      .c_str();
+}
+
+// The verdicts of a batch, in input order: each made a Python object only when read, and each
+// field also read for all at once, as a list.
+struct TControles {
+  std::vector<TControle> Liste;
+
+  template <typename F>
+  py::list Colonne(F champ) const {
+    py::list colonne(Liste.size());
+    for (std::size_t i = 0; i < Liste.size(); ++i) {
+      colonne[i] = champ(Liste[i]);
+    }
+    return colonne;
+  }
+  std::size_t Rang(std::ptrdiff_t rang) const {
+    const auto taille = static_cast<std::ptrdiff_t>(Liste.size());
+    if (rang < -taille || rang >= taille) {
+      throw py::index_error("CheckResults index out of range");
+    }
+    return static_cast<std::size_t>(rang < 0 ? rang + taille : rang);
+  }
+};
 
 }  // namespace
 
@@ -385,7 +461,8 @@ PYBIND11_MODULE(torvanel, m) {
            }),
            py::kw_only(), py::arg("every_tile") = false, py::arg("fractions") = false,
            py::arg("negative_steps") = false,
-           "Rules(*, every_tile: bool = False, fractions: bool = False, negative_steps: bool = False) "
+           "Rules(*, every_tile: bool = False, fractions: bool = False, negative_steps: bool = "
+           "False) "
            "-> Rules\n\n"
            "Raises NotImplementedError for any rule but the default.")
       .def_property_readonly(
@@ -522,54 +599,64 @@ PYBIND11_MODULE(torvanel, m) {
         return texte + ", solution_count=" + std::to_string(r.Solveur().NbSolutions()) + ")";
       });
 
-  py::class_<TControle>(m, "CheckResult", "The verdict on one answer, as the game gives it.")
-      .def_property_readonly(
-          "valid", [](const TControle& c) { return c.Lue.Valide(); },
-          "bool: whether the answer is a calculation of the tiles under the rules.")
-      .def_property_readonly(
-          "fault",
-          [](const TControle& c) -> std::optional<std::string> {
-            if (c.Lue.Valide()) {
-              return std::nullopt;
-            }
-            return TexteFaute(c.Lue.Faute, EnAnglais);
-          },
-          "str | None: the first fault, in the terminal's words "
-          "('character 4: 5 is used more often than it was drawn'); None when valid.")
-      .def_property_readonly(
-          "fault_kind",
-          [](const TControle& c) -> std::optional<std::string> {
-            if (c.Lue.Valide()) {
-              return std::nullopt;
-            }
-            return std::string(GenreDeFaute(c.Lue.Faute.Genre));
-          },
-          "str | None: 'unreadable', 'not_a_tile', 'used_too_often', 'inexact_division',\n"
-          "'step_refused' or 'wrong_result'; None when valid.")
-      .def_property_readonly(
-          "position",
-          [](const TControle& c) -> std::optional<int> {
-            if (c.Lue.Valide()) {
-              return std::nullopt;
-            }
-            return c.Lue.Faute.Position;
-          },
-          "int | None: the character where the fault lies, from 1, in Unicode characters.")
-      .def_property_readonly(
-          "value",
-          [](const TControle& c) -> std::optional<std::int64_t> {
-            return c.Lue.Valide() ? std::optional(c.Lue.Valeur) : std::nullopt;
-          },
-          "int | None: the answer's value; None when invalid.")
-      .def_property_readonly(
-          "distance",
-          [](const TControle& c) -> std::optional<std::uint64_t> {
-            return c.Lue.Valide() ? std::optional(c.Distance) : std::nullopt;
-          },
-          "int | None: how far the value is from the target; None when invalid.")
-      .def_property_readonly(
-          "score", [](const TControle& c) { return c.Points; },
-          "int: the show's points: 10 exact, 7 within 5, 5 within 10, else 0 (0 when invalid).")
+  // The verdict's fields, each read from one answer's CheckResult or, as a list, from a batch's
+  // CheckResults.
+  struct TChamp {
+    const char* Nom;
+    py::object (*Lire)(const TControle&);
+    const char* Doc;
+  };
+  static const TChamp champs[] = {
+      {"valid", [](const TControle& c) -> py::object { return py::bool_(c.Lue.Valide()); },
+       "bool: whether the answer is a calculation of the tiles under the rules."},
+      {"fault",
+       [](const TControle& c) -> py::object {
+         return c.Lue.Valide() ? py::object(py::none())
+                               : py::str(TexteFaute(c.Lue.Faute, EnAnglais));
+       },
+       "str | None: the first fault, in the terminal's words "
+       "('character 4: 5 is used more often than it was drawn'); None when valid."},
+      {"fault_kind",
+       [](const TControle& c) -> py::object {
+         return c.Lue.Valide() ? py::object(py::none()) : py::str(GenreDeFaute(c.Lue.Faute.Genre));
+       },
+       "str | None: 'unreadable', 'not_a_tile', 'used_too_often', 'inexact_division',\n"
+       "'step_refused' or 'wrong_result'; None when valid."},
+      {"position",
+       [](const TControle& c) -> py::object {
+         return c.Lue.Valide() ? py::object(py::none()) : py::int_(c.Lue.Faute.Position);
+       },
+       "int | None: the character where the fault lies, from 1, in Unicode characters."},
+      {"value",
+       [](const TControle& c) -> py::object {
+         return c.Lue.Valide() ? py::object(py::int_(c.Lue.Valeur)) : py::none();
+       },
+       "int | None: the answer's value; None when invalid."},
+      {"distance",
+       [](const TControle& c) -> py::object {
+         return c.Lue.Valide() ? py::object(py::int_(c.Distance)) : py::none();
+       },
+       "int | None: how far the value is from the target; None when invalid."},
+      {"score", [](const TControle& c) -> py::object { return py::int_(c.Points); },
+       "int: the show's points: 10 exact, 7 within 5, 5 within 10, else 0 (0 when invalid)."},
+  };
+
+  py::class_<TControle> controle(m, "CheckResult",
+                                 "The verdict on one answer, as the game gives it.");
+  py::class_<TControles> controles(
+      m, "CheckResults",
+      "The verdicts of check_many(), in input order: a sequence of CheckResult, each made when\n"
+      "read. Each field of CheckResult is also a field here, the list of its values for every\n"
+      "answer (results.valid: list[bool]).");
+  for (const TChamp& champ : champs) {
+    const auto lire = champ.Lire;
+    controle.def_property_readonly(
+        champ.Nom, [lire](const TControle& c) { return lire(c); }, champ.Doc);
+    controles.def_property_readonly(
+        champ.Nom, [lire](const TControles& c) { return c.Colonne(lire); },
+        DocDeColonne(champ.Nom, champ.Doc));
+  }
+  controle
       .def_property_readonly(
           "best", [](const TControle& c) { return MeilleurDe(*c.Resolution); },
           "Best: the best possible answer, searched on first request.")
@@ -579,8 +666,34 @@ PYBIND11_MODULE(torvanel, m) {
                  std::string(py::repr(py::str(TexteFaute(c.Lue.Faute, EnAnglais)))) + ")";
         }
         return "CheckResult(valid=True, value=" + std::to_string(c.Lue.Valeur) +
-               ", distance=" + std::to_string(c.Distance) +
-               ", score=" + std::to_string(c.Points) + ")";
+               ", distance=" + std::to_string(c.Distance) + ", score=" + std::to_string(c.Points) +
+               ")";
+      });
+  controles.def("__len__", [](const TControles& c) { return c.Liste.size(); })
+      .def(
+          "__getitem__",
+          [](const TControles& c, std::ptrdiff_t rang) -> const TControle& {
+            return c.Liste[c.Rang(rang)];
+          },
+          py::return_value_policy::reference_internal)
+      .def("__getitem__",
+           [](const TControles& c, const py::slice& tranche) {
+             std::size_t debut = 0, fin = 0, pas = 0, longueur = 0;
+             if (!tranche.compute(c.Liste.size(), &debut, &fin, &pas, &longueur)) {
+               throw py::error_already_set();
+             }
+             py::list liste;
+             for (std::size_t i = 0; i < longueur; ++i, debut += pas) {
+               liste.append(py::cast(c.Liste[debut]));
+             }
+             return liste;
+           })
+      .def(
+          "__iter__",
+          [](const TControles& c) { return py::make_iterator(c.Liste.begin(), c.Liste.end()); },
+          py::keep_alive<0, 1>())
+      .def("__repr__", [](const TControles& c) {
+        return "<CheckResults of " + std::to_string(c.Liste.size()) + " answers>";
       });
 
   m.def(
@@ -607,7 +720,8 @@ PYBIND11_MODULE(torvanel, m) {
         ExigerReglesParDefaut(rules);
         TControle controle;
         controle.Resolution = std::make_shared<TResolution>(LireTirage(tiles, target));
-        const std::string texte = LireTexte(answer);
+        std::string copie;
+        const std::string_view texte = LireTexte(answer, copie);
         {
           py::gil_scoped_release sansVerrou;
           controle.Juger(texte);
@@ -627,7 +741,8 @@ PYBIND11_MODULE(torvanel, m) {
       "solve_many",
       [](const py::object& puzzles, const py::object& rules, std::optional<int> jobs) {
         ExigerReglesParDefaut(rules);
-        const std::vector<py::handle> elements = Elements(puzzles, "puzzles");
+        py::object garde;
+        const std::vector<py::handle> elements = Elements(puzzles, "puzzles", garde);
         TTirages tirages;
         std::vector<std::shared_ptr<TResolution>> resolutions;
         resolutions.reserve(elements.size());
@@ -650,29 +765,67 @@ PYBIND11_MODULE(torvanel, m) {
 
   m.def(
       "check_many",
-      [](const py::object& answers, const py::object& puzzles, const py::object& rules,
-         bool best, std::optional<int> jobs) {
+      [](const py::object& answers, const py::object& puzzles, const py::object& rules, bool best,
+         std::optional<int> jobs) {
         ExigerReglesParDefaut(rules);
-        const std::vector<py::handle> reponses = Elements(answers, "answers");
-        const std::vector<py::handle> elements = Elements(puzzles, "puzzles");
+        py::object gardeReponses, gardePuzzles;
+        const std::vector<py::handle> reponses = Elements(answers, "answers", gardeReponses);
+        const std::vector<py::handle> elements = Elements(puzzles, "puzzles", gardePuzzles);
         if (reponses.size() != elements.size()) {
           throw py::value_error("expected as many answers as puzzles, got " +
                                 std::to_string(reponses.size()) + " and " +
                                 std::to_string(elements.size()));
         }
         TTirages tirages;
-        std::vector<TControle> controles(reponses.size());
-        std::vector<std::string> textes(reponses.size());
-        std::shared_ptr<TResolution> precedente;
+        TControles resultats;
+        std::vector<TControle>& controles = resultats.Liste;
+        controles.resize(reponses.size());
+        std::vector<std::string_view> textes(reponses.size());
+        std::map<std::size_t, std::string> copies;  // the texts that are not views
+        for (std::size_t i = 0; i < reponses.size(); ++i) {
+          std::string copie;
+          textes[i] = LireTexte(reponses[i], copie);
+          if (!copie.empty()) {
+            textes[i] = (copies[i] = std::move(copie));
+          }
+        }
+        // With best, each draw is searched once, however many puzzles name it. Without, the
+        // answers whose puzzles name the same tiles object (a list or tuple: nothing changes it
+        // while the lock is held and no Python code runs) and the same target share one draw,
+        // read once, which is enough for a later .best on most and costs no table of the draws.
+        std::unordered_map<std::pair<PyObject*, std::int64_t>, std::shared_ptr<TResolution>,
+                           THachage>
+            dejaLus;
         PyObject* puzzlePrecedent = nullptr;
         for (std::size_t i = 0; i < reponses.size(); ++i) {
-          // The same puzzle object again is read once.
-          if (elements[i].ptr() != puzzlePrecedent) {
-            precedente = tirages.Pour(LirePuzzle(elements[i], i));
-            puzzlePrecedent = elements[i].ptr();
+          PyObject* puzzle = elements[i].ptr();
+          if (puzzle == puzzlePrecedent) {
+            controles[i].Resolution = controles[i - 1].Resolution;
+            continue;
           }
-          controles[i].Resolution = precedente;
-          textes[i] = LireTexte(reponses[i]);
+          puzzlePrecedent = puzzle;
+          std::optional<std::pair<PyObject*, std::int64_t>> cle;
+          if (PyTuple_CheckExact(puzzle) && PyTuple_GET_SIZE(puzzle) == 2) {
+            PyObject* plaquettes = PyTuple_GET_ITEM(puzzle, 0);
+            PyObject* cible = PyTuple_GET_ITEM(puzzle, 1);
+            int debordement = 0;
+            const long long valeur =
+                PyLong_Check(cible) ? PyLong_AsLongLongAndOverflow(cible, &debordement) : 0;
+            if (PyLong_Check(cible) && debordement == 0 &&
+                (PyList_CheckExact(plaquettes) || PyTuple_CheckExact(plaquettes))) {
+              cle.emplace(plaquettes, valeur);
+              if (const auto lu = dejaLus.find(*cle); lu != dejaLus.end()) {
+                controles[i].Resolution = lu->second;
+                continue;
+              }
+            }
+          }
+          TTirage tirage = LirePuzzle(elements[i], i);
+          controles[i].Resolution = best ? tirages.Pour(std::move(tirage))
+                                         : std::make_shared<TResolution>(std::move(tirage));
+          if (cle) {
+            dejaLus.emplace(*cle, controles[i].Resolution);
+          }
         }
         constexpr std::size_t ParTache = 256;
         const std::size_t nbTaches = (controles.size() + ParTache - 1) / ParTache;
@@ -687,18 +840,15 @@ PYBIND11_MODULE(torvanel, m) {
           EnParallele(uniques.size(), NbTravailleurs(jobs, uniques.size()),
                       [&](std::size_t i) { uniques[i]->Meilleur(); });
         }
-        py::list resultats(controles.size());
-        for (std::size_t i = 0; i < controles.size(); ++i) {
-          resultats[i] = py::cast(std::move(controles[i]));
-        }
         return resultats;
       },
       py::arg("answers"), py::arg("puzzles"), py::kw_only(), py::arg("rules") = py::none(),
       py::arg("best") = false, py::arg("jobs") = py::none(),
       "check_many(answers: Sequence[str | bytes], puzzles: Sequence[Puzzle], *, rules: Rules | "
-      "None = None, best: bool = False, jobs: int | None = None) -> list[CheckResult]\n\n"
+      "None = None, best: bool = False, jobs: int | None = None) -> CheckResults\n\n"
       "check() for each answer and its (tiles, target) pair, in input order, on jobs threads\n"
       "(None: one per CPU this process may use) with the interpreter's lock released. With\n"
       "best=True the best possible of every draw is searched there too (once per draw);\n"
-      "otherwise on first request.");
+      "otherwise on first request. The result is a sequence of CheckResult, whose fields can also\n"
+      "be read for every answer at once: results.valid, results.value, ...");
 }

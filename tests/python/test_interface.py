@@ -63,7 +63,8 @@ def test_help_says_what_each_returns():
     for name in ("solve", "check", "solve_many", "check_many"):
         text = pydoc.render_doc(getattr(torvanel, name))
         assert re.search(rf"{name}\(.*\) -> \w", text), name
-    for cls in (torvanel.SolveResult, torvanel.CheckResult, torvanel.Best, torvanel.Solution):
+    classes = (torvanel.SolveResult, torvanel.CheckResult, torvanel.CheckResults, torvanel.Best)
+    for cls in (*classes, torvanel.Solution):
         for member, attribute in vars(cls).items():
             if isinstance(attribute, property):
                 assert attribute.__doc__ and re.match(r"[\w |\[\]]+: ", attribute.__doc__), member
@@ -125,7 +126,7 @@ def test_keyword_arguments_and_batches_in_input_order():
             single.distinct_count,
         )
         assert (result.fewest_steps, result.difficulty) == (single.fewest_steps, single.difficulty)
-    assert torvanel.solve_many([]) == [] and torvanel.check_many([], []) == []
+    assert torvanel.solve_many([]) == [] and list(torvanel.check_many([], [])) == []
     answers = [str(t) for t in (450, 101, 999, 75, 450)]
     checks = torvanel.check_many(answers=answers, puzzles=puzzles, best=True, jobs=2)
     assert [c.valid for c in checks] == [False, False, False, True, False]
@@ -139,3 +140,25 @@ def test_solutions_on_demand():
     assert len(result.solutions(distinct=True)) == result.distinct_count
     lone = torvanel.solve([100, 75, 50, 25, 6, 3], 75).solutions(limit=1)[0]
     assert (lone.steps, lone.expression, str(lone)) == ([], "75", "75")
+
+
+def test_check_results_are_a_sequence_with_columns():
+    puzzles = [([25, 50, 75, 100, 3, 6], 952)] * 4 + [([1, 2, 3, 4, 5, 6], 21)]
+    answers = ["100 + 6 * 3", "7", b"3 - 6", "(((", "1 + 2 + 3 + 4 + 5 + 6"]
+    results = torvanel.check_many(answers, puzzles)
+    singles = [torvanel.check(a, *p) for a, p in zip(answers, puzzles)]
+    assert len(results) == 5
+    fields = ("valid", "fault", "fault_kind", "position", "value", "distance", "score")
+    for field in fields:
+        assert getattr(results, field) == [getattr(s, field) for s in singles], field
+    for index in range(-5, 5):
+        assert results[index].fault == singles[index].fault
+    assert [r.value for r in results] == [s.value for s in singles]
+    assert [r.value for r in results[1::2]] == [s.value for s in singles[1::2]]
+    with pytest.raises(IndexError):
+        results[5]
+    with pytest.raises(IndexError):
+        results[-6]
+    first = results[0]
+    del results
+    assert first.value == 118 and first.best.exact  # the item keeps the batch alive
