@@ -11,10 +11,10 @@
 #include "cli/UCommandesDeJeu.h"
 #include "cli/UListage.h"
 #include "cli/UMessages.h"
-#include "cli/UValeurRefusee.h"
 #include "common/OSeanceDeRecherche.h"
 #include "common/UNombres.h"
 #include "common/UTraduction.h"
+#include "common/UValeurRefusee.h"
 #include "search/ODifficulte.h"
 #include "search/USelection.h"
 
@@ -161,9 +161,14 @@ std::optional<std::string> Incoherence(const TRequete& requete) {
                      {std::to_string(nbValeurs)});
   }
   if (!requete.lot && nbValeurs != MaxPlaquettes + 1) {
-    return NombreDeValeursAttendu(nbValeurs);
+    return NombreDeValeursAttendu(nbValeurs, Traduire);
   }
   return std::nullopt;
+}
+
+// A fault of the command line: the program's name, what is wrong, the usage line of the mode.
+void SignalerErreurUsage(const std::string& erreur, const char* syntaxe, std::ostream& erreurs) {
+  erreurs << "torvanel-cli: " << Completer(_("%1; usage: %2"), {erreur, _(syntaxe)}) << '\n';
 }
 
 // Options may come anywhere, as with GNU tools, until "--"; a value may start with "-", an
@@ -190,10 +195,8 @@ std::optional<TRequete> LireRequete(const std::vector<std::string>& arguments,
     erreur = Incoherence(requete);
   }
   if (erreur) {
-    erreurs << "torvanel-cli: "
-            << Completer(_("%1; usage: %2"),
-                         {*erreur, _(requete.lot || requete.taches ? SyntaxeLot : SyntaxeTirage)})
-            << '\n';
+    SignalerErreurUsage(*erreur, requete.lot || requete.taches ? SyntaxeLot : SyntaxeTirage,
+                        erreurs);
     return std::nullopt;
   }
   return requete;
@@ -241,16 +244,6 @@ void Lister(const TSolutionDynamique& solveur, const TRequete& requete,
   listage.Vider();
 }
 
-// The window's warning, and on the same line what it does not say: the value it refused (the
-// first, as the window reads them in order) and why.
-void SignalerValeurRefusee(const TSaisieRefusee& refus, const TSaisie& valeurs,
-                           std::ostream& erreurs) {
-  const auto rang = static_cast<std::size_t>(refus.Rang);
-  erreurs << Completer(_("%1: %2"),
-                       {refus.Message, ValeurRefusee(rang, valeurs[rang], refus.Raison)})
-          << '\n';
-}
-
 int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreurs,
              std::string_view separateurDecimal) {
   // The window's search, report and best result; the listing below chooses and writes out the
@@ -258,10 +251,9 @@ int Resoudre(const TRequete& requete, std::ostream& sortie, std::ostream& erreur
   TSeanceDeRecherche seance;
   seance.DefinirSeparateurDecimal(std::string(separateurDecimal));
   seance.DefinirTraduction([](const char* texte) { return std::string(_(texte)); });
-  TSaisie valeurs;  // seven values, as Incoherence has checked
-  std::copy(requete.valeurs.begin(), requete.valeurs.end(), valeurs.begin());
-  if (const std::optional<TSaisieRefusee> refus = seance.Resoudre(valeurs)) {
-    SignalerValeurRefusee(*refus, valeurs, erreurs);
+  if (const std::optional<TSaisieRefusee> refus = seance.Resoudre(requete.valeurs)) {
+    // The value refused (the first, as the window reads them in order) and why.
+    SignalerErreurUsage(TexteRefus(refus->Refus, Traduire), SyntaxeTirage, erreurs);
     return SortieErreurUsage;
   }
   const TSolutionDynamique& solveur = *seance.Solveur();

@@ -5,14 +5,15 @@
 #include <iostream>
 #include <sstream>
 #include <thread>
+#include <variant>
 
 #include "cli/OPartieTerminal.h"
 #include "cli/UMessages.h"
 #include "cli/UStatutsSortie.h"
-#include "cli/UTirage.h"
-#include "cli/UValeurRefusee.h"
+#include "common/ULectureTirage.h"
 #include "common/UTextesDuJeu.h"
 #include "common/UTraduction.h"
+#include "common/UValeurRefusee.h"
 #include "jeu/OPartie.h"
 #include "jeu/UTirageAuSort.h"
 #include "jeu/UTirageParDifficulte.h"
@@ -271,15 +272,14 @@ int ErreurUsage(const std::string& erreur, const TRequeteJeu& requete, std::ostr
   return SortieErreurUsage;
 }
 
-// The draw of the command line's seven values, read as --batch reads a line.
+// The draw of the command line's seven values, each read as a box reads it.
 std::optional<TTirage> LireValeurs(const TRequeteJeu& requete, std::string& erreur) {
-  std::string ligne;
-  for (const std::string& valeur : requete.valeurs) {
-    ligne += valeur + ' ';
+  TTirageLu lu = LireTirageDesTextes(requete.valeurs);
+  if (const TRefusTirage* refus = std::get_if<TRefusTirage>(&lu)) {
+    erreur = TexteRefus(*refus, Traduire);
+    return std::nullopt;
   }
-  TLigneTirage lue = LireTirage(ligne);
-  erreur = lue.Erreur.empty() ? _("expected 7 values") : lue.Erreur;
-  return lue.Tirage;
+  return std::move(std::get<TTirage>(lu));
 }
 
 std::uint64_t Graine(const TRequeteJeu& requete) {
