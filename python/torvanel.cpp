@@ -29,6 +29,7 @@
 #endif
 
 #include "common/UTextesDuJeu.h"
+#include "common/UValeurRefusee.h"
 #include "jeu/OPartie.h"
 #include "jeu/ULectureReponse.h"
 #include "python/UAnglais.h"
@@ -79,8 +80,9 @@ std::int64_t LireValeur(const py::handle& objet, std::size_t rang) {
   int debordement = 0;
   const long long valeur = PyLong_AsLongLongAndOverflow(objet.ptr(), &debordement);
   if (debordement != 0) {
-    throw py::value_error(nom() + " '" + std::string(py::str(objet)) +
-                          "' is outside -9223372036854775808 ... 9223372036854775807");
+    const std::size_t position = rang == 0 ? static_cast<std::size_t>(MaxPlaquettes) : rang - 1;
+    throw py::value_error(
+        ValeurRefusee(position, std::string(py::str(objet)), TRefusEntier::HorsLimites, EnAnglais));
   }
   return valeur;
 }

@@ -138,14 +138,19 @@ def test_check_gives_the_verdicts_best_possible(cli):
     assert best.exact and best.value == 100 and best.values == [100]
 
 
+def refusal(run):
+    """The terminal's words for a refused value, without its name and usage line around them."""
+    return run.stderr.decode().strip().split(": ", 1)[1].split("; usage:")[0]
+
+
 def test_a_bad_value_is_a_value_error_with_the_terminals_message(cli):
     big = 99999999999999999999999
     run = cli(*values([1, 2, 3, 4, 5, big], 7))
-    message = run.stderr.decode().strip().split(": ", 1)[1]
+    message = refusal(run)
     with pytest.raises(ValueError) as refused:
         torvanel.solve([1, 2, 3, 4, 5, big], 7)
     assert str(refused.value) == message
     run = cli(*values([1, 2, 3, 4, 5, 6], -big))
     with pytest.raises(ValueError) as refused:
         torvanel.check("1", [1, 2, 3, 4, 5, 6], -big)
-    assert str(refused.value) == run.stderr.decode().strip().split(": ", 1)[1]
+    assert str(refused.value) == refusal(run)
