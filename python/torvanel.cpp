@@ -280,6 +280,8 @@ struct TControle {
 
   void Juger(std::string_view reponse) {
     Lue = LireReponse(reponse, Resolution->Tirage());
+    // Its steps are not shown: freed here, on the batch's worker, rather than with the results.
+    std::vector<TPasJoue>().swap(Lue.Etapes);
     if (Lue.Valide()) {
       Distance = torvanel::Distance(Lue.Valeur, Resolution->Tirage().Cible);
       Points = torvanel::Points(Distance);
