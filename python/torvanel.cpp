@@ -92,14 +92,21 @@ TTirage LireTirage(const py::handle& plaquettes, const py::handle& cible) {
       !py::isinstance<py::sequence>(plaquettes)) {
     throw py::type_error("tiles must be a sequence of ints, not " + NomDuType(plaquettes));
   }
-  const py::sequence suite = py::reinterpret_borrow<py::sequence>(plaquettes);
-  if (suite.size() != static_cast<std::size_t>(MaxPlaquettes)) {
-    throw py::value_error("expected 6 tiles, got " + std::to_string(suite.size()));
+  // A list or tuple read in place, any other sequence made one.
+  const py::object suite =
+      py::reinterpret_steal<py::object>(PySequence_Fast(plaquettes.ptr(), "tiles"));
+  if (!suite) {
+    throw py::error_already_set();
   }
+  const auto taille = static_cast<std::size_t>(PySequence_Fast_GET_SIZE(suite.ptr()));
+  if (taille != static_cast<std::size_t>(MaxPlaquettes)) {
+    throw py::value_error("expected 6 tiles, got " + std::to_string(taille));
+  }
+  PyObject** elements = PySequence_Fast_ITEMS(suite.ptr());
   TTirage tirage;
   tirage.Plaquettes.reserve(MaxPlaquettes);
-  for (std::size_t i = 0; i < suite.size(); ++i) {
-    tirage.Plaquettes.push_back(LireValeur(suite[i], i + 1));
+  for (std::size_t i = 0; i < taille; ++i) {
+    tirage.Plaquettes.push_back(LireValeur(elements[i], i + 1));
   }
   tirage.Cible = LireValeur(cible, 0);
   return tirage;
@@ -107,6 +114,9 @@ TTirage LireTirage(const py::handle& plaquettes, const py::handle& cible) {
 
 // A puzzle of a batch: a (tiles, target) pair.
 TTirage LirePuzzle(const py::handle& puzzle, std::size_t rang) {
+  if (PyTuple_CheckExact(puzzle.ptr()) && PyTuple_GET_SIZE(puzzle.ptr()) == 2) {
+    return LireTirage(PyTuple_GET_ITEM(puzzle.ptr(), 0), PyTuple_GET_ITEM(puzzle.ptr(), 1));
+  }
   if (!py::isinstance<py::sequence>(puzzle) || py::isinstance<py::str>(puzzle) ||
       py::len(puzzle) != 2) {
     throw py::type_error("puzzle " + std::to_string(rang) +
@@ -800,6 +810,7 @@ PYBIND11_MODULE(torvanel, m) {
         std::unordered_map<std::pair<PyObject*, std::int64_t>, std::shared_ptr<TResolution>,
                            THachage>
             dejaLus;
+        dejaLus.reserve(elements.size());  // no growing through a batch of distinct draws
         PyObject* puzzlePrecedent = nullptr;
         for (std::size_t i = 0; i < reponses.size(); ++i) {
           PyObject* puzzle = elements[i].ptr();
