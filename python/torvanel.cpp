@@ -603,7 +603,8 @@ PYBIND11_MODULE(torvanel, m) {
       .def("__repr__", [](TResolution& r) {
         std::string texte = "SolveResult(tiles=[";
         for (std::size_t i = 0; i < r.Tirage().Plaquettes.size(); ++i) {
-          texte += (i ? ", " : "") + std::to_string(r.Tirage().Plaquettes[i]);
+          texte += i ? ", " : "";
+          texte += std::to_string(r.Tirage().Plaquettes[i]);
         }
         texte += "], target=" + std::to_string(r.Tirage().Cible);
         if (const auto valeur = r.MeilleureValeur()) {
