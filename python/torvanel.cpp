@@ -252,16 +252,15 @@ class TResolution {
 // The best possible of a draw, as the verdict gives it.
 struct TMeilleurPython {
   TMeilleurPossible Meilleur;
-  std::vector<std::int64_t> Valeurs;
+  std::int64_t Premiere;  // the value of the first kept expression
 };
 
 TMeilleurPython MeilleurDe(TResolution& resolution) {
-  const TMeilleurPossible& meilleur = resolution.Meilleur();
-  return {meilleur, resolution.Solveur().ValeursGardees()};
+  return {resolution.Meilleur(), resolution.Solveur().MeilleureValeur()};
 }
 
-const char* GenreDeFaute(TGenreFaute genre) {
-  switch (genre) {
+const char* GenreDeFaute(const TFaute& faute) {
+  switch (faute.Genre) {
     case TGenreFaute::Aucune:
       return "";
     case TGenreFaute::Illisible:
@@ -269,11 +268,12 @@ const char* GenreDeFaute(TGenreFaute genre) {
     case TGenreFaute::PasUnePlaquette:
       return "not_a_tile";
     case TGenreFaute::TropUtilisee:
+    case TGenreFaute::TropUtiliseeOuFaite:
       return "used_too_often";
-    case TGenreFaute::DivisionInexacte:
-      return "inexact_division";
+    case TGenreFaute::ResultatDejaUtilise:
+      return "result_used_twice";
     case TGenreFaute::EtapeRefusee:
-      return "step_refused";
+      return faute.Refus == TRefus::Inexacte ? "inexact_division" : "step_refused";
     case TGenreFaute::ResultatFaux:
       return "wrong_result";
   }
@@ -524,10 +524,11 @@ PYBIND11_MODULE(torvanel, m) {
 
   py::class_<TMeilleurPython>(m, "Best", "The best possible answer to a puzzle.")
       .def_property_readonly(
-          "value", [](const TMeilleurPython& b) { return b.Meilleur.Valeur; },
+          "value", [](const TMeilleurPython& b) { return b.Premiere; },
           "int: the value of the best calculation found first.")
-      .def_readonly("values", &TMeilleurPython::Valeurs,
-                    "list[int]: every best value: one, or two equally close, the lower first.")
+      .def_property_readonly(
+          "values", [](const TMeilleurPython& b) { return b.Meilleur.Valeurs; },
+          "list[int]: every best value: one, or two equally close, the lower first.")
       .def_property_readonly(
           "distance", [](const TMeilleurPython& b) { return b.Meilleur.Distance; },
           "int: how far the best value is from the target; 0 when exact.")
@@ -547,7 +548,7 @@ PYBIND11_MODULE(torvanel, m) {
           },
           "Solution: a simplest best calculation, the first found of those with the fewest steps.")
       .def("__repr__", [](const TMeilleurPython& b) {
-        return "Best(value=" + std::to_string(b.Meilleur.Valeur) +
+        return "Best(value=" + std::to_string(b.Premiere) +
                ", distance=" + std::to_string(b.Meilleur.Distance) + ")";
       });
 
@@ -633,7 +634,7 @@ PYBIND11_MODULE(torvanel, m) {
        "('character 4: 5 is used more often than it was drawn'); None when valid."},
       {"fault_kind",
        [](const TControle& c) -> py::object {
-         return c.Lue.Valide() ? py::object(py::none()) : py::str(GenreDeFaute(c.Lue.Faute.Genre));
+         return c.Lue.Valide() ? py::object(py::none()) : py::str(GenreDeFaute(c.Lue.Faute));
        },
        "str | None: 'unreadable', 'not_a_tile', 'used_too_often', 'inexact_division',\n"
        "'step_refused' or 'wrong_result'; None when valid."},

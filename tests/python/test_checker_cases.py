@@ -8,7 +8,9 @@ import pytest
 import torvanel
 
 SHOW = ([25, 50, 75, 100, 3, 6], 952)
-DEEP = "(" * 5000 + "100" + ")" * 5000
+# The deepest nesting within the game's bound of 1,000 characters, and one far beyond it.
+DEEP = "(" * 498 + "100" + ")" * 498
+HUGE = "(" * 5000 + "100" + ")" * 5000
 
 # answer, puzzle, then the verdict: valid, value, the fault's kind and position.
 CASES = [
@@ -42,8 +44,10 @@ CASES = [
     ("   ", SHOW, False, None, "unreadable", 4),
     ("(((100)", SHOW, False, None, "unreadable", 8),
     (DEEP, SHOW, True, 100, None, None),
-    (" " * 1_000_000 + "100", SHOW, True, 100, None, None),
-    ("+".join(["3"] * 100_000), SHOW, False, None, "used_too_often", 3),
+    (HUGE, SHOW, False, None, "unreadable", 1001),
+    (" " * 1_000_000 + "100", SHOW, False, None, "unreadable", 1001),
+    ("+".join(["3"] * 100_000), SHOW, False, None, "unreadable", 1001),
+    ("3+3+3", SHOW, False, None, "used_too_often", 3),
     # bad bytes, in bytes or as a str decoded with surrogateescape; a NUL
     (b"100 \xff 3", SHOW, False, None, "unreadable", 5),
     (b"\xc3", SHOW, False, None, "unreadable", 1),
@@ -95,12 +99,7 @@ def test_an_answer_is_never_run(tmp_path):
     assert not marker.exists()
 
 
-@pytest.mark.xfail(
-    reason="the game's reader recurses once per parenthesis; it survives any depth once the "
-    "reader's change lands",
-    strict=False,
-)
-def test_any_depth_of_parentheses_is_read():
+def test_any_depth_of_parentheses_is_refused_unread():
     # In a process of its own: a deep enough recursion ends the process, not a test.
     program = (
         "import torvanel; n = 1_000_000; "
@@ -108,4 +107,4 @@ def test_any_depth_of_parentheses_is_read():
         "print(r.valid, r.value)"
     )
     run = subprocess.run([sys.executable, "-c", program], capture_output=True, timeout=120)
-    assert run.returncode == 0 and run.stdout.decode().split() == ["True", "100"]
+    assert run.returncode == 0 and run.stdout.decode().split() == ["False", "None"]
