@@ -374,6 +374,41 @@ TEST(ParcoursSousReglesTest, EveryRulesAgreeWithAnIndependentSearch) {
       ComparerALaRechercheIndependante(tirage.Plaquettes, tirage.Cible, toutes, fractions,
                                        negatives, true);
     }
+    // Six tiles: the values subset by subset only, the recursion over lists being too slow there.
+    const TTirage standard = TirageStandard(alea);
+    ComparerALaRechercheIndependante(standard.Plaquettes, standard.Cible, toutes, fractions,
+                                     negatives, false);
+    const TPlaquettes insolites = PlaquettesInsolites(alea, MaxPlaquettes);
+    ComparerALaRechercheIndependante(insolites, ValeurInsolite(alea), toutes, fractions, negatives,
+                                     false);
+  }
+}
+
+// Under any tiles the steps with 0 or 1 are refused where they make no new value, and taken where
+// they do: 0 - b under negative steps, 1 / b under fractions. Under every tile all are taken.
+TEST(ParcoursSousReglesTest, ZeroAndOneAreRefusedOnlyWhereTheyMakeNoNewValue) {
+  struct Cas {
+    TPlaquettes plaquettes;
+    std::int64_t cible;
+    TRegles regles;
+    const char* meilleure;
+    std::vector<std::string> expressions;
+  };
+  const Cas cas[] = {
+      {{0, 5}, -5, Regles(false, false, true), "-5", {"0 - 5"}},
+      {{0, 5}, -5, Regles(false, false, false), "0", {"0"}},
+      {{1, 3}, 0, Regles(false, true, false), "1/3", {"1 / 3"}},
+      {{1, 3}, 0, Regles(false, false, false), "1", {"1"}},
+      {{7, 1}, 7, Regles(false, true, true), "7", {"7"}},
+      {{7, 1}, 7, Regles(true, false, false), "7", {"7 * 1", "7 / 1"}},
+      {{7, 0}, 0, Regles(true, true, false), "0", {"7 * 0", "0 / 7"}},
+      {{7, 0}, 7, Regles(true, false, true), "7", {"7 + 0", "7 - 0"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(Texte(c.plaquettes, c.cible));
+    const TParcoursSousRegles parcours = Resolu(c.plaquettes, c.cible, c.regles);
+    EXPECT_EQ(parcours.MeilleureValeur().Texte(), c.meilleure);
+    EXPECT_EQ(Expressions(parcours), c.expressions);
   }
 }
 
