@@ -51,6 +51,23 @@ std::optional<TRationnel> TRationnel::Fraction(TEntier128 n, TEntier128 d) {
   const bool negatif = (n < 0) != (d < 0);
   TNaturel128 numerateur = Magnitude(n);
   TNaturel128 denominateur = Magnitude(d);
+  constexpr TNaturel128 Max64Non = std::numeric_limits<std::uint64_t>::max();
+  if (numerateur <= Max64Non && denominateur <= Max64Non) {
+    // Most values of a search are small: 64-bit divisions, far cheaper than 128-bit ones.
+    auto n64 = static_cast<std::uint64_t>(numerateur);
+    auto d64 = static_cast<std::uint64_t>(denominateur);
+    const std::uint64_t pgcd = std::gcd(n64, d64);
+    n64 /= pgcd;
+    d64 /= pgcd;
+    constexpr std::uint64_t Max = std::numeric_limits<std::int64_t>::max();
+    if (d64 > Max || n64 > (negatif ? Max + 1 : Max)) {
+      return std::nullopt;
+    }
+    TRationnel r;
+    r.FNumerateur = negatif ? static_cast<std::int64_t>(0 - n64) : static_cast<std::int64_t>(n64);
+    r.FDenominateur = static_cast<std::int64_t>(d64);
+    return r;
+  }
   const TNaturel128 pgcd = Pgcd(numerateur, denominateur);
   numerateur /= pgcd;
   denominateur /= pgcd;
@@ -76,12 +93,34 @@ std::string TRationnel::Texte() const {
 
 // Two whole numbers, most of the search's values, take the machine's arithmetic with its overflow
 // check; the others the cross products in 128 bits, which hold: each is below 2^126 in magnitude.
+// n / d with d > 0 already reduced, when it fits.
+std::optional<TRationnel> TRationnel::Reduite(TEntier128 n, std::int64_t d) {
+  if (n < Min64 || n > Max64) {
+    return std::nullopt;
+  }
+  TRationnel r;
+  r.FNumerateur = static_cast<std::int64_t>(n);
+  r.FDenominateur = d;
+  return r;
+}
+
 std::optional<TRationnel> Somme(const TRationnel& x, const TRationnel& y) {
   if (x.EstEntier() && y.EstEntier()) {
     std::int64_t v = 0;
     return __builtin_add_overflow(x.Numerateur(), y.Numerateur(), &v)
                ? std::nullopt
                : std::optional(TRationnel(v));
+  }
+  // A whole number added leaves nothing to cancel: (n + k d) / d is as reduced as n / d.
+  if (y.EstEntier()) {
+    return TRationnel::Reduite(
+        TEntier128{x.Numerateur()} + TEntier128{y.Numerateur()} * x.Denominateur(),
+        x.Denominateur());
+  }
+  if (x.EstEntier()) {
+    return TRationnel::Reduite(
+        TEntier128{y.Numerateur()} + TEntier128{x.Numerateur()} * y.Denominateur(),
+        y.Denominateur());
   }
   return TRationnel::Fraction(
       TEntier128{x.Numerateur()} * y.Denominateur() + TEntier128{y.Numerateur()} * x.Denominateur(),
@@ -94,6 +133,16 @@ std::optional<TRationnel> Difference(const TRationnel& x, const TRationnel& y) {
     return __builtin_sub_overflow(x.Numerateur(), y.Numerateur(), &v)
                ? std::nullopt
                : std::optional(TRationnel(v));
+  }
+  if (y.EstEntier()) {
+    return TRationnel::Reduite(
+        TEntier128{x.Numerateur()} - TEntier128{y.Numerateur()} * x.Denominateur(),
+        x.Denominateur());
+  }
+  if (x.EstEntier()) {
+    return TRationnel::Reduite(
+        TEntier128{x.Numerateur()} * y.Denominateur() - TEntier128{y.Numerateur()},
+        y.Denominateur());
   }
   return TRationnel::Fraction(
       TEntier128{x.Numerateur()} * y.Denominateur() - TEntier128{y.Numerateur()} * x.Denominateur(),
@@ -133,6 +182,11 @@ std::string TDistanceExacte::Texte() const {
 }
 
 std::strong_ordering operator<=>(const TDistanceExacte& x, const TDistanceExacte& y) {
+  constexpr TNaturel128 Max64Non = std::numeric_limits<std::uint64_t>::max();
+  if (x.FNumerateur <= Max64Non && y.FNumerateur <= Max64Non) {
+    // Within 64 bits each, the cross products hold in 128 without a division.
+    return x.FNumerateur * y.FDenominateur <=> y.FNumerateur * x.FDenominateur;
+  }
   const TNaturel128 entierX = x.FNumerateur / x.FDenominateur;
   const TNaturel128 entierY = y.FNumerateur / y.FDenominateur;
   if (entierX != entierY) {

@@ -41,6 +41,10 @@ class TRationnel {
   }
 
  private:
+  friend std::optional<TRationnel> Somme(const TRationnel&, const TRationnel&);
+  friend std::optional<TRationnel> Difference(const TRationnel&, const TRationnel&);
+  static std::optional<TRationnel> Reduite(TEntier128 n, std::int64_t d);
+
   std::int64_t FNumerateur = 0;
   std::int64_t FDenominateur = 1;
 };

@@ -58,6 +58,10 @@ TEST(RationnelTest, OperationsAreExactOrRefused) {
       {Q(Min), Q(-1), "refused", "-9223372036854775807", "refused", "refused"},
       {Q(Max, 2), Q(1, 2), "4611686018427387904", "4611686018427387903", "9223372036854775807/4",
        "9223372036854775807"},
+      // A whole number and a fraction, whose sum needs no reduction but may leave 64 bits.
+      {Q(Max, 2), Q(Max), "refused", "-9223372036854775807/2", "refused", "1/2"},
+      {Q(1, 3), Q(Min), "refused", "refused", "-9223372036854775808/3", "refused"},
+      {Q(Min), Q(-1, 3), "refused", "refused", "refused", "refused"},
       // Large numerators and denominators that cancel: the 128-bit products come back in range.
       {Q(Max, Max - 1), Q(Max - 1, Max), "refused", "refused", "1", "refused"},
       {Q(1, Max), Q(1, Max - 1), "refused", "refused", "refused",
