@@ -25,7 +25,7 @@
 // values), 5 under fractions without negative steps, 6 under negative steps.
 //
 // A child is refused (counted, neither offered nor grown) when:
-//   - its divisor is 0, under every rules;
+//   - its divisor is 0, under all rules;
 //   - under integers, its division is inexact, or its result leaves 64 bits (as Combinaison);
 //   - under fractions, its reduced numerator or denominator leaves 64 bits (never wrapped or
 //     rounded);
@@ -38,8 +38,8 @@
 //     0 / x are how a tile is used up).
 //
 // The candidates: when an answer may use any tiles, every accepted result and the tiles at the
-// root, as today; when it uses every tile, only a state with one number left (the root's one
-// tile if the draw has one).
+// root, as today; when it uses every tile, only a state with one number left (so the root's
+// tile when the draw has a single one).
 //
 // How to ask: a route or the checker goes through a pair's children with PourChaqueVariante (or
 // NbVariantes and Variante), makes each with CombinaisonSousRegles, which applies every refusal
