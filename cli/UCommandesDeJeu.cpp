@@ -7,6 +7,8 @@
 #include <thread>
 #include <variant>
 
+#include <unistd.h>
+
 #include "cli/OPartieTerminal.h"
 #include "cli/UMessages.h"
 #include "cli/UStatutsSortie.h"
@@ -59,7 +61,8 @@ const char* const AideDuJeu = N_(
     "               best distance possible, and the fault\n"
     "  --hint N     hints 1 to N: whether the target can be reached (or how close), the fewest\n"
     "               steps of a best answer, then the steps of a simplest one, one a hint\n"
-    "  --play       play a game: type an answer then Enter, or ? for a hint\n"
+    "  --play       play a game: type an expression then Enter, or its steps, one a line,\n"
+    "               then an empty line; ? for a hint\n"
     "  --clock S    with --play: S seconds to answer, 0 for no clock (default 30); a late\n"
     "               answer scores 0\n"
     "With --check and --play, exit status 0 is a valid answer whatever its points, 1 an invalid\n"
@@ -408,7 +411,12 @@ std::optional<int> ExecuterCommandeDeJeu(const std::vector<std::string>& argumen
                    secondes == 0 ? std::nullopt : std::optional<int>(static_cast<int>(secondes)));
     TOptionsPartieTerminal options;
     options.Graine = graine;
-    options.Terminal = entree.Progression;
+    options.Terminal = entree.ErreursSurTerminal;
+    std::optional<TLigneEditee> editeur;
+    if (options.Terminal && entree.EntreeSurTerminal) {
+      editeur.emplace(STDIN_FILENO, STDERR_FILENO);
+      options.Editeur = &*editeur;
+    }
     return JouerAuTerminal(partie, options, entree.Flux, sortie, erreurs);
   }
   std::string erreurValeurs;
