@@ -262,7 +262,7 @@ std::string TLiaison::Juger(std::string_view reponse, bool horsDelai) {
   if (ProfondeurDesParentheses(reponse) > MaxParenthesesImbriquees) {
     return "{\"refus\":\"parentheses\",\"max\":" + std::to_string(MaxParenthesesImbriquees) + "}";
   }
-  if (NbCaracteres(reponse) > MaxCaracteresReponse) {
+  if (NbCaracteres(reponse) > static_cast<std::size_t>(MaxCaracteresReponse)) {
     return "{\"refus\":\"caracteres\",\"max\":" + std::to_string(MaxCaracteresReponse) + "}";
   }
   FVerdict = FPartie->Juger(reponse, horsDelai);
