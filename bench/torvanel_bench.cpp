@@ -20,6 +20,7 @@
 #include <random>
 #include <streambuf>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "search/ODifficulte.h"
 #include "search/ODynaSol2.h"
 #include "search/OParcours.h"
+#include "search/OParcoursSousRegles.h"
 #include "search/ORelecture.h"
 #include "search/OTableDesValeurs.h"
 #include "search/USelection.h"
@@ -218,6 +220,31 @@ void DonnerIndices(benchmark::State& state, const Cas& cas) {
   state.counters["hints"] = indices;
 }
 
+// One draw walked under other rules than the default by the reference walk under rules, every
+// solution kept.
+void ParcourirSousRegles(benchmark::State& state, const TTirage& tirage,
+                         const torvanel::TRegles& regles) {
+  std::int64_t noeuds = 0;
+  std::int64_t gardees = 0;
+  for (auto _ : state) {
+    torvanel::TParcoursSousRegles parcours(tirage.Plaquettes, tirage.Cible, regles);
+    parcours.Resoudre();
+    noeuds = parcours.NbNoeuds();
+    gardees = parcours.NbSolutions();
+    benchmark::DoNotOptimize(parcours);
+  }
+  state.counters["states"] = static_cast<double>(noeuds);
+  state.counters["kept"] = static_cast<double>(gardees);
+}
+
+torvanel::TRegles ReglesDeJeu(int nbPlaquettes, torvanel::TArithmetique arithmetique) {
+  torvanel::TRegles regles;
+  regles.NbPlaquettes = nbPlaquettes;
+  regles.Usage = torvanel::TUsagePlaquettes::Toutes;
+  regles.Arithmetique = arithmetique;
+  return regles;
+}
+
 const int Enregistres = [] {
   for (const Cas& cas : LesCas()) {
     benchmark::RegisterBenchmark((std::string("solver/") + cas.etiquette).c_str(),
@@ -266,6 +293,22 @@ const int Enregistres = [] {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("tileset-draws/") + etiquette).c_str(), ResoudreLeJeu,
                                  plaquettes)
+        ->Unit(benchmark::kMillisecond);
+  }
+  // Under other rules: a 24-game deal, a six-tile draw with fractions and every tile, a Krypto
+  // deal (five cards, every one, whole numbers).
+  const std::tuple<const char*, TTirage, torvanel::TRegles> sousRegles[] = {
+      {"24-1-3-4-6", {{1, 3, 4, 6}, 24}, ReglesDeJeu(4, torvanel::TArithmetique::Fractions)},
+      {"every-fraction-25-50-75-100-3-6",
+       {{25, 50, 75, 100, 3, 6}, 952},
+       ReglesDeJeu(6, torvanel::TArithmetique::Fractions)},
+      {"krypto-3-7-12-18-25-13",
+       {{3, 7, 12, 18, 25}, 13},
+       ReglesDeJeu(5, torvanel::TArithmetique::Entiers)},
+  };
+  for (const auto& [etiquette, tirage, regles] : sousRegles) {
+    benchmark::RegisterBenchmark((std::string("rules/") + etiquette).c_str(), ParcourirSousRegles,
+                                 tirage, regles)
         ->Unit(benchmark::kMillisecond);
   }
   return 0;

@@ -60,6 +60,10 @@ const TMeilleurPossible& TPartie::PlusSimple() {
   return meilleur;
 }
 
+const TSolutionDynamique& TPartie::Solveur() {
+  return Recherche().Solveur;
+}
+
 const TMeilleurPossible& TPartie::Meilleur() {
   PlusSimple();
   TRecherche& recherche = Recherche();

@@ -83,6 +83,9 @@ class TPartie {
 
   // Searched on first request, then kept.
   const TMeilleurPossible& Meilleur();
+  // The search behind the best possible, made on first request: for a face that lists the kept
+  // solutions or counts them itself.
+  const TSolutionDynamique& Solveur();
 
   // Hint of that rank, from 1 to NbIndices(), whether taken or not.
   TIndice Indice(int rang);

@@ -19,9 +19,9 @@
 
 namespace torvanel {
 
-// What the binding takes of a player's answer: a real one is a few dozen characters, and the
-// game refuses longer ones unread (MaxCaracteresReponse, jeu/ULectureReponse.h), so that no input
-// can exhaust the engine's memory or stack.
+// What the binding takes of a player's answer: a real one is a few dozen characters and a few
+// parentheses deep; beyond the game's own bound on its length (MaxCaracteresReponse,
+// jeu/ULectureReponse.h) or this depth, it is refused unread and the page says so.
 inline constexpr std::size_t MaxParenthesesImbriquees = 100;
 
 // Texts handed over by the page in one block of the engine's memory, so that any character goes

@@ -1,0 +1,202 @@
+#include "search/URationnel.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <numeric>
+
+namespace torvanel {
+
+namespace {
+
+constexpr TEntier128 Min64 = std::numeric_limits<std::int64_t>::min();
+constexpr TEntier128 Max64 = std::numeric_limits<std::int64_t>::max();
+
+TNaturel128 Magnitude(TEntier128 v) {
+  return v < 0 ? TNaturel128(0) - static_cast<TNaturel128>(v) : static_cast<TNaturel128>(v);
+}
+
+// Euclid's, down to 64 bits as soon as both fit, where the division is the machine's.
+TNaturel128 Pgcd(TNaturel128 a, TNaturel128 b) {
+  constexpr TNaturel128 Max64Non = std::numeric_limits<std::uint64_t>::max();
+  while (a > Max64Non || b > Max64Non) {
+    if (b == 0) {
+      return a;
+    }
+    const TNaturel128 r = a % b;
+    a = b;
+    b = r;
+  }
+  return std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
+}
+
+// The decimal digits of a 128-bit magnitude.
+std::string Chiffres(TNaturel128 v) {
+  std::string texte;
+  do {
+    texte += static_cast<char>('0' + static_cast<int>(v % 10));
+    v /= 10;
+  } while (v != 0);
+  std::reverse(texte.begin(), texte.end());
+  return texte;
+}
+
+}  // namespace
+
+std::optional<TRationnel> TRationnel::Fraction(TEntier128 n, TEntier128 d) {
+  if (d == 0) {
+    return std::nullopt;
+  }
+  // The operands of the operations below are within 127 bits, so their magnitudes are exact.
+  const bool negatif = (n < 0) != (d < 0);
+  TNaturel128 numerateur = Magnitude(n);
+  TNaturel128 denominateur = Magnitude(d);
+  constexpr TNaturel128 Max64Non = std::numeric_limits<std::uint64_t>::max();
+  if (numerateur <= Max64Non && denominateur <= Max64Non) {
+    // Most values of a search are small: 64-bit divisions, far cheaper than 128-bit ones.
+    auto n64 = static_cast<std::uint64_t>(numerateur);
+    auto d64 = static_cast<std::uint64_t>(denominateur);
+    const std::uint64_t pgcd = std::gcd(n64, d64);
+    n64 /= pgcd;
+    d64 /= pgcd;
+    constexpr std::uint64_t Max = std::numeric_limits<std::int64_t>::max();
+    if (d64 > Max || n64 > (negatif ? Max + 1 : Max)) {
+      return std::nullopt;
+    }
+    TRationnel r;
+    r.FNumerateur = negatif ? static_cast<std::int64_t>(0 - n64) : static_cast<std::int64_t>(n64);
+    r.FDenominateur = static_cast<std::int64_t>(d64);
+    return r;
+  }
+  const TNaturel128 pgcd = Pgcd(numerateur, denominateur);
+  numerateur /= pgcd;
+  denominateur /= pgcd;
+  if (denominateur > static_cast<TNaturel128>(Max64) ||
+      numerateur > static_cast<TNaturel128>(negatif ? -Min64 : Max64)) {
+    return std::nullopt;
+  }
+  TRationnel r;
+  r.FNumerateur = static_cast<std::int64_t>(negatif ? -static_cast<TEntier128>(numerateur)
+                                                    : static_cast<TEntier128>(numerateur));
+  r.FDenominateur = static_cast<std::int64_t>(denominateur);
+  return r;
+}
+
+std::string TRationnel::Texte() const {
+  std::string texte = std::to_string(FNumerateur);
+  if (FDenominateur != 1) {
+    texte += '/';
+    texte += std::to_string(FDenominateur);
+  }
+  return texte;
+}
+
+// Two whole numbers, most of the search's values, take the machine's arithmetic with its overflow
+// check; the others the cross products in 128 bits, which hold: each is below 2^126 in magnitude.
+// n / d with d > 0 already reduced, when it fits.
+std::optional<TRationnel> TRationnel::Reduite(TEntier128 n, std::int64_t d) {
+  if (n < Min64 || n > Max64) {
+    return std::nullopt;
+  }
+  TRationnel r;
+  r.FNumerateur = static_cast<std::int64_t>(n);
+  r.FDenominateur = d;
+  return r;
+}
+
+std::optional<TRationnel> Somme(const TRationnel& x, const TRationnel& y) {
+  if (x.EstEntier() && y.EstEntier()) {
+    std::int64_t v = 0;
+    return __builtin_add_overflow(x.Numerateur(), y.Numerateur(), &v)
+               ? std::nullopt
+               : std::optional(TRationnel(v));
+  }
+  // A whole number added leaves nothing to cancel: (n + k d) / d is as reduced as n / d.
+  if (y.EstEntier()) {
+    return TRationnel::Reduite(
+        TEntier128{x.Numerateur()} + TEntier128{y.Numerateur()} * x.Denominateur(),
+        x.Denominateur());
+  }
+  if (x.EstEntier()) {
+    return TRationnel::Reduite(
+        TEntier128{y.Numerateur()} + TEntier128{x.Numerateur()} * y.Denominateur(),
+        y.Denominateur());
+  }
+  return TRationnel::Fraction(
+      TEntier128{x.Numerateur()} * y.Denominateur() + TEntier128{y.Numerateur()} * x.Denominateur(),
+      TEntier128{x.Denominateur()} * y.Denominateur());
+}
+
+std::optional<TRationnel> Difference(const TRationnel& x, const TRationnel& y) {
+  if (x.EstEntier() && y.EstEntier()) {
+    std::int64_t v = 0;
+    return __builtin_sub_overflow(x.Numerateur(), y.Numerateur(), &v)
+               ? std::nullopt
+               : std::optional(TRationnel(v));
+  }
+  if (y.EstEntier()) {
+    return TRationnel::Reduite(
+        TEntier128{x.Numerateur()} - TEntier128{y.Numerateur()} * x.Denominateur(),
+        x.Denominateur());
+  }
+  if (x.EstEntier()) {
+    return TRationnel::Reduite(
+        TEntier128{x.Numerateur()} * y.Denominateur() - TEntier128{y.Numerateur()},
+        y.Denominateur());
+  }
+  return TRationnel::Fraction(
+      TEntier128{x.Numerateur()} * y.Denominateur() - TEntier128{y.Numerateur()} * x.Denominateur(),
+      TEntier128{x.Denominateur()} * y.Denominateur());
+}
+
+std::optional<TRationnel> Produit(const TRationnel& x, const TRationnel& y) {
+  if (x.EstEntier() && y.EstEntier()) {
+    std::int64_t v = 0;
+    return __builtin_mul_overflow(x.Numerateur(), y.Numerateur(), &v)
+               ? std::nullopt
+               : std::optional(TRationnel(v));
+  }
+  return TRationnel::Fraction(TEntier128{x.Numerateur()} * y.Numerateur(),
+                              TEntier128{x.Denominateur()} * y.Denominateur());
+}
+
+std::optional<TRationnel> Quotient(const TRationnel& x, const TRationnel& y) {
+  return TRationnel::Fraction(TEntier128{x.Numerateur()} * y.Denominateur(),
+                              TEntier128{x.Denominateur()} * y.Numerateur());
+}
+
+TDistanceExacte::TDistanceExacte(const TRationnel& valeur, std::int64_t cible) {
+  // |n - c d| / d is reduced already: a common factor of it and d would divide n.
+  FNumerateur =
+      Magnitude(TEntier128{valeur.Numerateur()} - TEntier128{cible} * valeur.Denominateur());
+  FDenominateur = static_cast<std::uint64_t>(valeur.Denominateur());
+}
+
+std::string TDistanceExacte::Texte() const {
+  std::string texte = Chiffres(FNumerateur);
+  if (FDenominateur != 1) {
+    texte += '/';
+    texte += std::to_string(FDenominateur);
+  }
+  return texte;
+}
+
+std::strong_ordering operator<=>(const TDistanceExacte& x, const TDistanceExacte& y) {
+  constexpr TNaturel128 Max64Non = std::numeric_limits<std::uint64_t>::max();
+  if (x.FNumerateur <= Max64Non && y.FNumerateur <= Max64Non) {
+    // Within 64 bits each, the cross products hold in 128 without a division.
+    return x.FNumerateur * y.FDenominateur <=> y.FNumerateur * x.FDenominateur;
+  }
+  const TNaturel128 entierX = x.FNumerateur / x.FDenominateur;
+  const TNaturel128 entierY = y.FNumerateur / y.FDenominateur;
+  if (entierX != entierY) {
+    return entierX < entierY ? std::strong_ordering::less : std::strong_ordering::greater;
+  }
+  const TNaturel128 resteX = x.FNumerateur % x.FDenominateur * y.FDenominateur;
+  const TNaturel128 resteY = y.FNumerateur % y.FDenominateur * x.FDenominateur;
+  return resteX < resteY   ? std::strong_ordering::less
+         : resteX > resteY ? std::strong_ordering::greater
+                           : std::strong_ordering::equal;
+}
+
+}  // namespace torvanel
