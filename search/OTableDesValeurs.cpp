@@ -1,5 +1,6 @@
 #include "search/OTableDesValeurs.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "search/UOperations.h"
@@ -9,79 +10,130 @@ namespace torvanel {
 
 namespace {
 
-// The walk again, for values alone: the numbers of each state on the stack of the recursion,
-// M of them, and each state's place counted as it goes, since the walk's order is the order of
-// places. Every child is counted, refused or not; each accepted result is handed to `offrir` with
-// its place and, when asked (ParEtapes), the steps of its calculation, and grows further while it
-// has a partner. Without steps, `etapes` is never read.
+// The walk again, for values alone, a depth at a time: the states of one depth whose numbers are
+// the same, in the same order (and, when asked, made in as many steps each), have the same
+// children, so each such list is held once with how many states have it and the place of the
+// first, which is the earliest of the places its makers' children take. Most of a walk's states
+// are such copies: two steps on other numbers taken in either order, or a sum grouped either
+// way. Every child is counted, refused or not; each accepted result is handed to `offrir` with
+// the place of its first state, the number of states that offer it there, and the steps of its
+// calculation when asked (ParEtapes).
 template <typename F, bool ParEtapes>
 class TParcoursDesValeurs {
  public:
   explicit TParcoursDesValeurs(F& offrir) : FOffrir(offrir) {}
 
-  template <int M>
-  void Marcher(const std::int64_t* nombres, const int* etapes, TPosition position, int profondeur) {
-    const TPosition poids = PoidsDesPas[profondeur];
-    TPosition enfant = position;  // the place of the child being made: one digit step apart
-    PourChaquePaire(M, [&](int i, int j) {
-      std::int64_t suite[M > 1 ? M - 1 : 1];
-      int etapesSuite[ParEtapes && M > 1 ? M - 1 : 1];
-      for (int k = 0, l = 0; k < M; ++k) {
-        if (k != j) {
-          if constexpr (ParEtapes) {
-            etapesSuite[l] = etapes[k];
-          }
-          suite[l++] = nombres[k];
-        }
-      }
-      const std::int64_t a = nombres[i];
-      const std::int64_t b = nombres[j];
-      const int etapesResultat = ParEtapes ? etapes[i] + etapes[j] + 1 : 0;
-      PourChaqueOperation([&](auto operation) {
-        enfant += poids;
-        ++NbNoeuds;
-        const TCombinaison c = Combinaison<operation()>(a, b);
-        if (c.Acceptee) {
-          FOffrir(c.Valeur, enfant, etapesResultat);
-          if constexpr (M > 2) {
-            suite[i] = c.Valeur;
-            if constexpr (ParEtapes) {
-              etapesSuite[i] = etapesResultat;
-            }
-            // Without steps, the tiles' zeros go down unread rather than an unset array.
-            Marcher<M - 1>(suite, ParEtapes ? etapesSuite : etapes, enfant, profondeur + 1);
-          }
-        }
-      });
-    });
-  }
-
-  // The root, its tiles offered first, then every state below it.
+  // The root, its tiles offered first, then every depth below it.
   void Commencer(const TPlaquettes& plaquettes) {
     NbNoeuds = 1;
-    for (std::size_t i = 0; i < plaquettes.size(); ++i) {
-      FOffrir(plaquettes[i], PositionDePlaquette(static_cast<int>(i)), 0);
+    const int n = static_cast<int>(plaquettes.size());
+    TEtat racine;
+    for (int i = 0; i < n; ++i) {
+      racine.Nombres[static_cast<std::size_t>(i)] = plaquettes[static_cast<std::size_t>(i)];
+      FOffrir(plaquettes[static_cast<std::size_t>(i)], PositionDePlaquette(i), 1, 0);
     }
-    constexpr int Tuiles[MaxPlaquettes] = {};  // no steps: the tiles themselves
-    switch (plaquettes.size()) {
-      case 6:
-        return Marcher<6>(plaquettes.data(), Tuiles, 0, 0);
-      case 5:
-        return Marcher<5>(plaquettes.data(), Tuiles, 0, 0);
-      case 4:
-        return Marcher<4>(plaquettes.data(), Tuiles, 0, 0);
-      case 3:
-        return Marcher<3>(plaquettes.data(), Tuiles, 0, 0);
-      case 2:
-        return Marcher<2>(plaquettes.data(), Tuiles, 0, 0);
-      default:
-        return;  // one tile or none: nothing to combine
+    TNiveau niveau;
+    niveau.Ajouter(racine, n, 1, 0);
+    for (int profondeur = 0; n - profondeur >= 2; ++profondeur) {
+      const int m = n - profondeur;
+      TNiveau suivant;
+      const TPosition poids = PoidsDesPas[profondeur];
+      for (const TEtat& etat : niveau.Etats) {
+        NbNoeuds += etat.Nombre * NbEnfants(m);
+        TPosition enfant = etat.Premiere;  // one digit step apart
+        PourChaquePaire(m, [&](int i, int j) {
+          TEtat suite;
+          for (int k = 0, l = 0; k < m; ++k) {
+            if (k != j) {
+              suite.Nombres[static_cast<std::size_t>(l)] =
+                  etat.Nombres[static_cast<std::size_t>(k)];
+              suite.Etapes[static_cast<std::size_t>(l++)] =
+                  etat.Etapes[static_cast<std::size_t>(k)];
+            }
+          }
+          const std::int64_t a = etat.Nombres[static_cast<std::size_t>(i)];
+          const std::int64_t b = etat.Nombres[static_cast<std::size_t>(j)];
+          const int etapes = ParEtapes ? etat.Etapes[static_cast<std::size_t>(i)] +
+                                             etat.Etapes[static_cast<std::size_t>(j)] + 1
+                                       : 0;
+          suite.Etapes[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(etapes);
+          PourChaqueOperation([&](auto operation) {
+            enfant += poids;
+            const TCombinaison c = Combinaison<operation()>(a, b);
+            if (c.Acceptee) {
+              FOffrir(c.Valeur, enfant, etat.Nombre, etapes);
+              if (m > 2) {
+                suite.Nombres[static_cast<std::size_t>(i)] = c.Valeur;
+                suivant.Ajouter(suite, m - 1, etat.Nombre, enfant);
+              }
+            }
+          });
+        });
+      }
+      niveau = std::move(suivant);
     }
   }
 
-  int NbNoeuds = 0;
+  std::int64_t NbNoeuds = 0;
 
  private:
+  struct TEtat {
+    std::array<std::int64_t, MaxPlaquettes> Nombres{};
+    std::array<std::int8_t, MaxPlaquettes> Etapes{};  // zeros unless ParEtapes
+    std::int64_t Nombre = 0;                          // the states of the walk that have them
+    TPosition Premiere = 0;                           // the place of the first
+  };
+
+  // The lists of one depth, each once: open addressing over indices into Etats, at most half
+  // full.
+  struct TNiveau {
+    std::vector<TEtat> Etats;
+    std::vector<std::int32_t> Index = std::vector<std::int32_t>(64, -1);
+
+    static std::size_t Hacher(const TEtat& etat, int m) {
+      std::uint64_t h = 0;
+      for (int k = 0; k < m; ++k) {
+        h = (h ^ static_cast<std::uint64_t>(etat.Nombres[static_cast<std::size_t>(k)])) *
+                0x9E3779B97F4A7C15u +
+            static_cast<std::uint64_t>(etat.Etapes[static_cast<std::size_t>(k)]);
+      }
+      return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+    void Ajouter(const TEtat& etat, int m, std::int64_t nombre, TPosition place) {
+      if (2 * (Etats.size() + 1) > Index.size()) {
+        Agrandir(m);
+      }
+      const std::size_t masque = Index.size() - 1;
+      for (std::size_t c = Hacher(etat, m) & masque;; c = (c + 1) & masque) {
+        const std::int32_t e = Index[c];
+        if (e < 0) {
+          Index[c] = static_cast<std::int32_t>(Etats.size());
+          Etats.push_back(etat);
+          Etats.back().Nombre = nombre;
+          Etats.back().Premiere = place;
+          return;
+        }
+        TEtat& connu = Etats[static_cast<std::size_t>(e)];
+        if (connu.Nombres == etat.Nombres && connu.Etapes == etat.Etapes) {
+          connu.Nombre += nombre;
+          connu.Premiere = std::min(connu.Premiere, place);
+          return;
+        }
+      }
+    }
+    void Agrandir(int m) {
+      Index.assign(2 * Index.size(), -1);
+      const std::size_t masque = Index.size() - 1;
+      for (std::size_t e = 0; e < Etats.size(); ++e) {
+        std::size_t c = Hacher(Etats[e], m) & masque;
+        while (Index[c] >= 0) {
+          c = (c + 1) & masque;
+        }
+        Index[c] = static_cast<std::int32_t>(e);
+      }
+    }
+  };
+
   F& FOffrir;
 };
 
@@ -94,32 +146,36 @@ TTableDesValeurs::TTableDesValeurs(const TPlaquettes& plaquettes, std::int64_t m
   const std::uint64_t etendue = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
   assert(etendue < EtendueMax);
   FValeurs.resize(etendue + 1);
-  const auto tabuler = [&](std::int64_t valeur, TPosition position) {
+  const auto tabuler = [&](std::int64_t valeur, TPosition position, std::int64_t nombre) {
     const std::uint64_t index =
         static_cast<std::uint64_t>(valeur) - static_cast<std::uint64_t>(min);
-    if (index <= etendue && FValeurs[index].NbEtats++ == 0) {
-      FValeurs[index].Premiere = position;  // the walk comes to the first first
+    if (index <= etendue) {
+      TValeur& v = FValeurs[index];
+      v.Premiere = v.NbEtats == 0 ? position : std::min(v.Premiere, position);
+      v.NbEtats += static_cast<int>(nombre);
     }
     return index;
   };
   if (!parEtapes) {
-    auto offrir = [&](std::int64_t valeur, TPosition position, int) { tabuler(valeur, position); };
+    auto offrir = [&](std::int64_t valeur, TPosition position, std::int64_t nombre, int) {
+      tabuler(valeur, position, nombre);
+    };
     TParcoursDesValeurs<decltype(offrir), false> marche(offrir);
     marche.Commencer(plaquettes);
-    FNbNoeuds = marche.NbNoeuds;
+    FNbNoeuds = static_cast<int>(marche.NbNoeuds);
     return;
   }
   FEtapes.resize(etendue + 1);
   FOffresParEtapes.emplace();
-  auto offrir = [&](std::int64_t valeur, TPosition position, int etapes) {
-    ++(*FOffresParEtapes)[static_cast<std::size_t>(etapes)];
-    if (const std::uint64_t index = tabuler(valeur, position); index <= etendue) {
-      ++FEtapes[index][static_cast<std::size_t>(etapes)];
+  auto offrir = [&](std::int64_t valeur, TPosition position, std::int64_t nombre, int etapes) {
+    (*FOffresParEtapes)[static_cast<std::size_t>(etapes)] += nombre;
+    if (const std::uint64_t index = tabuler(valeur, position, nombre); index <= etendue) {
+      FEtapes[index][static_cast<std::size_t>(etapes)] += static_cast<std::int32_t>(nombre);
     }
   };
   TParcoursDesValeurs<decltype(offrir), true> marche(offrir);
   marche.Commencer(plaquettes);
-  FNbNoeuds = marche.NbNoeuds;
+  FNbNoeuds = static_cast<int>(marche.NbNoeuds);
 }
 
 const TOffresParEtapes* TTableDesValeurs::OffresDeLaValeur(std::int64_t v) const {
