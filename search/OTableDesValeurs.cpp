@@ -10,6 +10,74 @@ namespace torvanel {
 
 namespace {
 
+// A list of numbers of one depth, as the walk holds it.
+struct TEtat {
+  std::array<std::int64_t, MaxPlaquettes> Nombres{};
+  std::array<std::int8_t, MaxPlaquettes> Etapes{};  // zeros unless ParEtapes
+  std::int64_t Nombre = 0;                          // the states of the walk that have them
+  TPosition Premiere = 0;                           // the place of the first
+};
+
+// The lists of one depth, each once: open addressing over indices into Etats, at most half
+// full.
+struct TNiveau {
+  std::vector<TEtat> Etats;
+  std::vector<std::int32_t> Index = std::vector<std::int32_t>(64, -1);
+
+  static std::size_t Hacher(const TEtat& etat, int m) {
+    std::uint64_t h = 0;
+    for (int k = 0; k < m; ++k) {
+      h = (h ^ static_cast<std::uint64_t>(etat.Nombres[static_cast<std::size_t>(k)])) *
+              0x9E3779B97F4A7C15u +
+          static_cast<std::uint64_t>(etat.Etapes[static_cast<std::size_t>(k)]);
+    }
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+  void Ajouter(const TEtat& etat, int m, std::int64_t nombre, TPosition place) {
+    if (2 * (Etats.size() + 1) > Index.size()) {
+      Agrandir(m);
+    }
+    const std::size_t masque = Index.size() - 1;
+    for (std::size_t c = Hacher(etat, m) & masque;; c = (c + 1) & masque) {
+      const std::int32_t e = Index[c];
+      if (e < 0) {
+        Index[c] = static_cast<std::int32_t>(Etats.size());
+        Etats.push_back(etat);
+        Etats.back().Nombre = nombre;
+        Etats.back().Premiere = place;
+        return;
+      }
+      TEtat& connu = Etats[static_cast<std::size_t>(e)];
+      if (connu.Nombres == etat.Nombres && connu.Etapes == etat.Etapes) {
+        connu.Nombre += nombre;
+        connu.Premiere = std::min(connu.Premiere, place);
+        return;
+      }
+    }
+  }
+  void Agrandir(int m) {
+    Index.assign(2 * Index.size(), -1);
+    const std::size_t masque = Index.size() - 1;
+    for (std::size_t e = 0; e < Etats.size(); ++e) {
+      std::size_t c = Hacher(Etats[e], m) & masque;
+      while (Index[c] >= 0) {
+        c = (c + 1) & masque;
+      }
+      Index[c] = static_cast<std::int32_t>(e);
+    }
+  }
+  // Empties the depth, keeping its memory for the next.
+  void Vider() {
+    Etats.clear();
+    std::fill(Index.begin(), Index.end(), -1);
+  }
+};
+
+// Two depths' lists, the one being read and the one being made, kept by each thread from one
+// table to the next: a tile set's walk holds tens of thousands of lists, and memory taken afresh
+// for every table costs the system more than the walk's own work.
+thread_local std::array<TNiveau, 2> NiveauxDuFil;
+
 // The walk again, for values alone, a depth at a time: the states of one depth whose numbers are
 // the same, in the same order (and, when asked, made in as many steps each), have the same
 // children, so each such list is held once with how many states have it and the place of the
@@ -32,13 +100,15 @@ class TParcoursDesValeurs {
       racine.Nombres[static_cast<std::size_t>(i)] = plaquettes[static_cast<std::size_t>(i)];
       FOffrir(plaquettes[static_cast<std::size_t>(i)], PositionDePlaquette(i), 1, 0);
     }
-    TNiveau niveau;
-    niveau.Ajouter(racine, n, 1, 0);
+    TNiveau* niveau = &NiveauxDuFil[0];
+    TNiveau* suivant = &NiveauxDuFil[1];
+    niveau->Vider();
+    niveau->Ajouter(racine, n, 1, 0);
     for (int profondeur = 0; n - profondeur >= 2; ++profondeur) {
       const int m = n - profondeur;
-      TNiveau suivant;
+      suivant->Vider();
       const TPosition poids = PoidsDesPas[profondeur];
-      for (const TEtat& etat : niveau.Etats) {
+      for (const TEtat& etat : niveau->Etats) {
         NbNoeuds += etat.Nombre * NbEnfants(m);
         TPosition enfant = etat.Premiere;  // one digit step apart
         PourChaquePaire(m, [&](int i, int j) {
@@ -64,76 +134,19 @@ class TParcoursDesValeurs {
               FOffrir(c.Valeur, enfant, etat.Nombre, etapes);
               if (m > 2) {
                 suite.Nombres[static_cast<std::size_t>(i)] = c.Valeur;
-                suivant.Ajouter(suite, m - 1, etat.Nombre, enfant);
+                suivant->Ajouter(suite, m - 1, etat.Nombre, enfant);
               }
             }
           });
         });
       }
-      niveau = std::move(suivant);
+      std::swap(niveau, suivant);
     }
   }
 
   std::int64_t NbNoeuds = 0;
 
  private:
-  struct TEtat {
-    std::array<std::int64_t, MaxPlaquettes> Nombres{};
-    std::array<std::int8_t, MaxPlaquettes> Etapes{};  // zeros unless ParEtapes
-    std::int64_t Nombre = 0;                          // the states of the walk that have them
-    TPosition Premiere = 0;                           // the place of the first
-  };
-
-  // The lists of one depth, each once: open addressing over indices into Etats, at most half
-  // full.
-  struct TNiveau {
-    std::vector<TEtat> Etats;
-    std::vector<std::int32_t> Index = std::vector<std::int32_t>(64, -1);
-
-    static std::size_t Hacher(const TEtat& etat, int m) {
-      std::uint64_t h = 0;
-      for (int k = 0; k < m; ++k) {
-        h = (h ^ static_cast<std::uint64_t>(etat.Nombres[static_cast<std::size_t>(k)])) *
-                0x9E3779B97F4A7C15u +
-            static_cast<std::uint64_t>(etat.Etapes[static_cast<std::size_t>(k)]);
-      }
-      return static_cast<std::size_t>(h ^ (h >> 29));
-    }
-    void Ajouter(const TEtat& etat, int m, std::int64_t nombre, TPosition place) {
-      if (2 * (Etats.size() + 1) > Index.size()) {
-        Agrandir(m);
-      }
-      const std::size_t masque = Index.size() - 1;
-      for (std::size_t c = Hacher(etat, m) & masque;; c = (c + 1) & masque) {
-        const std::int32_t e = Index[c];
-        if (e < 0) {
-          Index[c] = static_cast<std::int32_t>(Etats.size());
-          Etats.push_back(etat);
-          Etats.back().Nombre = nombre;
-          Etats.back().Premiere = place;
-          return;
-        }
-        TEtat& connu = Etats[static_cast<std::size_t>(e)];
-        if (connu.Nombres == etat.Nombres && connu.Etapes == etat.Etapes) {
-          connu.Nombre += nombre;
-          connu.Premiere = std::min(connu.Premiere, place);
-          return;
-        }
-      }
-    }
-    void Agrandir(int m) {
-      Index.assign(2 * Index.size(), -1);
-      const std::size_t masque = Index.size() - 1;
-      for (std::size_t e = 0; e < Etats.size(); ++e) {
-        std::size_t c = Hacher(Etats[e], m) & masque;
-        while (Index[c] >= 0) {
-          c = (c + 1) & masque;
-        }
-        Index[c] = static_cast<std::int32_t>(e);
-      }
-    }
-  };
-
   F& FOffrir;
 };
 
