@@ -24,6 +24,17 @@ struct TNiveau {
   std::vector<TEtat> Etats;
   std::vector<std::int32_t> Index = std::vector<std::int32_t>(64, -1);
 
+  // The first m numbers and steps alike: a loop the compiler keeps inline, where comparing the
+  // whole arrays calls memcmp for bytes that are all zeros past m.
+  static bool Memes(const TEtat& a, const TEtat& b, int m) {
+    for (int k = 0; k < m; ++k) {
+      if (a.Nombres[static_cast<std::size_t>(k)] != b.Nombres[static_cast<std::size_t>(k)] ||
+          a.Etapes[static_cast<std::size_t>(k)] != b.Etapes[static_cast<std::size_t>(k)]) {
+        return false;
+      }
+    }
+    return true;
+  }
   static std::size_t Hacher(const TEtat& etat, int m) {
     std::uint64_t h = 0;
     for (int k = 0; k < m; ++k) {
@@ -48,7 +59,7 @@ struct TNiveau {
         return;
       }
       TEtat& connu = Etats[static_cast<std::size_t>(e)];
-      if (connu.Nombres == etat.Nombres && connu.Etapes == etat.Etapes) {
+      if (Memes(connu, etat, m)) {
         connu.Nombre += nombre;
         connu.Premiere = std::min(connu.Premiere, place);
         return;
