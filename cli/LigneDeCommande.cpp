@@ -12,8 +12,8 @@
 #include "cli/UMessages.h"
 #include "cli/UOptions.h"
 #include "cli/UTirerDesParties.h"
-#include "cli/UValeurRefusee.h"
 #include "common/OSeanceDeRecherche.h"
+#include "common/ULectureTirage.h"
 #include "common/UNombres.h"
 #include "common/UTraduction.h"
 #include "search/ODifficulte.h"
@@ -81,16 +81,6 @@ void Lister(const TSolutionDynamique& solveur, const TLigneDeCommande& ligne,
   listage.Vider();
 }
 
-// The window's warning, and on the same line what it does not say: the value it refused (the
-// first, as the window reads them in order) and why.
-void SignalerValeurRefusee(const TSaisieRefusee& refus, const TSaisie& valeurs,
-                           std::ostream& erreurs) {
-  const auto rang = static_cast<std::size_t>(refus.Rang);
-  erreurs << Completer(_("%1: %2"),
-                       {refus.Message, ValeurRefusee(rang, valeurs[rang], refus.Raison)})
-          << '\n';
-}
-
 int Resoudre(const TLigneDeCommande& ligne, std::ostream& sortie, std::ostream& erreurs,
              std::string_view separateurDecimal) {
   // The window's search, report and best result; the listing below chooses and writes out the
@@ -98,11 +88,9 @@ int Resoudre(const TLigneDeCommande& ligne, std::ostream& sortie, std::ostream& 
   TSeanceDeRecherche seance;
   seance.DefinirSeparateurDecimal(std::string(separateurDecimal));
   seance.DefinirTraduction([](const char* texte) { return std::string(_(texte)); });
-  TSaisie valeurs;  // seven values, as the reader of the line has checked
-  std::copy(ligne.Valeurs().begin(), ligne.Valeurs().end(), valeurs.begin());
-  if (const std::optional<TSaisieRefusee> refus = seance.Resoudre(valeurs)) {
-    SignalerValeurRefusee(*refus, valeurs, erreurs);
-    return SortieErreurUsage;
+  if (const std::optional<TSaisieRefusee> refus = seance.Resoudre(ligne.Valeurs())) {
+    // The value refused (the first, as the window reads them in order) and why.
+    return SignalerFautes({TexteRefus(refus->Refus, Traduire)}, ligne.Mode(), erreurs);
   }
   const TSolutionDynamique& solveur = *seance.Solveur();
   const int total = solveur.NbSolutions();

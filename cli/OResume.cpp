@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "cli/UMessages.h"
-#include "cli/UValeurRefusee.h"
 #include "common/UJson.h"
 #include "common/UTraduction.h"
+#include "common/UValeurRefusee.h"
 #include "search/UOperations.h"
 
 namespace torvanel {

@@ -15,8 +15,8 @@
 #include "cli/UMessages.h"
 #include "cli/UReserve.h"
 #include "cli/UStatutsSortie.h"
-#include "cli/UValeurRefusee.h"
 #include "common/UTraduction.h"
+#include "common/UValeurRefusee.h"
 
 namespace torvanel {
 

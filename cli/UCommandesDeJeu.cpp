@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <variant>
 
 #include "cli/OPartieTerminal.h"
 #include "cli/UMessages.h"
 #include "cli/UOptions.h"
 #include "cli/UStatutsSortie.h"
-#include "cli/UTirage.h"
-#include "cli/UValeurRefusee.h"
+#include "common/ULectureTirage.h"
 #include "common/UTextesDuJeu.h"
 #include "common/UTraduction.h"
 #include "jeu/OPartie.h"
@@ -18,15 +18,14 @@ namespace torvanel {
 
 namespace {
 
-// The draw of the command line's seven values, read as --batch reads a line.
+// The draw of the command line's seven values, each read as a box reads it.
 std::optional<TTirage> LireValeurs(const TLigneDeCommande& ligne, std::string& erreur) {
-  std::string texte;
-  for (const std::string& valeur : ligne.Valeurs()) {
-    texte += valeur + ' ';
+  TTirageLu lu = LireTirageDesTextes(ligne.Valeurs());
+  if (const TRefusTirage* refus = std::get_if<TRefusTirage>(&lu)) {
+    erreur = TexteRefus(*refus, Traduire);
+    return std::nullopt;
   }
-  TLigneTirage lue = LireTirage(texte);
-  erreur = lue.Erreur.empty() ? _("expected 7 values") : lue.Erreur;
-  return lue.Tirage;
+  return std::move(std::get<TTirage>(lu));
 }
 
 }  // namespace

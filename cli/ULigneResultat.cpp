@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cli/UMessages.h"
-#include "cli/UValeurRefusee.h"
 #include "common/UTraduction.h"
+#include "common/UValeurRefusee.h"
 #include "search/ODifficulte.h"
 #include "trees/OTorvanel.h"
 #include "trees/UExpression.h"

@@ -9,9 +9,9 @@
 #include "cli/UMessages.h"
 #include "cli/UReserve.h"
 #include "cli/UStatutsSortie.h"
-#include "cli/UValeurRefusee.h"
 #include "common/UNombres.h"
 #include "common/UTraduction.h"
+#include "common/UValeurRefusee.h"
 
 namespace torvanel {
 
@@ -700,7 +700,7 @@ TLigneDeCommande LireLigneDeCommande(const std::vector<std::string>& arguments) 
   // Step 3. The values the mode takes.
   const TDefinitionMode& definition = Definition(mode);
   if (definition.NbValeurs > 0 && ligne.FValeurs.size() != definition.NbValeurs) {
-    fautes.push_back(NombreDeValeursAttendu(ligne.FValeurs.size()));
+    fautes.push_back(NombreDeValeursAttendu(ligne.FValeurs.size(), Traduire));
   } else if (definition.NbValeurs == 0) {
     for (const std::string& valeur : ligne.FValeurs) {
       fautes.push_back(Completer(_("unexpected value %1: %2 takes none"),

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "cli/UMessages.h"
-#include "cli/UValeurRefusee.h"
 #include "common/UNombres.h"
 #include "common/UTraduction.h"
+#include "common/UValeurRefusee.h"
 
 namespace torvanel {
 

@@ -1,10 +1,11 @@
 #include "cli/UTirage.h"
 
 #include <algorithm>
+#include <variant>
 #include <vector>
 
-#include "cli/UValeurRefusee.h"
-#include "common/UNombres.h"
+#include "cli/UMessages.h"
+#include "common/ULectureTirage.h"
 #include "search/ODifficulte.h"
 
 namespace torvanel {
@@ -12,7 +13,6 @@ namespace torvanel {
 namespace {
 
 constexpr std::string_view Separateurs = " \t";
-constexpr std::size_t NbValeurs = MaxPlaquettes + 1;
 
 std::vector<std::string_view> Champs(std::string_view ligne) {
   std::vector<std::string_view> champs;
@@ -35,20 +35,11 @@ TLigneTirage LireTirage(std::string_view ligne) {
   if (champs.empty() || champs.front().starts_with('#')) {
     return {};
   }
-  if (champs.size() != NbValeurs) {
-    return {std::nullopt, NombreDeValeursAttendu(champs.size())};
+  TTirageLu lu = LireTirageDesTextes(champs);
+  if (const TRefusTirage* refus = std::get_if<TRefusTirage>(&lu)) {
+    return {std::nullopt, TexteRefus(*refus, Traduire)};
   }
-  TTirage tirage;
-  for (std::size_t i = 0; i < champs.size(); ++i) {
-    const std::optional<std::int64_t> valeur = LireEntier(champs[i]);
-    if (!valeur) {
-      return {std::nullopt, ValeurRefusee(i, champs[i], *RefusEntier(champs[i]))};
-    }
-    tirage.Plaquettes.push_back(*valeur);
-  }
-  tirage.Cible = tirage.Plaquettes.back();
-  tirage.Plaquettes.pop_back();
-  return {std::move(tirage), ""};
+  return {std::move(std::get<TTirage>(lu)), ""};
 }
 
 std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, bool expression,

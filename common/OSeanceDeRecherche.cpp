@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <utility>
+#include <variant>
 
 #include "search/UOperations.h"
 
@@ -17,30 +18,22 @@ void TSeanceDeRecherche::DefinirTraduction(TTraduction traduction) {
   FTraduction = std::move(traduction);
 }
 
-std::optional<TSaisieRefusee> TSeanceDeRecherche::Resoudre(const TSaisie& textes,
+std::optional<TSaisieRefusee> TSeanceDeRecherche::Resoudre(std::span<const std::string> textes,
                                                            TOptionsSelection options) {
   // Step 1. The previous search is forgotten, whatever happens next.
   Oublier();
 
   // Step 2. The tiles then the target, in order; the first text that is not a number ends the
   // request.
-  TPlaquettes valeurs;
-  for (std::size_t rang = 0; rang < textes.size(); ++rang) {
-    const std::optional<std::int64_t> valeur = LireEntier(textes[rang]);
-    if (!valeur) {
-      const std::optional<TRefusEntier> raison = RefusEntier(textes[rang]);
-      assert(raison);  // it refuses what LireEntier refuses
-      return TSaisieRefusee{static_cast<int>(rang), raison.value_or(TRefusEntier::PasUnNombre),
-                            FTraduction(MessageErreurSaisie)};
-    }
-    valeurs.push_back(*valeur);
+  TTirageLu lu = LireTirageDesTextes(textes);
+  if (TRefusTirage* refus = std::get_if<TRefusTirage>(&lu)) {
+    return TSaisieRefusee{std::move(*refus), FTraduction(MessageErreurSaisie)};
   }
-  const std::int64_t cible = valeurs.back();
-  valeurs.pop_back();  // what remains are the tiles
+  TTirage& tirage = std::get<TTirage>(lu);
 
   // Step 3. The search, timed alone. The solver is kept only once it is complete, so a failure
   // on the way leaves no half-made solver for the pager to read.
-  auto solveur = std::make_unique<TSolutionDynamique>(std::move(valeurs), cible);
+  auto solveur = std::make_unique<TSolutionDynamique>(std::move(tirage.Plaquettes), tirage.Cible);
   const auto debut = FHorloge();
   solveur->Resoudre();
   const auto fin = FHorloge();

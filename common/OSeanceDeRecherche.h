@@ -1,9 +1,9 @@
 // One search and the reading of its results, without a window: the seven texts read as the
-// window's boxes are, the solver run and timed, the report and the best result in the user's
-// language, the kept solutions chosen and ordered (search/USelection.h), and the place of the one
-// shown among them. The window's handlers (TForm1) read their controls, ask it, and write what it
-// answers into their controls; torvanel-cli and the web page ask it the same and write the
-// answers their own way.
+// window's boxes are (common/ULectureTirage.h), the solver run and timed, the report and the best
+// result in the user's language, the kept solutions chosen and ordered (search/USelection.h), and
+// the place of the one shown among them. The window's handlers (TForm1) read their controls, ask
+// it, and write what it answers into their controls; torvanel-cli and the web page ask it the same
+// and write the answers their own way.
 //
 // Data flow: Resoudre forgets the previous search, reads the texts (the first that is not a
 // number ends it, answered by a TSaisieRefusee), runs a new TSolutionDynamique between two
@@ -13,16 +13,16 @@
 // solution on offer from the solver.
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "common/UNombres.h"
+#include "common/ULectureTirage.h"
 #include "common/UTraduction.h"
 #include "search/ODynaSol2.h"
 #include "search/USelection.h"
@@ -42,13 +42,9 @@ inline constexpr const char* TexteMeilleurResultat =
 inline constexpr const char* TexteMeilleursResultats =
     TORVANEL_TEXTE("TForm1", "Meilleur résultat : %1 ou %2, à %3 près");
 
-// The six tiles' texts, then the target's.
-using TSaisie = std::array<std::string, MaxPlaquettes + 1>;
-
-// The first text of a TSaisie that is not a number.
+// Texts that are not a draw: the first that is not a number, or not seven of them.
 struct TSaisieRefusee {
-  int Rang;             // from 0, the target last
-  TRefusEntier Raison;  // why it is not
+  TRefusTirage Refus;   // which and why, as every face words it (TexteRefus)
   std::string Message;  // the window's warning, translated
 };
 
@@ -64,10 +60,14 @@ class TSeanceDeRecherche {
   // The language of the texts made from now on; French, as they are written, until set.
   void DefinirTraduction(TTraduction traduction);
 
-  // Forgets the previous search, whatever happens next; then searches the texts and offers the
-  // kept solutions the options choose, none shown yet. None when it searched; should a text not
-  // be a number, the first such, and nothing is searched.
-  std::optional<TSaisieRefusee> Resoudre(const TSaisie& textes, TOptionsSelection options = {});
+  // Forgets the previous search, whatever happens next; then searches the texts (a TSaisie, or as
+  // many as a face was given) and offers the kept solutions the options choose, none shown yet.
+  // None when it searched; should the texts not be a draw, why, and nothing is searched.
+  std::optional<TSaisieRefusee> Resoudre(std::span<const std::string> textes,
+                                         TOptionsSelection options = {});
+  std::optional<TSaisieRefusee> Resoudre(const TSaisie& textes, TOptionsSelection options = {}) {
+    return Resoudre(std::span<const std::string>(textes), options);
+  }
   // Offers the kept solutions the options choose, none shown yet, without searching again; false,
   // doing nothing, when there is no search to choose from.
   bool Offrir(TOptionsSelection options);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ResultatCommande.h"
+#include "TiragesRefuses.h"
 #include "search/ODynaSol2.h"
 #include "trees/UExpression.h"
 #include "trees/UTexteEtapes.h"
@@ -59,7 +60,9 @@ TEST(LigneDeCommandeTest, OptionsMayFollowTheValuesUntilTheEndOfOptions) {
   const Resultat valeurs = Executer({"--", "0", "0", "0", "0", "2", "3", "--max"});
   EXPECT_EQ(valeurs.statut, 2);
   EXPECT_EQ(valeurs.erreurs,
-            "ERREUR ! Saisir des nombres uniquement: the target '--max' is not a number\n");
+            "torvanel-cli: the target '--max' is not a number; usage: torvanel-cli [--max N] "
+            "[--distinct] [--simplest] [--expression] [--rate] TILE1 TILE2 TILE3 TILE4 TILE5 "
+            "TILE6 TARGET\n");
 }
 
 TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndOneLineThatSaysWhatIsAllowed) {
@@ -69,22 +72,16 @@ TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndOneLineThatSaysWhatIsAl
   const std::string usageLot =
       "; usage: torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] [--rate] "
       "< DRAWS\n";
-  const std::string valeur = "ERREUR ! Saisir des nombres uniquement: ";
+  const std::string valeur = "torvanel-cli: ";
   struct Cas {
     std::vector<std::string> arguments;
     std::string erreur;
   };
   const Cas cas[] = {
-      {{"1", "2", "3", "x", "5", "6", "7"}, valeur + "tile 4 'x' is not a number\n"},
-      {{"1", "2", "3", "4", "5", "6", "7 "}, valeur + "the target '7 ' is not a number\n"},
-      {{"1", "2", "3", "4", "5", "6", "9223372036854775808"},
-       valeur + "the target '9223372036854775808' is outside -9223372036854775808 ... "
-                "9223372036854775807\n"},
-      {{"1", "$8000000000000000", "y", "4", "5", "6", "7"},
-       valeur + "tile 2 '$8000000000000000' is outside -0x7FFFFFFFFFFFFFFF ... "
-                "0x7FFFFFFFFFFFFFFF\n"},
+      {{"1", "2", "3", "4", "5", "6", "7 "}, valeur + "the target '7 ' is not a number" + usage},
       {{"1", "2", "3", "4", "5", "\xff\x1b]0;\a" + std::string(100, '9'), "7"},
-       valeur + "tile 6 '\\xff\\x1b]0;\\x07" + std::string(34, '9') + "'... is not a number\n"},
+       valeur + "tile 6 '\\xff\\x1b]0;\\x07" + std::string(34, '9') + "'... is not a number" +
+           usage},
       {{"1", "2", "3"}, "torvanel-cli: expected 7 values, got 3" + usage},
       {{"1", "2", "3", "4", "5", "6", "7", "8"}, "torvanel-cli: expected 7 values, got 8" + usage},
       {{"--verbose", "1", "2", "3", "4", "5", "6", "7"},
@@ -119,6 +116,14 @@ TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndOneLineThatSaysWhatIsAl
     EXPECT_EQ(r.statut, 2);
     EXPECT_EQ(r.sortie, "");
     EXPECT_EQ(r.erreurs, c.erreur);
+  }
+  // A value refused while solving is framed as --check frames it.
+  for (const TTirageRefuse& tirage : TiragesRefuses) {
+    SCOPED_TRACE(tirage.refus);
+    const Resultat r = Executer({tirage.textes.begin(), tirage.textes.end()});
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_EQ(r.sortie, "");
+    EXPECT_EQ(r.erreurs, valeur + tirage.refus + usage);
   }
 }
 

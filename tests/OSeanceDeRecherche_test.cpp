@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TiragesRefuses.h"
 #include "trees/OTorvanel.h"
 
 namespace torvanel {
@@ -41,8 +42,8 @@ TEST(SeanceDeRechercheTest, NamesTheFirstTextRefusedAndWhy) {
     const std::optional<TSaisieRefusee> refus = seance.Resoudre(c.textes);
     ASSERT_EQ(refus.has_value(), c.rang.has_value());
     if (refus) {
-      EXPECT_EQ(refus->Rang, *c.rang);
-      EXPECT_EQ(refus->Raison, c.raison);
+      EXPECT_EQ(refus->Refus.Rang, static_cast<std::size_t>(*c.rang));
+      EXPECT_EQ(refus->Refus.Raison, c.raison);
       EXPECT_EQ(refus->Message, "<ERREUR ! Saisir des nombres uniquement>");
       EXPECT_EQ(seance.Solveur(), nullptr);
       EXPECT_TRUE(seance.Rapport().empty());
@@ -54,6 +55,27 @@ TEST(SeanceDeRechercheTest, NamesTheFirstTextRefusedAndWhy) {
       EXPECT_EQ(seance.MeilleurResultat(), "<Le compte est bon>");
     }
   }
+}
+
+// The refusals of the one reader of a draw, as every face words them; as many texts as a face was
+// given, seven or not.
+TEST(SeanceDeRechercheTest, RefusesAsTheReaderOfADrawDoes) {
+  const TTraduction telQuel = [](const char* texte) { return std::string(texte); };
+  TSeanceDeRecherche seance;
+  ASSERT_FALSE(seance.Resoudre({"2", "3", "4", "5", "0", "0", "14"}));
+  for (const TTirageRefuse& tirage : TiragesRefuses) {
+    SCOPED_TRACE(tirage.refus);
+    const std::vector<std::string> textes(tirage.textes.begin(), tirage.textes.end());
+    const std::optional<TSaisieRefusee> refus = seance.Resoudre(textes);
+    ASSERT_TRUE(refus);
+    EXPECT_EQ(TexteRefus(refus->Refus, telQuel), tirage.refus);
+    EXPECT_EQ(refus->Message, "ERREUR ! Saisir des nombres uniquement");
+    EXPECT_EQ(seance.Solveur(), nullptr);
+  }
+  const std::vector<std::string> six = {"1", "2", "3", "4", "5", "6"};
+  const std::optional<TSaisieRefusee> refus = seance.Resoudre(six);
+  ASSERT_TRUE(refus);
+  EXPECT_EQ(TexteRefus(refus->Refus, telQuel), "expected 7 values, got 6");
 }
 
 TEST(SeanceDeRechercheTest, NothingToOfferOrPageBeforeASearch) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ResultatCommande.h"
+#include "TiragesRefuses.h"
 
 namespace torvanel {
 namespace {
@@ -139,6 +140,48 @@ TEST(CommandesDeJeuTest, RejectsBadUsageWithStatusTwo) {
             "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n");
   EXPECT_EQ(Executer({"--check"}).statut, 2);
   EXPECT_EQ(Executer({"--hint", "2", "1", "2"}).statut, 2);
+}
+
+// The seven values as the boxes read them, each one on its own: a value is never split at a space
+// nor dropped when empty, and a space after the digits is refused as a box refuses it.
+TEST(CommandesDeJeuTest, ReadsEachValueAsABoxDoes) {
+  const std::string check =
+      "; usage: torvanel-cli --check ANSWER TILE1 TILE2 TILE3 TILE4 TILE5 "
+      "TILE6 TARGET\n";
+  const std::string hint =
+      "; usage: torvanel-cli --hint N TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 "
+      "TARGET\n";
+  for (const TTirageRefuse& tirage : TiragesRefuses) {
+    SCOPED_TRACE(tirage.refus);
+    std::vector<std::string> arguments = {"--check", "1 + 2"};
+    arguments.insert(arguments.end(), tirage.textes.begin(), tirage.textes.end());
+    const Resultat verifie = Executer(arguments);
+    EXPECT_EQ(verifie.statut, 2);
+    EXPECT_EQ(verifie.erreurs, "torvanel-cli: " + std::string(tirage.refus) + check);
+    arguments[0] = "--hint";
+    arguments[1] = "1";
+    EXPECT_EQ(Executer(arguments).erreurs, "torvanel-cli: " + std::string(tirage.refus) + hint);
+  }
+  struct Cas {
+    std::vector<std::string> valeurs;
+    std::string erreur;  // empty: read
+  };
+  const Cas cas[] = {
+      {{"", "2", "3", "4", "5", "6", "7"}, "tile 1 '' is not a number"},
+      {{"1", "2", "3", "4", "5", "6 ", "7"}, "tile 6 '6 ' is not a number"},
+      {{"1", "2", "3", "4", "5", "6\t", "7"}, "tile 6 '6\\x09' is not a number"},
+      {{"1 2", "3", "4", "5", "6", "7", "8"}, "tile 1 '1 2' is not a number"},
+      {{"#1", "2", "3", "4", "5", "6", "7"}, "tile 1 '#1' is not a number"},
+      {{" 1", "2", "3", "4", "5", "6", "  7"}, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.erreur);
+    std::vector<std::string> arguments = {"--check", "1 + 2", "--"};
+    arguments.insert(arguments.end(), c.valeurs.begin(), c.valeurs.end());
+    const Resultat r = Executer(arguments);
+    EXPECT_EQ(r.erreurs, c.erreur.empty() ? "" : "torvanel-cli: " + c.erreur + check);
+    EXPECT_EQ(r.statut, c.erreur.empty() ? 0 : 2);
+  }
 }
 
 TEST(CommandesDeJeuTest, TheHelpDescribesTheGame) {

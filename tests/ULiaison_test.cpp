@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "TiragesRefuses.h"
+#include "common/UJson.h"
+
 namespace torvanel {
 namespace {
 
@@ -30,13 +33,26 @@ TEST(LiaisonTest, SolvesAsTheWindowAndReadsTheChosenSolutions) {
   EXPECT_EQ(liaison.Offrir(false, false), "{\"total\":11}");
 }
 
+// The window's warning, and why as every face words it: the first box refused, or that the
+// texts are not seven.
 TEST(LiaisonTest, WarnsAboutTheFirstBoxItCannotRead) {
   TLiaison liaison;
   EXPECT_EQ(liaison.Resoudre("1\n2\n3\nx\n5\n\n7"),
-            "{\"erreur\":\"ERREUR ! Saisir des nombres uniquement\",\"boite\":3}");
+            "{\"erreur\":\"ERREUR ! Saisir des nombres uniquement\","
+            "\"raison\":\"tile 4 'x' is not a number\",\"boite\":3}");
   EXPECT_EQ(liaison.Resoudre("1\n2\n3\n4\n5\n6"),
-            "{\"erreur\":\"ERREUR ! Saisir des nombres uniquement\",\"boite\":6}");
+            "{\"erreur\":\"ERREUR ! Saisir des nombres uniquement\","
+            "\"raison\":\"expected 7 values, got 6\",\"boite\":-1}");
   EXPECT_EQ(liaison.Solution(0), "{}");  // nothing is left on offer
+  for (const TTirageRefuse& tirage : TiragesRefuses) {
+    SCOPED_TRACE(tirage.refus);
+    const std::string raison = "\"raison\":" + ChaineJson(tirage.refus) +
+                               ",\"boite\":" + std::to_string(tirage.boite) + "}";
+    EXPECT_EQ(liaison.Resoudre(LigneDesTextes(tirage, '\n')),
+              "{\"erreur\":\"ERREUR ! Saisir des nombres uniquement\"," + raison);
+    EXPECT_EQ(liaison.PartieDuTirage(LigneDesTextes(tirage, '\n')),
+              "{\"erreur\":\"valeur\"," + raison);
+  }
 }
 
 TEST(LiaisonTest, SpeaksTheLanguageItIsGiven) {
@@ -91,7 +107,7 @@ TEST(LiaisonTest, PlaysAGame) {
             "{\"graine\":\"\",\"grandes\":-1");
   EXPECT_EQ(liaison.TextesDePartie(), "{\"indices\":[],\"verdict\":null}");
   EXPECT_EQ(liaison.PartieDuTirage("25\n50\nx\n100\n3\n6\n952"),
-            "{\"erreur\":\"valeur\",\"boite\":2}");
+            "{\"erreur\":\"valeur\",\"raison\":\"tile 3 'x' is not a number\",\"boite\":2}");
 }
 
 }  // namespace

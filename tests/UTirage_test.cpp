@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "TiragesRefuses.h"
+
 namespace torvanel {
 namespace {
 
@@ -54,6 +56,18 @@ TEST(TirageTest, SkipsBlankLinesAndCommentsAndSaysWhyOtherLinesAreNoDraw) {
     const TLigneTirage lue = LireTirage(c.ligne);
     EXPECT_FALSE(lue.Tirage);
     EXPECT_EQ(lue.Erreur, c.erreur);
+  }
+}
+
+// A line's values are refused as every face refuses them, whatever separates them.
+TEST(TirageTest, RefusesALineAsTheReaderOfADrawDoes) {
+  for (const TTirageRefuse& tirage : TiragesRefuses) {
+    for (const char separateur : {' ', '\t'}) {
+      SCOPED_TRACE(LigneDesTextes(tirage, separateur));
+      const TLigneTirage lue = LireTirage(LigneDesTextes(tirage, separateur));
+      EXPECT_FALSE(lue.Tirage);
+      EXPECT_EQ(lue.Erreur, tirage.refus);
+    }
   }
 }
 

@@ -1,4 +1,4 @@
-#include "cli/UValeurRefusee.h"
+#include "common/UValeurRefusee.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +29,13 @@ TEST(ValeurRefuseeTest, QuotesTheTextSoThatNoByteReachesTheTerminalAsItIs) {
 }
 
 TEST(ValeurRefuseeTest, NamesTheValueAndSaysWhyItIsRefused) {
-  EXPECT_EQ(ValeurRefusee(0, "x", TRefusEntier::PasUnNombre), "tile 1 'x' is not a number");
-  EXPECT_EQ(ValeurRefusee(5, "-9223372036854775809", TRefusEntier::HorsLimites),
+  const TTraduction telQuel = [](const char* texte) { return std::string(texte); };
+  EXPECT_EQ(ValeurRefusee(0, "x", TRefusEntier::PasUnNombre, telQuel),
+            "tile 1 'x' is not a number");
+  EXPECT_EQ(ValeurRefusee(5, "-9223372036854775809", TRefusEntier::HorsLimites, telQuel),
             "tile 6 '-9223372036854775809' is outside -9223372036854775808 ... "
             "9223372036854775807");
-  EXPECT_EQ(ValeurRefusee(6, "-0x8000000000000000", TRefusEntier::HorsLimitesHexa),
+  EXPECT_EQ(ValeurRefusee(6, "-0x8000000000000000", TRefusEntier::HorsLimitesHexa, telQuel),
             "the target '-0x8000000000000000' is outside -0x7FFFFFFFFFFFFFFF ... "
             "0x7FFFFFFFFFFFFFFF");
 }

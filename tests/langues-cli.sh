@@ -49,9 +49,12 @@ for environnement in LANGUAGE= LC_ALL=C LANG=fr_FR.UTF-8 LANGUAGE=fr:en LANGUAGE
   cas "$environnement" "$francais" "${tirage[@]}"
 done
 
-cas LANGUAGE=en "ERROR! Enter numbers only: tile 6 '12 ' is not a number" 1 2 3 4 5 '12 ' 7
-cas LANGUAGE=fr "ERREUR ! Saisir des nombres uniquement : la plaquette 6 '12 ' n'est pas un nombre" \
+cas LANGUAGE=en "torvanel-cli: tile 6 '12 ' is not a number; usage: torvanel-cli [--max N] \
+[--distinct] [--simplest] [--expression] [--rate] TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET" \
   1 2 3 4 5 '12 ' 7
+cas LANGUAGE=fr "torvanel-cli: la plaquette 6 '12 ' n'est pas un nombre ; utilisation : \
+torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] PLAQUETTE1 PLAQUETTE2 \
+PLAQUETTE3 PLAQUETTE4 PLAQUETTE5 PLAQUETTE6 CIBLE" 1 2 3 4 5 '12 ' 7
 cas LANGUAGE=en "1804941 states visited
 11 solutions
 2 distinct solutions
@@ -96,7 +99,8 @@ if command -v xgettext >/dev/null; then
   trap 'rm -rf "$dossier"' EXIT
   (cd "$sources" && xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ \
     --keyword=_n:1,2 --keyword=TORVANEL_TEXTE:2 -o "$dossier/modele.pot" \
-    cli/*.cpp common/OSeanceDeRecherche.h common/UTextesDuJeu.h common/UTextesDuJeu.cpp 2>/dev/null)
+    cli/*.cpp common/OSeanceDeRecherche.h common/UTextesDuJeu.h common/UTextesDuJeu.cpp \
+    common/UValeurRefusee.cpp 2>/dev/null)
   msgcat --use-first -o "$dossier/tout.po" "$sources/po/en.po" "$sources/po/fr.po"
   if ! msgcmp "$dossier/tout.po" "$dossier/modele.pot"; then
     echo "texts without a translation (above)"

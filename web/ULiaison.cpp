@@ -2,10 +2,11 @@
 
 #include <charconv>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "common/UJson.h"
-#include "common/UNombres.h"
+#include "common/ULectureTirage.h"
 #include "common/UTextesDuJeu.h"
 #include "jeu/UTirageAuSort.h"
 #include "trees/OTorvanel.h"
@@ -77,14 +78,10 @@ void TLiaison::DefinirLangue(std::string_view traductions, std::string separateu
 std::string TLiaison::Resoudre(std::string_view textes) {
   FNbDistinctes = -1;
   const std::vector<std::string_view> lignes = Lignes(textes);
-  TSaisie valeurs;
-  for (std::size_t i = 0; i < valeurs.size() && i < lignes.size(); ++i) {
-    valeurs[i] = std::string(lignes[i]);
-  }
   // The solutions on offer are then every kept one, in the order found.
-  if (const std::optional<TSaisieRefusee> refus = FSeance.Resoudre(valeurs)) {
-    return "{\"erreur\":" + Json(refus->Message) + ",\"boite\":" + std::to_string(refus->Rang) +
-           "}";
+  if (const std::optional<TSaisieRefusee> refus =
+          FSeance.Resoudre(std::vector<std::string>(lignes.begin(), lignes.end()))) {
+    return "{\"erreur\":" + Json(refus->Message) + "," + JsonRefus(refus->Refus) + "}";
   }
   const TSolutionDynamique& solveur = *FSeance.Solveur();
   return "{\"rapport\":" + Json(FSeance.Rapport()) +
@@ -150,24 +147,21 @@ std::string TLiaison::PartieDuTirage(std::string_view textes) {
   FPartie.reset();
   FVerdict.reset();
   const std::vector<std::string_view> lignes = Lignes(textes);
-  TTirage tirage;
-  for (std::size_t i = 0; i < lignes.size() && i <= MaxPlaquettes; ++i) {
-    const std::optional<std::int64_t> valeur = LireEntier(lignes[i]);
-    if (!valeur) {
-      return "{\"erreur\":\"valeur\",\"boite\":" + std::to_string(i) + "}";
-    }
-    tirage.Plaquettes.push_back(*valeur);
+  TTirageLu lu = LireTirageDesTextes(lignes);
+  if (const TRefusTirage* refus = std::get_if<TRefusTirage>(&lu)) {
+    return "{\"erreur\":\"valeur\"," + JsonRefus(*refus) + "}";
   }
-  if (tirage.Plaquettes.size() != MaxPlaquettes + 1) {
-    return "{\"erreur\":\"nombre\"}";
-  }
-  tirage.Cible = tirage.Plaquettes.back();
-  tirage.Plaquettes.pop_back();
-  FPartie.emplace(std::move(tirage));
+  FPartie.emplace(std::move(std::get<TTirage>(lu)));
   FVerdict.reset();
   FGraine.clear();
   FGrandes = -1;
   return DecrirePartie();
+}
+
+std::string TLiaison::JsonRefus(const TRefusTirage& refus) const {
+  const int boite = refus.Rang ? static_cast<int>(*refus.Rang) : -1;
+  return "\"raison\":" + Json(TexteRefus(refus, FTraduction)) +
+         ",\"boite\":" + std::to_string(boite);
 }
 
 std::string TLiaison::DecrirePartie() const {

@@ -29,7 +29,8 @@ class TLiaison {
   void DefinirLangue(std::string_view traductions, std::string separateurDecimal);
 
   // The seven box texts, one a line, the tiles then the target, read as the window reads them:
-  //   {"erreur": the window's warning, "boite": the first box it refuses}, or
+  //   {"erreur": the window's warning, "raison": why the texts are no draw (TexteRefus),
+  //    "boite": the first box refused, -1 when they are not seven}, or
   //   {"rapport": [time, states], "noeuds", "solutions", "meilleure", "meilleurResultat"}.
   // The solutions on offer are then every kept one in the order found.
   std::string Resoudre(std::string_view textes);
@@ -45,7 +46,8 @@ class TLiaison {
   // show's rules; with no seed (""), one from the system's randomness. Its seed comes back with
   // it: {"graine", "grandes", "plaquettes": [...], "cible", "secondes"}, or {"erreur"}.
   std::string NouvellePartie(int nbGrandes, std::string_view graine);
-  // A game of those seven texts, the tiles then the target: the same, without a seed.
+  // A game of those seven texts, the tiles then the target: the same, without a seed; or
+  // {"erreur": "valeur", "raison", "boite"} as Resoudre refuses them.
   std::string PartieDuTirage(std::string_view textes);
   // The next hint, counted as taken: {"rang", "nbIndices", "texte"}, or {} once all are taken.
   std::string Indice();
@@ -69,6 +71,8 @@ class TLiaison {
   std::optional<TVerdict> FVerdict;  // the answer's, once given
 
   std::string DecrirePartie() const;
+  // "raison" and "boite" of a refused draw, for a JSON object.
+  std::string JsonRefus(const TRefusTirage& refus) const;
   std::string DecrireVerdict() const;
 };
 

@@ -248,8 +248,9 @@ async function resoudre(textes, { rang = 0, adresse = true, reponses = null } = 
   if (reponse.erreur || reponse.panne) {
     etat.tirage = null;
     $("resultats").hidden = true;
-    $("erreur").textContent = reponse.erreur || reponse.panne;
-    if (reponse.erreur) {
+    // The window's warning, then why, in the engine's words.
+    $("erreur").textContent = reponse.erreur ? texte("saisieRefusee", reponse.erreur, reponse.raison) : reponse.panne;
+    if (reponse.boite >= 0) {
       boites[reponse.boite].setAttribute("aria-invalid", "true");
     }
     return;

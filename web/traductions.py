@@ -1,20 +1,26 @@
 #!/usr/bin/env python3
-"""The engine's texts in each language of the window, for the web page: the window's and the
-game's translations (contexts TForm1 and TFormJeu) read from its Qt catalogs.
+"""The engine's texts in each language of the page, for the web page: the window's and the
+game's translations (contexts TForm1 and TFormJeu) read from its Qt catalogs, and the refusals
+of a draw's values (common/UValeurRefusee.cpp, written in English) read from torvanel-cli's.
 
-    traductions.py SORTIE CATALOGUE...   (each catalogue torvanel_LANGUE.ts)
+    traductions.py SORTIE FICHIER...
 
-SORTIE is a script setting TRADUCTIONS: for each language, each French text to its translation.
+Each FICHIER is a Qt catalog torvanel_LANGUE.ts, a terminal catalog po/LANGUE.po, or a source
+whose texts marked TORVANEL_TEXTE("ValeurRefusee", "...") are looked up in the terminal catalogs.
+SORTIE is a script setting TRADUCTIONS: for each language, each text as written to its
+translation.
 """
+import ast
 import json
 import re
 import sys
 import xml.etree.ElementTree as ET
 
 CONTEXTES = ("TForm1", "TFormJeu")
+MARQUE = re.compile(r'TORVANEL_TEXTE\(\s*"ValeurRefusee",\s*("(?:[^"\\]|\\.)*")\s*\)')
 
 
-def traductions(catalogue):
+def traductions_qt(catalogue):
     textes = {}
     for contexte in ET.parse(catalogue).getroot().iter("context"):
         if contexte.findtext("name") not in CONTEXTES:
@@ -27,15 +33,54 @@ def traductions(catalogue):
     return textes
 
 
-def main(sortie, catalogues):
+def traductions_po(catalogue):
+    """Each msgid to its msgstr, as msgfmt reads them; the header, plural forms, obsolete and
+    empty translations left out."""
+    textes = {}
+    with open(catalogue, encoding="utf-8") as fichier:
+        entrees = fichier.read().split("\n\n")
+    for entree in entrees:
+        champs = {}
+        champ = None
+        for ligne in entree.splitlines():
+            if ligne.startswith('"'):
+                champs[champ] += ast.literal_eval(ligne)
+            elif ligne and not ligne.startswith("#"):
+                champ, valeur = ligne.split(" ", 1)
+                champs[champ] = ast.literal_eval(valeur)
+        if champs.get("msgid") and champs.get("msgstr") and "msgid_plural" not in champs:
+            textes[champs["msgid"]] = champs["msgstr"]
+    return textes
+
+
+def main(sortie, fichiers):
     langues = {}
-    for catalogue in catalogues:
-        langue = re.search(r"_([a-z]+)\.ts$", catalogue)
-        if not langue:
-            sys.exit(f"{catalogue}: not named torvanel_LANGUE.ts")
-        langues[langue.group(1)] = traductions(catalogue)
+    terminal = {}
+    marques = set()
+    for fichier in fichiers:
+        if langue := re.search(r"_([a-z]+)\.ts$", fichier):
+            langues.setdefault(langue.group(1), {}).update(traductions_qt(fichier))
+        elif langue := re.search(r"(?:^|/)([a-z]+)\.po$", fichier):
+            terminal[langue.group(1)] = traductions_po(fichier)
+        elif fichier.endswith((".cpp", ".h")):
+            with open(fichier, encoding="utf-8") as source:
+                marques.update(ast.literal_eval(t) for t in MARQUE.findall(source.read()))
+        else:
+            sys.exit(f"{fichier}: neither torvanel_LANGUE.ts, LANGUE.po nor a source")
+    if not marques and terminal:
+        sys.exit("no text marked TORVANEL_TEXTE(\"ValeurRefusee\", ...) in the sources")
+    for langue, textes in terminal.items():
+        for texte in sorted(marques):
+            if texte in textes:
+                langues.setdefault(langue, {})[texte] = textes[texte]
+    # The engine takes them one a line, the text and its translation apart by a tab.
+    for langue in langues.values():
+        for texte, traduction in langue.items():
+            if any(c in texte + traduction for c in "\t\n"):
+                sys.exit(f"{texte!r}: a tab or a line break in a text the engine takes")
     with open(sortie, "w", encoding="utf-8") as fichier:
-        fichier.write("// Made by web/traductions.py from the window's catalogs.\n\"use strict\";\n")
+        fichier.write("// Made by web/traductions.py from the window's and the terminal's catalogs.\n")
+        fichier.write("\"use strict\";\n")
         fichier.write("const TRADUCTIONS = ")
         json.dump(langues, fichier, ensure_ascii=False, indent=1, sort_keys=True)
         fichier.write(";\n")
@@ -43,5 +88,5 @@ def main(sortie, catalogues):
 
 if __name__ == "__main__":
     if len(sys.argv) < 3:
-        sys.exit("usage: traductions.py SORTIE CATALOGUE...")
+        sys.exit("usage: traductions.py SORTIE FICHIER...")
     main(sys.argv[1], sys.argv[2:])

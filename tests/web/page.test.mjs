@@ -278,22 +278,37 @@ test("a link names a draw, negative values included, and solving updates the add
   await page.close();
 });
 
-test("a box that is not a number gets the window's warning", async () => {
-  const page = await nouvellePage("fr");
-  await page.goto(adresse);
-  await page.evaluate(() => {
-    ["1", "2", "3", "x", "5", "6", "7"].forEach((v, i) => (document.querySelectorAll("input:not([type])")[i].value = v));
-  });
-  await page.focus("#p1");
-  await page.keyboard.press("Enter");
-  await page.waitForFunction(() => document.getElementById("erreur").textContent !== "");
-  const etat = await page.evaluate(() => ({
-    erreur: document.getElementById("erreur").textContent,
-    invalide: document.getElementById("p4").getAttribute("aria-invalid"),
-    cache: document.getElementById("resultats").hidden,
-  }));
-  assert.deepEqual(etat, { erreur: "ERREUR ! Saisir des nombres uniquement", invalide: "true", cache: true });
-  await page.close();
+// The window's warning, then why, as every face words a refused value: the terminal's catalogs
+// in French, as written in English.
+test("a box that is not a number gets the window's warning and why", async () => {
+  const cas = [
+    ["fr", "ERREUR ! Saisir des nombres uniquement\u00a0: ", "la plaquette 4 'x' n'est pas un nombre"],
+    ["en", "ERROR! Enter numbers only: ", "tile 4 'x' is not a number"],
+  ];
+  for (const [langue, avertissement, raison] of cas) {
+    const page = await nouvellePage(langue);
+    await page.goto(adresse);
+    await page.evaluate(() => {
+      ["1", "2", "3", "x", "5", "6", "7"].forEach((v, i) => (document.querySelectorAll("input:not([type])")[i].value = v));
+    });
+    await page.focus("#p1");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.getElementById("erreur").textContent !== "");
+    const etat = await page.evaluate(() => ({
+      erreur: document.getElementById("erreur").textContent,
+      invalide: document.getElementById("p4").getAttribute("aria-invalid"),
+      cache: document.getElementById("resultats").hidden,
+    }));
+    assert.deepEqual(etat, { erreur: avertissement + raison, invalide: "true", cache: true });
+    // The terminal says the same of the same value.
+    const terminal = spawnSync(cli, ["1", "2", "3", "x", "5", "6", "7"], {
+      encoding: "utf8",
+      env: { ...process.env, LANGUAGE: langue },
+    });
+    assert.ok(terminal.stderr.startsWith("torvanel-cli: " + raison + (langue === "fr" ? " ; " : "; ")), terminal.stderr);
+    assert.deepEqual(page.erreurs, []);
+    await page.close();
+  }
 });
 
 test("English by the browser's language, French by the switch; the window's translations", async () => {
