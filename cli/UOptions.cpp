@@ -146,7 +146,7 @@ constexpr TOption Options[] = {
      .Aide = N_("with --draw: keep only the games whose difficulty (as --rate gives it, 0 to "
                 "100) lies from LO to HI (or is LO); the games are those of seeds S, S + 1, ... "
                 "that meet it. A range that no game with K large tiles has is refused at once, "
-                "saying which difficulties they have; when none of 2000 draws in a row meets "
+                "saying which difficulties they have; when none of 1000 draws in a row meets "
                 "it, say how many games were found and exit with status 1. On a terminal, the "
                 "draws tried are shown as they go")},
     {.Nom = "--exact",

@@ -10,7 +10,7 @@ paquets=(
   qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2
   xvfb openbox x11-xserver-utils x11-utils locales
   groff-base desktop-file-utils appstream dpkg-dev file lintian
-  gnuplot-nox parallel openssh-server openssh-client rsync
+  gnuplot-nox parallel openssh-server openssh-client rsync tmux libc-l10n
   emscripten chromium python3
 )
 
