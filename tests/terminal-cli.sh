@@ -19,7 +19,7 @@ echouer() {
 }
 
 ecran() {
-  tmux -L "$serveur" capture-pane -p -t jeu 2>/dev/null
+  tmux -L "$serveur" capture-pane -p -S - -t jeu 2>/dev/null
 }
 
 # Waits until the pane shows the text (a grep pattern), at most a minute; false otherwise.

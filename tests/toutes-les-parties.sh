@@ -171,7 +171,7 @@ torvanel-cli: line 7: not a result line of torvanel-cli --batch: it has no line 
     echec "the same results twice: '$erreurs'"
   cmp -s v00/summary.txt deux/summary.txt || echec "the same results twice changed the summary"
   # Unrated lines read as rated: one line says so, whatever their number.
-  erreurs=$(resultats 0 0 | "$script" --summary --rate --out notees2 2>&1 >/dev/null)
+  erreurs=$(resultats 0 0 | "$script" --summary --rate --out notees2 2>&1 >/dev/null) || true
   [ "$(grep -c "not a result line\|are not result lines" <<<"$erreurs")" = 1 ] ||
     echec "unrated lines read as rated: '$erreurs'"
 }
