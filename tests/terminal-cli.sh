@@ -22,10 +22,11 @@ ecran() {
   tmux -L "$serveur" capture-pane -p -S - -t jeu 2>/dev/null
 }
 
-# Waits until the pane shows the text (a grep pattern), at most a minute; false otherwise.
+# Waits until the pane shows the text (a grep pattern), at most ten minutes (a sanitizer's build
+# searches many times slower); false otherwise.
 attendre() {
   local essai
-  for essai in $(seq 600); do
+  for essai in $(seq 6000); do
     ecran | grep -q -- "$1" && return 0
     sleep 0.1
   done
