@@ -26,9 +26,10 @@ struct TEntreeLot {
   std::optional<std::uint64_t> Taille;  // the bytes left to read, when known (a regular file)
   bool Progression = false;             // show progress on the error stream, a terminal
   bool Interruptions = false;  // catch SIGINT, SIGTERM, SIGHUP as it runs (cli/UInterruption.h)
-  // The error stream is a terminal, whatever the output is: a task that writes its lines
-  // seldom (--draw --difficulty) shows its progress there, and takes it away before each line.
-  bool ErreursAuTerminal = false;
+  // The error stream is a terminal, whatever the output is: --play's prompt and countdown; the
+  // input a terminal too: --play edits the line itself.
+  bool ErreursSurTerminal = false;
+  bool EntreeSurTerminal = false;
 };
 
 struct TOptionsLot {

@@ -113,7 +113,7 @@ int JouerAuTerminal(TPartie& partie, const TOptionsPartieTerminal& options, std:
   }
   sortie << Completer(_("Tiles: %1\nTarget: %2\nSeed: %3\n"),
                       {tuiles, std::to_string(tirage.Cible), std::to_string(options.Graine)})
-         << _("Type one expression or its steps, then Enter; ? for a hint.");
+         << Traduire(TexteCommentRepondre);
   if (partie.Secondes()) {
     sortie << ' '
            << Completer(_n("You have %1 second.", "You have %1 seconds.",
@@ -124,32 +124,15 @@ int JouerAuTerminal(TPartie& partie, const TOptionsPartieTerminal& options, std:
 
   const auto debut = options.Horloge();
   std::optional<TCompteARebours> compte;
-  if (options.Terminal) {
+  if (options.Terminal && !options.Editeur) {
     compte.emplace(erreurs, partie.Secondes(), options.Horloge, options.Intervalle);
     compte->Inviter();
   }
-  for (std::string ligne; std::getline(entree, ligne);) {
-    if (compte) {
-      compte->Lue();
-    }
-    if (!ligne.empty() && ligne.back() == '\r') {
-      ligne.pop_back();
-    }
-    const std::size_t debutTexte = ligne.find_first_not_of(" \t");
-    if (debutTexte != std::string::npos && ligne[debutTexte] == '?' &&
-        ligne.find_first_not_of(" \t", debutTexte + 1) == std::string::npos) {
-      const std::optional<TIndice> indice = partie.IndiceSuivant();
-      sortie << (indice ? TexteIndice(*indice, Traduire) : std::string(_("No more hints")))
-             << std::endl;
-      if (compte) {
-        compte->Inviter();
-      }
-      continue;
-    }
+  const auto juger = [&](const std::string& reponse) {
     const auto ecoulees = options.Horloge() - debut;
     const bool horsDelai = partie.Secondes() && ecoulees > std::chrono::seconds(*partie.Secondes());
     compte.reset();
-    const TVerdict verdict = partie.Juger(ligne, horsDelai);
+    const TVerdict verdict = partie.Juger(reponse, horsDelai);
     for (const std::string& texte : LignesDuVerdict(verdict, Traduire)) {
       sortie << texte << '\n';
     }
@@ -159,6 +142,50 @@ int JouerAuTerminal(TPartie& partie, const TOptionsPartieTerminal& options, std:
       return SortieLignesEnErreur;
     }
     return 0;
+  };
+  const auto lireLigne = [&]() -> std::optional<std::string> {
+    if (options.Editeur) {
+      const auto invite = [&] {
+        if (!partie.Secondes()) {
+          return Invite(std::nullopt);
+        }
+        const auto ecoulees =
+            std::chrono::duration_cast<std::chrono::seconds>(options.Horloge() - debut);
+        return Invite(*partie.Secondes() - static_cast<int>(ecoulees.count()));
+      };
+      return options.Editeur->Lire(invite, options.Intervalle);
+    }
+    std::string ligne;
+    return std::getline(entree, ligne) ? std::optional(ligne) : std::nullopt;
+  };
+  std::string etapes;  // the step lines given so far, until a line without one
+  while (std::optional<std::string> lue = lireLigne()) {
+    std::string& ligne = *lue;
+    if (compte) {
+      compte->Lue();
+    }
+    if (!ligne.empty() && ligne.back() == '\r') {
+      ligne.pop_back();
+    }
+    const std::size_t debutTexte = ligne.find_first_not_of(" \t");
+    const bool vide = debutTexte == std::string::npos;
+    if (!vide && ligne[debutTexte] == '?' &&
+        ligne.find_first_not_of(" \t", debutTexte + 1) == std::string::npos) {
+      const std::optional<TIndice> indice = partie.IndiceSuivant();
+      sortie << (indice ? TexteIndice(*indice, Traduire) : std::string(_("No more hints")))
+             << std::endl;
+    } else if (!vide && ligne.find('=') != std::string::npos) {
+      etapes += ligne + '\n';
+    } else if (!vide || !etapes.empty()) {
+      // An expression is judged at once, the steps at the empty line after them.
+      return juger(vide ? etapes : etapes + ligne);
+    }
+    if (compte) {
+      compte->Inviter();
+    }
+  }
+  if (!etapes.empty()) {
+    return juger(etapes);
   }
   compte.reset();
   erreurs << "torvanel-cli: " << _("no answer") << '\n';

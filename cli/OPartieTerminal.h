@@ -1,10 +1,13 @@
 // torvanel-cli --play: one game in a terminal.
 //
-// The draw and its seed are shown, then the answer is read, one line from the input; "?" asks for
-// the next hint instead. When the error stream is a terminal and the game has a clock, a prompt
-// on it starts with the seconds left ("[ 27 s] > "), rewritten in place each second by a thread of
-// its own while the player types after it. Once a line is given, the verdict follows, with the
-// best possible: an answer after the clock ran out scores nothing.
+// The draw and its seed are shown, then the answer is read from the input: an expression, one
+// line, or steps, one a line ("100 + 6 = 106", or several joined by ";"), which an empty line or
+// the input's end gives; a line "?" asks for the next hint instead, and an empty line before any
+// step is passed over. When the error stream is a terminal and the game has a clock, a prompt on
+// it starts with the seconds left ("[ 27 s] > "), rewritten each second: with the line typed
+// (cli/ULigneEditee.h) when the input is that terminal, in place by a thread of its own when the
+// input is not. Once the answer is given, the verdict follows, with
+// the best possible: an answer after the clock ran out scores nothing.
 #pragma once
 
 #include <chrono>
@@ -13,6 +16,7 @@
 #include <istream>
 #include <ostream>
 
+#include "cli/ULigneEditee.h"
 #include "jeu/OPartie.h"
 
 namespace torvanel {
@@ -22,6 +26,9 @@ using THorloge = std::function<std::chrono::steady_clock::time_point()>;
 struct TOptionsPartieTerminal {
   std::uint64_t Graine = 0;  // shown, so that the game can be played again
   bool Terminal = false;     // the error stream is a terminal: prompt and countdown there
+  // With Terminal, the input a terminal too: each line is read and edited by the program, under
+  // the countdown, rather than from the input stream.
+  TLigneEditee* Editeur = nullptr;
   THorloge Horloge = [] { return std::chrono::steady_clock::now(); };
   // How often the countdown rewrites the prompt.
   std::chrono::milliseconds Intervalle = std::chrono::seconds(1);

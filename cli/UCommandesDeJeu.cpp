@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <variant>
 
+#include <unistd.h>
+
 #include "cli/OPartieTerminal.h"
 #include "cli/UMessages.h"
 #include "cli/UOptions.h"
@@ -40,7 +42,12 @@ int ExecuterCommandeDeJeu(const TLigneDeCommande& ligne, const TEntreeLot& entre
                    secondes == 0 ? std::nullopt : std::optional<int>(static_cast<int>(secondes)));
     TOptionsPartieTerminal options;
     options.Graine = graine;
-    options.Terminal = entree.Progression;
+    options.Terminal = entree.ErreursSurTerminal;
+    std::optional<TLigneEditee> editeur;
+    if (options.Terminal && entree.EntreeSurTerminal) {
+      editeur.emplace(STDIN_FILENO, STDERR_FILENO);
+      options.Editeur = &*editeur;
+    }
     return JouerAuTerminal(partie, options, entree.Flux, sortie, erreurs);
   }
   std::string erreurValeurs;

@@ -18,7 +18,8 @@ bool MemeTerminal(int a, int b) {
 
 TEntreeLot DecrireEntree(std::istream& flux, int entree, int sortie, int erreurs) {
   TEntreeLot lot{flux, std::nullopt, isatty(erreurs) == 1 && !MemeTerminal(sortie, erreurs)};
-  lot.ErreursAuTerminal = isatty(erreurs) == 1;
+  lot.ErreursSurTerminal = isatty(erreurs) == 1;
+  lot.EntreeSurTerminal = isatty(entree) == 1;
   struct stat etat {};
   if (fstat(entree, &etat) == 0 && S_ISREG(etat.st_mode)) {
     // The input may have been read partly before the program started: what is left counts.

@@ -12,7 +12,7 @@ namespace torvanel {
 // The batch's input read from `flux`, described by the descriptors behind it: `entree` for the
 // input, `sortie` and `erreurs` for the output and error streams. Progress is shown when the
 // error stream is a terminal that the answers are not written to: on the same terminal, the
-// progress line would cut into them.
+// progress line would cut into them. The game's prompt needs only the error stream a terminal.
 TEntreeLot DecrireEntree(std::istream& flux, int entree, int sortie, int erreurs);
 
 // The standard input, read through `flux` (a TTamponInterruptible, cli/UInterruption.h), and

@@ -185,7 +185,8 @@ constexpr TOption Options[] = {
     {.Nom = "--play",
      .Modes = Jouer,
      .Choisit = true,
-     .Aide = N_("play a game: type an answer then Enter, or ? for a hint")},
+     .Aide = N_("play a game: type an expression then Enter, or its steps, one a line, then an "
+                "empty line; ? for a hint")},
     {.Nom = "--clock",
      .Modes = Jouer,
      .Genre = TGenre::Nombre,

@@ -73,7 +73,7 @@ class TSerieDeParties {
       FReglee = true;
     }
     FGraineDonnee = ligne.Naturel("--seed");
-    if (entree.ErreursAuTerminal && FReglee) {
+    if (entree.ErreursSurTerminal && FReglee) {
       FProgression.emplace(erreurs, std::nullopt);
     }
   }

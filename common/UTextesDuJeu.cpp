@@ -8,6 +8,8 @@ namespace {
 
 constexpr const char* TexteCaractere = TORVANEL_TEXTE("TFormJeu", "caractère %1 : %2");
 constexpr const char* TexteReponseVide = TORVANEL_TEXTE("TFormJeu", "la réponse est vide");
+constexpr const char* TexteReponseTropLongue =
+    TORVANEL_TEXTE("TFormJeu", "la réponse dépasse %1 caractères");
 constexpr const char* TexteNombreAttendu =
     TORVANEL_TEXTE("TFormJeu", "un nombre ou « ( » est attendu");
 constexpr const char* TexteOperateurAttendu =
@@ -23,6 +25,16 @@ constexpr const char* TextePasUnePlaquette =
     TORVANEL_TEXTE("TFormJeu", "%1 n'est pas parmi les plaquettes");
 constexpr const char* TexteTropUtilisee =
     TORVANEL_TEXTE("TFormJeu", "%1 sert plus souvent qu'il n'a été tiré");
+constexpr const char* TexteResultatDejaUtilise =
+    TORVANEL_TEXTE("TFormJeu", "le résultat %1 a déjà servi");
+constexpr const char* TexteTropUtiliseeOuFaite =
+    TORVANEL_TEXTE("TFormJeu", "%1 sert plus souvent qu'il n'a été tiré ou obtenu");
+constexpr const char* TexteNombreDEtapeAttendu =
+    TORVANEL_TEXTE("TFormJeu", "un nombre est attendu");
+constexpr const char* TexteParentheseDansEtape =
+    TORVANEL_TEXTE("TFormJeu", "une étape s'écrit sans parenthèses : 100 + 6 = 106");
+constexpr const char* TexteUneOperationParEtape =
+    TORVANEL_TEXTE("TFormJeu", "une étape ne fait qu'une opération : 100 + 6 = 106");
 constexpr const char* TexteDivisionInexacte =
     TORVANEL_TEXTE("TFormJeu", "%1 n'est pas une division exacte");
 constexpr const char* TexteOrdreSoustraction =
@@ -79,11 +91,17 @@ std::vector<std::string> LignesDuVerdict(const TVerdict& verdict, const TTraduct
   }
   const TMeilleurPossible& meilleur = verdict.Meilleur;
   const std::string distinctes = std::to_string(meilleur.NbDistinctes);
-  lignes.push_back(
-      meilleur.CompteEstBon()
-          ? Texte(traduction, TexteMeilleurExact, {distinctes})
-          : Texte(traduction, TexteMeilleurApproche,
-                  {Nombre(meilleur.Valeur), std::to_string(meilleur.Distance), distinctes}));
+  const std::string distance = std::to_string(meilleur.Distance);
+  if (meilleur.CompteEstBon()) {
+    lignes.push_back(Texte(traduction, TexteMeilleurExact, {distinctes}));
+  } else if (meilleur.Valeurs.size() == 2) {
+    lignes.push_back(Texte(
+        traduction, TexteMeilleursApproches,
+        {Nombre(meilleur.Valeurs.front()), Nombre(meilleur.Valeurs.back()), distance, distinctes}));
+  } else {
+    lignes.push_back(Texte(traduction, TexteMeilleurApproche,
+                           {Nombre(meilleur.Valeurs.front()), distance, distinctes}));
+  }
   lignes.push_back(Texte(traduction, TextePlusSimple, {meilleur.Expression}));
   lignes.insert(lignes.end(), meilleur.Etapes.begin(), meilleur.Etapes.end());
   return lignes;
@@ -92,10 +110,20 @@ std::vector<std::string> LignesDuVerdict(const TVerdict& verdict, const TTraduct
 std::string TexteIndice(const TIndice& indice, const TTraduction& traduction) {
   switch (indice.Genre) {
     case TGenreIndice::Atteignable:
-      return indice.Distance == 0 ? traduction(TexteIndiceExact)
-                                  : Texte(traduction, TexteIndiceApproche,
-                                          {Nombre(indice.Valeur), std::to_string(indice.Distance)});
+      if (indice.Distance == 0) {
+        return traduction(TexteIndiceExact);
+      }
+      if (indice.Valeurs.size() == 2) {
+        return Texte(traduction, TexteIndicesApproches,
+                     {Nombre(indice.Valeurs.front()), Nombre(indice.Valeurs.back()),
+                      std::to_string(indice.Distance)});
+      }
+      return Texte(traduction, TexteIndiceApproche,
+                   {Nombre(indice.Valeurs.front()), std::to_string(indice.Distance)});
     case TGenreIndice::NbEtapes:
+      if (indice.NbEtapes == 0) {
+        return traduction(indice.Distance == 0 ? TexteIndiceCibleTiree : TexteIndicePlaquetteSeule);
+      }
       return Texte(traduction, TexteIndiceEtapes, {std::to_string(indice.NbEtapes)});
     case TGenreIndice::Etape:
       return Texte(traduction, TexteIndiceEtape, {std::to_string(indice.Rang), indice.Etape});
@@ -113,6 +141,17 @@ std::string TexteFaute(const TFaute& faute, const TTraduction& traduction) {
       switch (faute.Lecture) {
         case TIllisible::ReponseVide:
           return traduction(TexteReponseVide);
+        case TIllisible::ReponseTropLongue:
+          return Texte(traduction, TexteReponseTropLongue, {std::to_string(MaxCaracteresReponse)});
+        case TIllisible::NombreDEtapeAttendu:
+          texte = traduction(TexteNombreDEtapeAttendu);
+          break;
+        case TIllisible::ParentheseDansEtape:
+          texte = traduction(TexteParentheseDansEtape);
+          break;
+        case TIllisible::UneOperationParEtape:
+          texte = traduction(TexteUneOperationParEtape);
+          break;
         case TIllisible::NombreAttendu:
           texte = traduction(TexteNombreAttendu);
           break;
@@ -143,12 +182,18 @@ std::string TexteFaute(const TFaute& faute, const TTraduction& traduction) {
     case TGenreFaute::TropUtilisee:
       texte = Texte(traduction, TexteTropUtilisee, {Nombre(faute.Nombre)});
       break;
-    case TGenreFaute::DivisionInexacte:
-      texte = Texte(traduction, TexteDivisionInexacte, {operation});
+    case TGenreFaute::ResultatDejaUtilise:
+      texte = Texte(traduction, TexteResultatDejaUtilise, {Nombre(faute.Nombre)});
+      break;
+    case TGenreFaute::TropUtiliseeOuFaite:
+      texte = Texte(traduction, TexteTropUtiliseeOuFaite, {Nombre(faute.Nombre)});
       break;
     case TGenreFaute::EtapeRefusee:
       switch (faute.Refus) {
-        case TRefus::OrdreInverse:
+        case TRefus::Inexacte:
+          texte = Texte(traduction, TexteDivisionInexacte, {operation});
+          break;
+        case TRefus::Ordre:
           texte = Texte(
               traduction,
               faute.Etape.Operation == opDivision ? TexteOrdreDivision : TexteOrdreSoustraction,
@@ -160,7 +205,7 @@ std::string TexteFaute(const TFaute& faute, const TTraduction& traduction) {
         case TRefus::Depassement:
           texte = Texte(traduction, TexteDepassement, {operation});
           break;
-        case TRefus::Autre:
+        case TRefus::Un:
         case TRefus::Aucun:
           texte = Texte(traduction, TexteEtapeRefusee, {operation});
           break;

@@ -30,13 +30,29 @@ inline constexpr const char* TexteMeilleurExact =
     TORVANEL_TEXTE("TFormJeu", "Meilleur possible : le compte est bon, calculs distincts : %1");
 inline constexpr const char* TexteMeilleurApproche =
     TORVANEL_TEXTE("TFormJeu", "Meilleur possible : %1, à %2 près, calculs distincts : %3");
+// Two values equally close, one on either side of the target: both are named, as the search's
+// best result names them.
+inline constexpr const char* TexteMeilleursApproches =
+    TORVANEL_TEXTE("TFormJeu", "Meilleur possible : %1 ou %2, à %3 près, calculs distincts : %4");
 inline constexpr const char* TextePlusSimple = TORVANEL_TEXTE("TFormJeu", "Le plus simple : %1");
 inline constexpr const char* TexteIndiceExact =
     TORVANEL_TEXTE("TFormJeu", "Indice 1 : le compte est bon est possible");
 inline constexpr const char* TexteIndiceApproche =
     TORVANEL_TEXTE("TFormJeu", "Indice 1 : au mieux %1, à %2 près");
+inline constexpr const char* TexteIndicesApproches =
+    TORVANEL_TEXTE("TFormJeu", "Indice 1 : au mieux %1 ou %2, à %3 près");
 inline constexpr const char* TexteIndiceEtapes =
     TORVANEL_TEXTE("TFormJeu", "Indice 2 : étapes d'une meilleure réponse : %1");
+inline constexpr const char* TexteIndiceCibleTiree =
+    TORVANEL_TEXTE("TFormJeu", "Indice 2 : la cible est parmi les plaquettes");
+inline constexpr const char* TexteIndicePlaquetteSeule =
+    TORVANEL_TEXTE("TFormJeu", "Indice 2 : une plaquette seule est une meilleure réponse");
+// How to answer, in every face: an expression, or steps one a line that an empty line (or, where
+// the face has one, its button) gives.
+inline constexpr const char* TexteCommentRepondre = TORVANEL_TEXTE(
+    "TFormJeu",
+    "Saisir une expression puis Entrée, ou ses étapes, une par ligne, puis une ligne vide ; ? "
+    "pour un indice.");
 inline constexpr const char* TexteIndiceEtape = TORVANEL_TEXTE("TFormJeu", "Indice %1 : %2");
 
 // "25 50 5 1 5 10 524": the six tiles then the target, as --batch reads a draw.

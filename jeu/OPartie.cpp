@@ -50,25 +50,18 @@ const TMeilleurPossible& TPartie::PlusSimple() {
   if (meilleur.NbSolutions == 0) {
     return meilleur;
   }
-  meilleur.Valeur = solveur.MeilleureValeur();
-  meilleur.Distance = Distance(meilleur.Valeur, FTirage.Cible);
-  // The first kept expression with the fewest terms, read in place without making trees: the
-  // first that Selectionner puts first with PlusSimples.
-  TExpressionPrefixe plusCourte;
-  plusCourte.NbTermes = plusCourte.Termes.size() + 1;
-  solveur.Lire(TDemande::Toutes(), [&](const TSolutionLue& solution) {
-    if (const TExpressionPrefixe expression = solution.ExpressionPrefixe();
-        expression.NbTermes < plusCourte.NbTermes) {
-      plusCourte = expression;
-    }
-    return plusCourte.NbTermes > 1;  // after a lone tile, none is shorter
-  });
-  const TArbreSolution arbre(plusCourte.Prefixe());
+  meilleur.Valeurs = solveur.ValeursGardees();
+  meilleur.Distance = Distance(meilleur.Valeurs.front(), FTirage.Cible);
+  const TArbreSolution& arbre = *solveur.Solution(PremiereDesPlusSimples(solveur));
   meilleur.Expression = Expression(arbre);
   if (!arbre.Racine().EstFeuille()) {
     meilleur.Etapes = Etapes(arbre);
   }
   return meilleur;
+}
+
+const TSolutionDynamique& TPartie::Solveur() {
+  return Recherche().Solveur;
 }
 
 const TMeilleurPossible& TPartie::Meilleur() {
@@ -93,10 +86,11 @@ TIndice TPartie::Indice(int rang) {
   indice.Rang = rang;
   if (rang == 1) {
     indice.Genre = TGenreIndice::Atteignable;
-    indice.Valeur = meilleur.Valeur;
+    indice.Valeurs = meilleur.Valeurs;
     indice.Distance = meilleur.Distance;
   } else if (rang == 2) {
     indice.Genre = TGenreIndice::NbEtapes;
+    indice.Distance = meilleur.Distance;
     indice.NbEtapes = static_cast<int>(meilleur.Etapes.size());
   } else {
     indice.Genre = TGenreIndice::Etape;

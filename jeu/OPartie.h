@@ -5,9 +5,9 @@
 // a TPartie of it with the clock's length. The front end runs the clock itself; when the player
 // answers, Juger reads the answer (LireReponse, jeu/ULectureReponse.h) and scores it, saying
 // whether the clock had run out. The best possible (Meilleur) comes from the solver
-// (TSolutionDynamique), searched once on first request: a simplest best calculation is the first
-// kept one with the fewest steps, and the distinct calculations are counted by the selection the
-// window uses (Selectionner, search/USelection.h).
+// (TSolutionDynamique), searched once on first request: a simplest best calculation is the one
+// the selection shows first with "the simplest first" (PremiereDesPlusSimples), and the distinct
+// calculations are counted by the same selection (Selectionner, search/USelection.h).
 // Hints are taken in turn (IndiceSuivant); the game counts them for the verdict.
 #pragma once
 
@@ -30,12 +30,13 @@ int Points(std::uint64_t distance);
 
 // The best answers of the draw, as the solver finds them.
 struct TMeilleurPossible {
-  std::int64_t Valeur = 0;
+  // Every best value, the lower first: one, or two equally close on either side of the target.
+  std::vector<std::int64_t> Valeurs;
   std::uint64_t Distance = 0;
   int NbSolutions = 0;   // the expressions kept
   int NbDistinctes = 0;  // the different calculations among them
-  // A simplest one, the first found of those with the fewest steps: on one line, and as steps,
-  // one a line ("100 + 6 = 106"), none for a lone tile.
+  // A simplest one, the first the selection shows with the simplest first: on one line, and as
+  // steps, one a line ("100 + 6 = 106"), none for a lone tile.
   std::string Expression;
   std::vector<std::string> Etapes;
 
@@ -51,10 +52,11 @@ enum class TGenreIndice : std::uint8_t {
 struct TIndice {
   int Rang = 0;  // from 1
   TGenreIndice Genre = TGenreIndice::Atteignable;
-  // Hint 1: the best value and its distance (0: "Le compte est bon" is possible).
-  std::int64_t Valeur = 0;
+  // Hint 1: the best values, as TMeilleurPossible's; hints 1 and 2: their distance (0: "Le compte
+  // est bon" is possible).
+  std::vector<std::int64_t> Valeurs;
   std::uint64_t Distance = 0;
-  int NbEtapes = 0;   // hint 2
+  int NbEtapes = 0;   // hint 2: none when a tile alone is a best answer
   std::string Etape;  // hint 3 and after: "100 + 6 = 106"
 };
 
@@ -81,6 +83,9 @@ class TPartie {
 
   // Searched on first request, then kept.
   const TMeilleurPossible& Meilleur();
+  // The search behind the best possible, made on first request: for a face that lists the kept
+  // solutions or counts them itself.
+  const TSolutionDynamique& Solveur();
 
   // Hint of that rank, from 1 to NbIndices(), whether taken or not.
   TIndice Indice(int rang);

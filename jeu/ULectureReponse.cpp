@@ -126,77 +126,85 @@ std::vector<TJeton> Decouper(std::string_view texte, bool etapes) {
 
 // Step 2. One step under the rules.
 
-// The value of a op b as written, or why the rules refuse it.
-struct TValeurPas {
-  std::int64_t Valeur = 0;
-  TGenreFaute Faute = TGenreFaute::Aucune;
-  TRefus Refus = TRefus::Aucun;
-};
-
-TValeurPas Appliquer(std::int64_t a, TOperation operation, std::int64_t b) {
+// The value of a op b as written, or why the rules refuse it (TRefus::Aucun: accepted).
+TEtapeSelonLesRegles Appliquer(std::int64_t a, TOperation operation, std::int64_t b) {
   // A product or quotient by 1 changes nothing: accepted, though the solver never makes one.
   if ((operation == opMultiplication && (a == 1 || b == 1)) ||
       (operation == opDivision && b == 1)) {
-    return {operation == opMultiplication && a == 1 ? b : a};
+    return {TRefus::Aucun, operation == opMultiplication && a == 1 ? b : a};
   }
-  if (a == 0 || b == 0) {
-    return {0, TGenreFaute::EtapeRefusee, TRefus::Zero};
-  }
-  // The value as written, which the rules must give too.
-  std::int64_t ecrite = 0;
-  bool depasse = false;
-  switch (operation) {
-    case opAddition:
-      depasse = __builtin_add_overflow(a, b, &ecrite);
-      break;
-    case opSoustraction:
-      depasse = __builtin_sub_overflow(a, b, &ecrite);
-      break;
-    case opMultiplication:
-      depasse = __builtin_mul_overflow(a, b, &ecrite);
-      break;
-    default:
-      if (b == -1) {
-        depasse = __builtin_sub_overflow(std::int64_t{0}, a, &ecrite);
-      } else if (a % b != 0) {
-        return {0, TGenreFaute::DivisionInexacte};
-      } else {
-        ecrite = a / b;
-      }
-  }
-  if (depasse) {
-    return {0, TGenreFaute::EtapeRefusee, TRefus::Depassement};
-  }
-  const TCombinaison regle = Combinaison(a, operation, b);
-  if (regle.Acceptee && regle.Valeur == ecrite) {
-    return {ecrite};
-  }
-  // Sums and products are refused only when they overflow, caught above.
-  const bool un = operation == opDivision && a == 1;
-  return {0, TGenreFaute::EtapeRefusee, un ? TRefus::Autre : TRefus::OrdreInverse};
+  return EtapeSelonLesRegles(a, operation, b);
 }
 
-// Step 3. The readers: an expression by precedence climbing, steps line by line.
+// Step 3. The readers: an expression with a stack of the operations pending (no recursion, so no
+// nesting can exhaust the call stack), steps line by line.
 
 class TLecteur {
  public:
   TLecteur(std::string_view texte, const TTirage& tirage, bool etapes)
-      : FJetons(Decouper(texte, etapes)), FPlaquettes(tirage.Plaquettes) {
+      : FJetons(Decouper(texte, etapes)), FPlaquettes(tirage.Plaquettes), FEtapes(etapes) {
     FDisponibles = FPlaquettes;
   }
 
+  // Operators by priority, then left to right: each operation is made as soon as what follows
+  // its right operand binds no tighter, so the steps, and the first fault, come in the order
+  // they would by precedence climbing.
   TReponseLue Expression() {
     if (Courant().Genre == TGenreJeton::Fin) {
       Illisible(TIllisible::ReponseVide);
-    } else if (const std::optional<std::int64_t> valeur = Operations(0)) {
-      if (Courant().Genre == TGenreJeton::Fin) {
-        FReponse.Valeur = *valeur;
-      } else {
-        Illisible(Courant().Genre == TGenreJeton::Inconnu ? TIllisible::CaractereInconnu
-                                                          : TIllisible::OperateurAttendu);
+      return FReponse;
+    }
+    std::vector<std::int64_t> valeurs;
+    std::vector<TEnAttente> pile;  // operations, and open parentheses (opAucune), innermost last
+    for (;;) {
+      // An operand: open parentheses, then a number.
+      while (Courant().Genre == TGenreJeton::Ouvrante) {
+        pile.push_back({opAucune, Courant().Position});
+        ++FIndex;
+      }
+      const int position = Courant().Position;
+      const std::optional<std::int64_t> nombre = Nombre();
+      if (!nombre || !Prendre(*nombre, position)) {
+        return FReponse;
+      }
+      valeurs.push_back(*nombre);
+      // Then closing parentheses, until an operator or the end.
+      for (;;) {
+        const bool operateur = Courant().Genre == TGenreJeton::Operateur;
+        const int priorite = operateur ? Priorite(Courant().Operation) : 0;
+        while (!pile.empty() && pile.back().Operation != opAucune &&
+               Priorite(pile.back().Operation) >= priorite) {
+          const TEnAttente enAttente = pile.back();
+          pile.pop_back();
+          const std::int64_t droite = valeurs.back();
+          valeurs.pop_back();
+          const std::optional<std::int64_t> valeur =
+              Faire(valeurs.back(), enAttente.Operation, droite, enAttente.Position);
+          if (!valeur) {
+            return FReponse;
+          }
+          valeurs.back() = *valeur;
+        }
+        if (operateur) {
+          pile.push_back({Courant().Operation, Courant().Position});
+          ++FIndex;
+          break;
+        }
+        const bool ouverte = !pile.empty();  // an open parenthesis, all above it made
+        if (ouverte && Courant().Genre == TGenreJeton::Fermante) {
+          pile.pop_back();
+          ++FIndex;
+        } else if (!ouverte && Courant().Genre == TGenreJeton::Fin) {
+          FReponse.Valeur = valeurs.back();
+          return FReponse;
+        } else {
+          Illisible(Courant().Genre == TGenreJeton::Inconnu ? TIllisible::CaractereInconnu
+                    : ouverte                               ? TIllisible::ParentheseAttendue
+                                                            : TIllisible::OperateurAttendu);
+          return FReponse;
+        }
       }
     }
-    return FReponse;
   }
 
   TReponseLue Etapes() {
@@ -218,12 +226,27 @@ class TLecteur {
   }
 
  private:
+  struct TEnAttente {
+    TOperation Operation;  // opAucune: an open parenthesis
+    int Position;
+  };
+
   const TJeton& Courant() const { return FJetons[FIndex]; }
 
   void Illisible(TIllisible lecture) {
     FReponse.Faute.Genre = TGenreFaute::Illisible;
     FReponse.Faute.Position = Courant().Position;
     FReponse.Faute.Lecture = lecture;
+  }
+
+  // Where a step has something other than what it is written with ("a + b = c"): a parenthesis,
+  // a character that cannot be read, or else what was expected.
+  void IllisibleDansEtape(TIllisible attendu) {
+    const TGenreJeton genre = Courant().Genre;
+    Illisible(genre == TGenreJeton::Ouvrante || genre == TGenreJeton::Fermante
+                  ? TIllisible::ParentheseDansEtape
+              : genre == TGenreJeton::Inconnu ? TIllisible::CaractereInconnu
+                                              : attendu);
   }
 
   // A number as written, a minus sign against it included; none if the text has none there.
@@ -238,8 +261,12 @@ class TLecteur {
       if (negatif) {
         --FIndex;
       }
-      Illisible(Courant().Genre == TGenreJeton::Inconnu ? TIllisible::CaractereInconnu
-                                                        : TIllisible::NombreAttendu);
+      if (FEtapes) {
+        IllisibleDansEtape(TIllisible::NombreDEtapeAttendu);
+      } else {
+        Illisible(Courant().Genre == TGenreJeton::Inconnu ? TIllisible::CaractereInconnu
+                                                          : TIllisible::NombreAttendu);
+      }
       return std::nullopt;
     }
     const TJeton& nombre = Courant();
@@ -256,18 +283,23 @@ class TLecteur {
                    : static_cast<std::int64_t>(nombre.Magnitude);
   }
 
-  // Takes one of the numbers still available; a fault at that position if there is none.
+  // Takes one of the numbers still available; a fault at that position if there is none, saying
+  // whether the number was drawn, made by an earlier step (in steps only) or both.
   bool Prendre(std::int64_t valeur, int position) {
     const auto trouve = std::find(FDisponibles.begin(), FDisponibles.end(), valeur);
     if (trouve != FDisponibles.end()) {
       FDisponibles.erase(trouve);
       return true;
     }
-    const bool connu =
-        std::find(FPlaquettes.begin(), FPlaquettes.end(), valeur) != FPlaquettes.end() ||
-        std::any_of(FReponse.Etapes.begin(), FReponse.Etapes.end(),
-                    [&](const TPasJoue& pas) { return pas.Resultat == valeur; });
-    FReponse.Faute.Genre = connu ? TGenreFaute::TropUtilisee : TGenreFaute::PasUnePlaquette;
+    const bool tiree =
+        std::find(FPlaquettes.begin(), FPlaquettes.end(), valeur) != FPlaquettes.end();
+    const bool faite =
+        FEtapes && std::any_of(FReponse.Etapes.begin(), FReponse.Etapes.end(),
+                               [&](const TPasJoue& pas) { return pas.Resultat == valeur; });
+    FReponse.Faute.Genre = tiree && faite ? TGenreFaute::TropUtiliseeOuFaite
+                           : tiree        ? TGenreFaute::TropUtilisee
+                           : faite        ? TGenreFaute::ResultatDejaUtilise
+                                          : TGenreFaute::PasUnePlaquette;
     FReponse.Faute.Position = position;
     FReponse.Faute.Nombre = valeur;
     return false;
@@ -276,61 +308,21 @@ class TLecteur {
   // The step, added to the answer's if the rules accept it.
   std::optional<std::int64_t> Faire(std::int64_t a, TOperation operation, std::int64_t b,
                                     int position) {
-    const TValeurPas valeur = Appliquer(a, operation, b);
-    const TPasJoue pas{a, operation, b, valeur.Valeur};
-    if (valeur.Faute != TGenreFaute::Aucune) {
-      FReponse.Faute.Genre = valeur.Faute;
+    const TEtapeSelonLesRegles etape = Appliquer(a, operation, b);
+    const TPasJoue pas{a, operation, b, etape.Valeur};
+    if (etape.Refus != TRefus::Aucun) {
+      FReponse.Faute.Genre = TGenreFaute::EtapeRefusee;
       FReponse.Faute.Position = position;
-      FReponse.Faute.Refus = valeur.Refus;
+      FReponse.Faute.Refus = etape.Refus;
       FReponse.Faute.Etape = pas;
       return std::nullopt;
     }
     FReponse.Etapes.push_back(pas);
-    return valeur.Valeur;
+    return etape.Valeur;
   }
 
   static int Priorite(TOperation operation) {
     return operation == opMultiplication || operation == opDivision ? 2 : 1;
-  }
-
-  // Operators of at least that priority, left to right, each right operand taking the tighter
-  // ones first.
-  std::optional<std::int64_t> Operations(int prioriteMinimale) {
-    std::optional<std::int64_t> gauche = Operande();
-    while (gauche && Courant().Genre == TGenreJeton::Operateur &&
-           Priorite(Courant().Operation) >= prioriteMinimale) {
-      const TJeton operateur = Courant();
-      ++FIndex;
-      const std::optional<std::int64_t> droite = Operations(Priorite(operateur.Operation) + 1);
-      if (!droite) {
-        return std::nullopt;
-      }
-      gauche = Faire(*gauche, operateur.Operation, *droite, operateur.Position);
-    }
-    return gauche;
-  }
-
-  std::optional<std::int64_t> Operande() {
-    if (Courant().Genre == TGenreJeton::Ouvrante) {
-      ++FIndex;
-      const std::optional<std::int64_t> valeur = Operations(0);
-      if (!valeur) {
-        return std::nullopt;
-      }
-      if (Courant().Genre != TGenreJeton::Fermante) {
-        Illisible(Courant().Genre == TGenreJeton::Inconnu ? TIllisible::CaractereInconnu
-                                                          : TIllisible::ParentheseAttendue);
-        return std::nullopt;
-      }
-      ++FIndex;
-      return valeur;
-    }
-    const int position = Courant().Position;
-    const std::optional<std::int64_t> valeur = Nombre();
-    if (!valeur || !Prendre(*valeur, position)) {
-      return std::nullopt;
-    }
-    return valeur;
   }
 
   // An operand of a step: a tile or an earlier result.
@@ -350,8 +342,7 @@ class TLecteur {
       return false;
     }
     if (Courant().Genre != TGenreJeton::Operateur) {
-      Illisible(Courant().Genre == TGenreJeton::Inconnu ? TIllisible::CaractereInconnu
-                                                        : TIllisible::OperateurAttendu);
+      IllisibleDansEtape(TIllisible::OperateurAttendu);
       return false;
     }
     const TJeton operateur = Courant();
@@ -361,8 +352,9 @@ class TLecteur {
       return false;
     }
     if (Courant().Genre != TGenreJeton::Egal) {
-      Illisible(Courant().Genre == TGenreJeton::Inconnu ? TIllisible::CaractereInconnu
-                                                        : TIllisible::EgalAttendu);
+      IllisibleDansEtape(Courant().Genre == TGenreJeton::Operateur
+                             ? TIllisible::UneOperationParEtape
+                             : TIllisible::EgalAttendu);
       return false;
     }
     ++FIndex;
@@ -372,8 +364,7 @@ class TLecteur {
       return false;
     }
     if (Courant().Genre != TGenreJeton::FinDeLigne && Courant().Genre != TGenreJeton::Fin) {
-      Illisible(Courant().Genre == TGenreJeton::Inconnu ? TIllisible::CaractereInconnu
-                                                        : TIllisible::FinDeLigneAttendue);
+      IllisibleDansEtape(TIllisible::FinDeLigneAttendue);
       return false;
     }
     const std::optional<std::int64_t> valeur =
@@ -397,9 +388,22 @@ class TLecteur {
   std::vector<TJeton> FJetons;
   std::size_t FIndex = 0;
   const TPlaquettes& FPlaquettes;
+  bool FEtapes;
   std::vector<std::int64_t> FDisponibles;  // the tiles not yet used, and in steps the results
   TReponseLue FReponse;
 };
+
+// Whether the text has more than MaxCaracteresReponse characters, counting at most one more.
+bool TropLongue(std::string_view texte) {
+  int nb = 0;
+  for (const char c : texte) {
+    // A character starts at every byte but UTF-8's continuation bytes.
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++nb > MaxCaracteresReponse) {
+      return true;
+    }
+  }
+  return false;
+}
 
 std::string Entier(std::int64_t valeur) {
   char texte[20];
@@ -409,6 +413,13 @@ std::string Entier(std::int64_t valeur) {
 }  // namespace
 
 TReponseLue LireReponse(std::string_view reponse, const TTirage& tirage) {
+  if (TropLongue(reponse)) {
+    TReponseLue lue;
+    lue.Faute.Genre = TGenreFaute::Illisible;
+    lue.Faute.Position = MaxCaracteresReponse + 1;
+    lue.Faute.Lecture = TIllisible::ReponseTropLongue;
+    return lue;
+  }
   const bool etapes = reponse.find('=') != std::string_view::npos;
   TLecteur lecteur(reponse, tirage, etapes);
   return etapes ? lecteur.Etapes() : lecteur.Expression();

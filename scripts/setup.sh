@@ -12,6 +12,7 @@ paquets=(
   groff-base desktop-file-utils appstream dpkg-dev file lintian
   gnuplot-nox parallel openssh-server openssh-client rsync tmux libc-l10n
   emscripten chromium python3
+  pybind11-dev python3-pybind11 python3-dev python3-pytest python3-pip python3-venv
 )
 
 manquants=()

@@ -17,4 +17,20 @@ TCombinaison Combinaison(std::int64_t a, TOperation operation, std::int64_t b) {
   }
 }
 
+TEtapeSelonLesRegles EtapeSelonLesRegles(std::int64_t premier, TOperation operation,
+                                         std::int64_t second) {
+  switch (operation) {
+    case opAddition:
+      return EtapeSelonLesRegles<opAddition>(premier, second);
+    case opSoustraction:
+      return EtapeSelonLesRegles<opSoustraction>(premier, second);
+    case opMultiplication:
+      return EtapeSelonLesRegles<opMultiplication>(premier, second);
+    case opDivision:
+      return EtapeSelonLesRegles<opDivision>(premier, second);
+    default:
+      return {TRefus::Ordre};  // no operation: refused, as Combinaison refuses it
+  }
+}
+
 }  // namespace torvanel

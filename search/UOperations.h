@@ -44,42 +44,86 @@ inline std::optional<std::int64_t> QuotientExact(std::int64_t n, std::int64_t d)
   return n % d == 0 ? std::optional(n / d) : std::nullopt;
 }
 
-// Zero takes part in nothing and one is never multiplied or divided. An exact result that does
-// not fit in 64 bits would make a false equation, so it is refused like an inexact division;
-// the builtins report overflow without invoking it. Subtraction and division put the larger
-// operand first, so acceptance and value never depend on the operands' order.
+// Why the rules refuse a step "premier op second", written in that order.
+enum class TRefus : std::uint8_t {
+  Aucun,
+  Zero,         // zero takes part in nothing
+  Un,           // one is never multiplied or divided
+  Ordre,        // a subtraction or a division writes the larger operand first
+  Inexacte,     // the division leaves a remainder
+  Depassement,  // the exact result does not fit in 64 bits
+};
+
+// A step under the rules: its value, or why they refuse it.
+struct TEtapeSelonLesRegles {
+  TRefus Refus = TRefus::Aucun;
+  std::int64_t Valeur = 0;  // when accepted
+};
+
+// The rules themselves, for the operands in the order written. Zero takes part in nothing and one
+// is never multiplied or divided. An exact result that does not fit in 64 bits would make a false
+// equation, so it is refused like an inexact division; the builtins report overflow without
+// invoking it. Subtraction and division write the larger operand first. When several reasons
+// hold, the one given is the first of: zero, one (but 1 / b for |b| > 1 is inexact), the result
+// too large, inexact, the order; which is given never changes what is accepted. The search asks
+// Combinaison, which writes the operands in the rules' order, and the game's judge asks this, with
+// the player's order.
 template <TOperation operation>
-TCombinaison Combinaison(std::int64_t a, std::int64_t b) {
+TEtapeSelonLesRegles EtapeSelonLesRegles(std::int64_t premier, std::int64_t second) {
   std::int64_t v = 0;
+  if (premier == 0 || second == 0) {
+    return {TRefus::Zero};
+  }
   if constexpr (operation == opAddition) {
-    if (a == 0 || b == 0 || __builtin_add_overflow(a, b, &v)) {
-      return Refusee;
-    }
-    return {true, false, v};
+    return __builtin_add_overflow(premier, second, &v) ? TEtapeSelonLesRegles{TRefus::Depassement}
+                                                       : TEtapeSelonLesRegles{TRefus::Aucun, v};
   } else if constexpr (operation == opSoustraction) {
-    if (a == 0 || b == 0) {
-      return Refusee;
+    if (__builtin_sub_overflow(premier, second, &v)) {
+      return {TRefus::Depassement};
     }
-    if (a > b) {
-      return __builtin_sub_overflow(a, b, &v) ? Refusee : TCombinaison{true, false, v};
-    }
-    return __builtin_sub_overflow(b, a, &v) ? Refusee : TCombinaison{true, true, v};
+    return second > premier ? TEtapeSelonLesRegles{TRefus::Ordre}
+                            : TEtapeSelonLesRegles{TRefus::Aucun, v};
   } else if constexpr (operation == opMultiplication) {
-    if (a == 0 || a == 1 || b == 0 || b == 1 || __builtin_mul_overflow(a, b, &v)) {
-      return Refusee;
+    if (premier == 1 || second == 1) {
+      return {TRefus::Un};
     }
-    return {true, false, v};
+    return __builtin_mul_overflow(premier, second, &v) ? TEtapeSelonLesRegles{TRefus::Depassement}
+                                                       : TEtapeSelonLesRegles{TRefus::Aucun, v};
   } else {
     static_assert(operation == opDivision);
-    // The larger operand is divided by the smaller, so never INT64_MIN by -1, which traps.
-    if (a == 0 || a == 1 || b == 0 || b == 1) {
-      return Refusee;
+    if (premier == 1 || second == 1) {
+      return {second == 1 || second == -1 ? TRefus::Un : TRefus::Inexacte};
     }
-    const bool inversee = b > a;
-    const std::optional<std::int64_t> quotient =
-        inversee ? QuotientExact(b, a) : QuotientExact(a, b);
-    return quotient ? TCombinaison{true, inversee, *quotient} : Refusee;
+    if (second > premier) {
+      // The smaller first, which the search never writes; INT64_MIN / -1 would trap.
+      constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+      return {second == -1 && premier == Min ? TRefus::Depassement
+              : premier % second != 0        ? TRefus::Inexacte
+                                             : TRefus::Ordre};
+    }
+    const std::optional<std::int64_t> quotient = QuotientExact(premier, second);
+    return quotient ? TEtapeSelonLesRegles{TRefus::Aucun, *quotient}
+                    : TEtapeSelonLesRegles{TRefus::Inexacte};
   }
+}
+
+TEtapeSelonLesRegles EtapeSelonLesRegles(std::int64_t premier, TOperation operation,
+                                         std::int64_t second);
+
+// The rules for two numbers in either order: the expression writes the larger first for a
+// subtraction or a division (the second, for equal ones), so acceptance and value never depend on
+// the operands' order.
+template <TOperation operation>
+TCombinaison Combinaison(std::int64_t a, std::int64_t b) {
+  bool inversee = false;
+  if constexpr (operation == opSoustraction) {
+    inversee = !(a > b);
+  } else if constexpr (operation == opDivision) {
+    inversee = b > a;
+  }
+  const TEtapeSelonLesRegles etape =
+      inversee ? EtapeSelonLesRegles<operation>(b, a) : EtapeSelonLesRegles<operation>(a, b);
+  return etape.Refus == TRefus::Aucun ? TCombinaison{true, inversee, etape.Valeur} : Refusee;
 }
 
 TCombinaison Combinaison(std::int64_t a, TOperation operation, std::int64_t b);

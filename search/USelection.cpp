@@ -1,6 +1,8 @@
 #include "search/USelection.h"
 
 #include <algorithm>
+#include <cassert>
+#include <optional>
 #include <tuple>
 #include <unordered_set>
 
@@ -16,8 +18,13 @@ struct TRetenue {
 };
 
 // One line per operation; a lone tile takes none.
-int NbEtapes(const TArbreSolution& arbre) {
-  return (arbre.NbNoeuds() - 1) / 2;
+int NbEtapes(std::size_t nbNoeuds) {
+  return static_cast<int>((nbNoeuds - 1) / 2);
+}
+
+// The order of "the simplest first": by step count, then in the order found.
+bool PlusSimple(const TRetenue& a, const TRetenue& b) {
+  return std::tie(a.NbEtapes, a.Index) < std::tie(b.NbEtapes, b.Index);
 }
 
 }  // namespace
@@ -38,7 +45,7 @@ TSelection Selectionner(const TSolutionDynamique& solveur, TOptionsSelection opt
   solveur.Lire(TDemande::Toutes(), [&](const TSolutionLue& solution) {
     const TArbreSolution arbre = solution.Arbre();
     if (!options.Distinctes || classes.insert(TFormeNormale(arbre)).second) {
-      retenues.push_back({solution.Rang(), NbEtapes(arbre)});
+      retenues.push_back({solution.Rang(), NbEtapes(static_cast<std::size_t>(arbre.NbNoeuds()))});
     }
     return true;
   });
@@ -46,14 +53,25 @@ TSelection Selectionner(const TSolutionDynamique& solveur, TOptionsSelection opt
   // Step 2. By step count, then in the order found. (Not std::stable_sort: libstdc++ 12's uses
   // std::get_temporary_buffer, which newer clangs warn of.)
   if (options.PlusSimples) {
-    std::sort(retenues.begin(), retenues.end(), [](const TRetenue& a, const TRetenue& b) {
-      return std::tie(a.NbEtapes, a.Index) < std::tie(b.NbEtapes, b.Index);
-    });
+    std::sort(retenues.begin(), retenues.end(), PlusSimple);
   }
   std::vector<int> indices(retenues.size());
   std::transform(retenues.begin(), retenues.end(), indices.begin(),
                  [](const TRetenue& r) { return r.Index; });
   return TSelection(std::move(indices));
+}
+
+int PremiereDesPlusSimples(const TSolutionDynamique& solveur) {
+  std::optional<TRetenue> premiere;
+  solveur.Lire(TDemande::Toutes(), [&](const TSolutionLue& solution) {
+    const TRetenue retenue{solution.Rang(), NbEtapes(solution.ExpressionPrefixe().NbTermes)};
+    if (!premiere || PlusSimple(retenue, *premiere)) {
+      premiere = retenue;
+    }
+    return premiere->NbEtapes > 0;  // after a lone tile, none is simpler
+  });
+  assert(premiere);
+  return premiere->Index;
 }
 
 }  // namespace torvanel

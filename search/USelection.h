@@ -48,4 +48,8 @@ class TSelection {
 // With Distinctes, one per class, so their number is the number of different calculations.
 TSelection Selectionner(const TSolutionDynamique& solveur, TOptionsSelection options);
 
+// The index of the solution that PlusSimples shows first, found without ordering them all (nor
+// making their trees), as the game's simplest calculation. Precondition: some are kept.
+int PremiereDesPlusSimples(const TSolutionDynamique& solveur);
+
 }  // namespace torvanel

@@ -41,7 +41,8 @@ class FenetreJeuTest : public testing::Test {
                             .Indices = &indices,
                             .Verdict = &verdict,
                             .Record = &record,
-                            .MemoireRecord = &memoire};
+                            .MemoireRecord = &memoire,
+                            .Question = &question};
     for (std::size_t i = 0; i < plaquettes.size(); ++i) {
       controles.Plaquettes[i] = &plaquettes[i];
     }
@@ -71,6 +72,7 @@ class FenetreJeuTest : public testing::Test {
   TMemoMemoire verdict;
   TLabelMemoire record;
   TRecordMemoire memoire;
+  TQuestionsMemoire question;
   std::vector<TTirage> vus;
   std::chrono::steady_clock::time_point maintenant;
   TFormJeu fenetre;
@@ -147,10 +149,84 @@ TEST_F(FenetreJeuTest, JudgesTheAnswerGivesHintsAndKeepsTheRecord) {
   EXPECT_EQ(verdict.Lignes()[0],
             "Réponse invalide, 0 point : caractère 11 : 3 sert plus souvent qu'il n'a été tiré");
   EXPECT_EQ(record.Texte(), "Parties : 3 · points : 17 · comptes bons : 1 · temps moyen : 10 s");
+}
 
+// Steps one a line: Enter after a step goes on to the next line; Enter on a line that is not a
+// step (an expression, or an empty line after the steps) answers, as the button does.
+TEST_F(FenetreJeuTest, EnterAfterAStepGoesOnElsewhereItAnswers) {
+  fenetre.Commencer(2, 1);  // 25 50 5 1 5 10 -> 524
+  reponse.DefinirTexte("25 - 1 = 24");
+  EXPECT_FALSE(fenetre.EntreeDansLaReponse("25 - 1 = 24"));
+  EXPECT_TRUE(fenetre.EnCours());
+  EXPECT_TRUE(verdict.Lignes().empty());
+  reponse.DefinirTexte("25 - 1 = 24\n50 * 10 = 500\n24 + 500 = 524\n");
+  EXPECT_FALSE(fenetre.EntreeDansLaReponse("24 + 500 = 524"));
+  EXPECT_TRUE(fenetre.EntreeDansLaReponse(""));
+  EXPECT_FALSE(fenetre.EnCours());
+  EXPECT_EQ(verdict.Lignes().front(), "Le compte est bon ! 10 points");
+  // Once answered, Enter changes nothing, whatever the line.
+  EXPECT_TRUE(fenetre.EntreeDansLaReponse("25 - 1 = 24"));
+  EXPECT_EQ(verdict.Lignes().front(), "Le compte est bon ! 10 points");
+  EXPECT_EQ(memoire.Lire().Parties, 1);
+
+  fenetre.Commencer(2, 2);  // 100 25 8 10 4 3 -> 302
+  reponse.DefinirTexte("100 * 3 + 4");
+  EXPECT_TRUE(fenetre.EntreeDansLaReponse("100 * 3 + 4"));
+  EXPECT_EQ(verdict.Lignes().front(), "Votre réponse : 304, à 2 près : 7 points");
+  // Steps without a closing empty line, answered with the button or Ctrl+Enter.
+  fenetre.Commencer(2, 2);
+  Repondre("100 * 3 = 300\n300 + 4 = 304");
+  EXPECT_EQ(verdict.Lignes().front(), "Votre réponse : 304, à 2 près : 7 points");
+}
+
+// A new draw before answering, the clock run out or not, and closing the window each end the game
+// with 0 points and its whole clock's time; an answered game is counted once.
+TEST_F(FenetreJeuTest, AnAbandonedGameCountsAsPlayedWithNoPoints) {
+  fenetre.boutonTirerClick();
+  maintenant += 5s;
+  fenetre.boutonTirerClick();
+  EXPECT_EQ(record.Texte(), "Parties : 1 · points : 0 · comptes bons : 0 · temps moyen : 30 s");
+  maintenant += 45s;
+  fenetre.Tic();
+  EXPECT_EQ(horloge.Texte(), "Temps écoulé");
+  fenetre.Commencer(2, 2);  // 100 25 8 10 4 3 -> 302
+  EXPECT_EQ(record.Texte(), "Parties : 2 · points : 0 · comptes bons : 0 · temps moyen : 30 s");
+  maintenant += 12s;
+  Repondre("100 * 3 + 4");
+  EXPECT_EQ(record.Texte(), "Parties : 3 · points : 7 · comptes bons : 0 · temps moyen : 24 s");
+  fenetre.boutonTirerClick();
+  EXPECT_EQ(memoire.Lire().Parties, 3);
+  fenetre.FormClose();
+  EXPECT_EQ(memoire.Lire().Parties, 4);
+  EXPECT_FALSE(fenetre.EnCours());
+  fenetre.FormClose();
+  EXPECT_EQ(record.Texte(), "Parties : 4 · points : 7 · comptes bons : 0 · temps moyen : 26 s");
+}
+
+TEST_F(FenetreJeuTest, ErasingTheRecordAsksFirst) {
+  fenetre.boutonEffacerRecordClick();  // nothing to erase: nothing asked
+  EXPECT_TRUE(question.Questions().empty());
+  fenetre.Commencer(2, 1);
+  Repondre("(5 + 5) * 50 + 25 - 1");
+  const std::string joue = record.Texte();
+
+  fenetre.boutonEffacerRecordClick();
+  EXPECT_EQ(question.Questions(),
+            std::vector<std::string>{"Effacer le record ? Les parties, les points et les temps "
+                                     "comptés jusqu'ici seront perdus. [Effacer] [Annuler]"});
+  EXPECT_EQ(record.Texte(), joue);
+  EXPECT_EQ(memoire.Lire().Parties, 1);
+
+  question.Repondre(true);
   fenetre.boutonEffacerRecordClick();
   EXPECT_EQ(record.Texte(), "Parties : 0 · points : 0 · comptes bons : 0 · temps moyen : 0 s");
   EXPECT_EQ(memoire.Lire().Parties, 0);
+
+  // A tie: both best values named.
+  fenetre.Commencer(2, 4);  // 100 75 6 2 1 2 -> 857
+  Repondre("100 + 75");
+  ASSERT_GE(verdict.Lignes().size(), 2u);
+  EXPECT_EQ(verdict.Lignes()[1], "Meilleur possible : 856 ou 858, à 1 près, calculs distincts : 4");
 }
 
 TEST_F(FenetreJeuTest, ShowsEveryFaultInTheWindowsLanguage) {

@@ -123,13 +123,16 @@ class FenetreQtTest : public QObject {
     }
   }
 
-  // Runs the check on the modal box as soon as the event loop has shown it, then presses the key.
+  // Runs the check on the modal box as soon as the event loop has shown it, then presses the key
+  // (none: the check closes the box itself).
   static void QuandLaBoiteParait(std::function<void(QMessageBox*)> verifier, Qt::Key touche) {
     QTimer::singleShot(0, [verifier, touche] {
       auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       QVERIFY(boite != nullptr);
       verifier(boite);
-      QTest::keyClick(boite, touche);
+      if (touche != Qt::Key_unknown) {
+        QTest::keyClick(boite, touche);
+      }
     });
   }
 
@@ -618,6 +621,14 @@ class FenetreQtTest : public QObject {
                        Qt::Key_Return);
     Cliquer("boutonResoudre");
     QCOMPARE(avertissement, QString("ERROR! Enter numbers only"));
+
+    TFenetreJeuQt* jeu = OuvrirJeu();
+    QCOMPARE(DansLeJeu<QPushButton>(jeu, "boutonRepondre")->text(), QString("Answer"));
+    QCOMPARE(DansLeJeu<QPlainTextEdit>(jeu, "Reponse")->placeholderText(),
+             QString("(100 + 6) × 3 − 75, or one step a line: 100 + 6 = 106\n"
+                     "Enter after a step: next line · Ctrl+Enter: answer"));
+    QCOMPARE(Texte("TFormJeu", TexteEffacerLeRecord),
+             QString("Reset the record? The games, points and times counted so far will be lost."));
     QApplication::removeTranslator(anglais.get());
   }
 
@@ -665,9 +676,25 @@ class FenetreQtTest : public QObject {
     }
     return controle;
   }
+  // The whole game window, frame included, on the screen it opened on.
+  static void VerifierQueLeJeuTientSurLEcran(TFenetreJeuQt* jeu) {
+    QCoreApplication::processEvents();
+    const QRect ecran = jeu->screen()->availableGeometry();
+    const QRect cadre = jeu->frameGeometry();
+    QVERIFY2(ecran.contains(cadre), qPrintable(QString("window at %1,%2 %3x%4 on a screen of %5x%6")
+                                                   .arg(cadre.x())
+                                                   .arg(cadre.y())
+                                                   .arg(cadre.width())
+                                                   .arg(cadre.height())
+                                                   .arg(ecran.width())
+                                                   .arg(ecran.height())));
+  }
   // The window as the screen shows it, its frame included, saved beside the test program under
   // that name and the language and scale of the run.
   static void Capture(QWidget* fenetre, const QString& nom) {
+    if (!QTest::qWaitForWindowExposed(fenetre)) {
+      qWarning("%s: not shown", qPrintable(nom));
+    }
     QCoreApplication::processEvents();
     const QString chemin = QString("%1/torvanel-jeu-%2-%3-%4.png")
                                .arg(QCoreApplication::applicationDirPath(), nom,
@@ -683,9 +710,8 @@ class FenetreQtTest : public QObject {
   // A game of a known seed, typed and answered from the keyboard, its verdict and record, then
   // its draw searched in the main window.
   void gameWindowPlaysAWholeGame() {
+    QSettings().remove("jeu");
     TFenetreJeuQt* jeu = OuvrirJeu();
-    QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonEffacerRecord"), Qt::LeftButton);
-    QCOMPARE(QSettings().value("jeu/parties").toInt(), 0);
 
     fenetre->Jouer(2, 1);  // 25 50 5 1 5 10 -> 524, as torvanel-cli --draw --seed 1 draws it
     QVERIFY(QTest::qWaitForWindowActive(jeu));
@@ -697,7 +723,7 @@ class FenetreQtTest : public QObject {
     QCOMPARE(DansLeJeu<QLabel>(jeu, "Cible")->text(), QString("524"));
     QCOMPARE(DansLeJeu<QSpinBox>(jeu, "NbGrandes")->value(), 2);
     QVERIFY(DansLeJeu<QLabel>(jeu, "Horloge")->text().endsWith(Texte("TFormJeu", "%1 s").mid(2)));
-    auto* reponse = DansLeJeu<QLineEdit>(jeu, "Reponse");
+    auto* reponse = DansLeJeu<QPlainTextEdit>(jeu, "Reponse");
     QCOMPARE(QApplication::focusWidget(), reponse);
     Capture(jeu, "tirage");
 
@@ -732,20 +758,200 @@ class FenetreQtTest : public QObject {
       QVERIFY2(controle->width() >= controle->minimumSizeHint().width(),
                qPrintable("cut: " + controle->objectName()));
     }
-    // It fits the screen, frame included; where it goes is the window manager's choice.
-    const QSize ecran = jeu->screen()->availableGeometry().size();
-    QVERIFY2(jeu->frameGeometry().width() <= ecran.width() &&
-                 jeu->frameGeometry().height() <= ecran.height(),
-             qPrintable(QString("window of %1x%2 on %3x%4")
-                            .arg(jeu->frameGeometry().width())
-                            .arg(jeu->frameGeometry().height())
-                            .arg(ecran.width())
-                            .arg(ecran.height())));
+    VerifierQueLeJeuTientSurLEcran(jeu);
 
     QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonVoirSolutions"), Qt::LeftButton);
     QCOMPARE(Boite("plaquette_0")->text(), QString("25"));
     QCOMPARE(Boite("Cible")->text(), QString("524"));
     QCOMPARE(Bande(), Texte("TForm1", "Le compte est bon"));
+  }
+
+  // Steps one a line, typed as a player types them: Enter (or the keypad's) after each step, then
+  // Enter on the empty line after the last, Ctrl+Enter, or "Répondre".
+  void gameWindowTakesStepsOneALine_data() {
+    QTest::addColumn<int>("entree");
+    QTest::addColumn<QString>("fin");
+    QTest::newRow("Enter, then Enter on an empty line") << int(Qt::Key_Return) << "empty line";
+    QTest::newRow("keypad Enter, then Ctrl+Enter") << int(Qt::Key_Enter) << "Ctrl+Enter";
+    QTest::newRow("Enter, then the button") << int(Qt::Key_Return) << "button";
+  }
+
+  void gameWindowTakesStepsOneALine() {
+    QFETCH(int, entree);
+    QFETCH(QString, fin);
+    TFenetreJeuQt* jeu = OuvrirJeu();
+    fenetre->Jouer(2, 1);  // 25 50 5 1 5 10 -> 524
+    QVERIFY(QTest::qWaitForWindowActive(jeu));
+    auto* reponse = DansLeJeu<QPlainTextEdit>(jeu, "Reponse");
+    QCOMPARE(QApplication::focusWidget(), reponse);
+    const QStringList etapes = {"25 - 1 = 24", "50 * 10 = 500", "24 + 500 = 524"};
+    for (int i = 0; i < etapes.size(); ++i) {
+      if (i > 0) {
+        QTest::keyClick(reponse, static_cast<Qt::Key>(entree));
+      }
+      QTest::keyClicks(reponse, etapes[i]);
+    }
+    QCOMPARE(reponse->toPlainText(), etapes.join('\n'));
+    QVERIFY(!reponse->isReadOnly());
+    Capture(jeu, "etapes");
+    if (fin == "empty line") {
+      QTest::keyClick(reponse, Qt::Key_Return);
+      QVERIFY(!reponse->isReadOnly());
+      QTest::keyClick(reponse, Qt::Key_Return);
+    } else if (fin == "Ctrl+Enter") {
+      QTest::keyClick(reponse, Qt::Key_Return, Qt::ControlModifier);
+    } else {
+      QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonRepondre"), Qt::LeftButton);
+    }
+    QVERIFY(reponse->isReadOnly());
+    auto* verdict = DansLeJeu<QPlainTextEdit>(jeu, "Verdict");
+    QCOMPARE(verdict->toPlainText().section('\n', 0, 0),
+             Texte("TFormJeu", "Le compte est bon ! %1 points").arg(10));
+    // The verdict shows where the hints did.
+    QVERIFY(verdict->isVisible());
+    QVERIFY(!DansLeJeu<QPlainTextEdit>(jeu, "Indices")->isVisible());
+    QVERIFY(!DansLeJeu<QPushButton>(jeu, "boutonRepondre")->isEnabled());
+  }
+
+  // The longest verdicts (nine lines; one wrapped besides) read whole without scrolling, and the
+  // window that grows to hold them stays on its screen.
+  void gameWindowShowsTheWholeVerdict() {
+    TFenetreJeuQt* jeu = OuvrirJeu();
+    VerifierQueLeJeuTientSurLEcran(jeu);
+    auto* reponse = DansLeJeu<QPlainTextEdit>(jeu, "Reponse");
+    auto* verdict = DansLeJeu<QPlainTextEdit>(jeu, "Verdict");
+    const char* reponses[] = {"100 * 9", "9223372036854775807 + 100 + 100 + 100 + 100"};
+    for (const char* texte : reponses) {
+      fenetre->Jouer(2, 7);  // 100 25 2 9 3 2 -> 849: five steps at the simplest
+      QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonIndice"), Qt::LeftButton);
+      QTest::keyClicks(reponse, texte);
+      QTest::keyClick(reponse, Qt::Key_Return);
+      QCOMPARE(verdict->document()->blockCount(), 9);
+      QCoreApplication::processEvents();
+      QTextCursor fin(verdict->document());
+      fin.movePosition(QTextCursor::End);
+      QTRY_VERIFY2(verdict->cursorRect(fin).bottom() < verdict->viewport()->height(),
+                   qPrintable(QString("%1: last line at %2 in a box of %3")
+                                  .arg(texte)
+                                  .arg(verdict->cursorRect(fin).bottom())
+                                  .arg(verdict->viewport()->height())));
+      QCOMPARE(verdict->verticalScrollBar()->maximum(), 0);
+      QCOMPARE(verdict->cursorRect(QTextCursor(verdict->document())).top(),
+               qRound(verdict->document()->documentMargin()));
+      VerifierQueLeJeuTientSurLEcran(jeu);
+    }
+    Capture(jeu, "verdict-long");
+  }
+
+  // torvanel --play: the game window opens before the main window has its place on the screen,
+  // and is whole on the screen all the same.
+  void gameWindowAtStartUpIsWholeOnTheScreen() {
+    fenetre = std::make_unique<TFenetreQt>();
+    fenetre->show();
+    fenetre->Jouer(2, 1);
+    TFenetreJeuQt* jeu = nullptr;
+    for (QWidget* fenetreOuverte : QApplication::topLevelWidgets()) {
+      if (fenetreOuverte->objectName() == "FenetreJeu" && fenetreOuverte->isVisible()) {
+        jeu = dynamic_cast<TFenetreJeuQt*>(fenetreOuverte);
+      }
+    }
+    QVERIFY(jeu != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(jeu));
+    VerifierQueLeJeuTientSurLEcran(jeu);
+    Capture(jeu, "demarrage");
+  }
+
+  // A new draw before answering, and closing the program in a game, count it as played.
+  void gameWindowCountsAnAbandonedGame() {
+    QSettings().remove("jeu");
+    TFenetreJeuQt* jeu = OuvrirJeu();
+    fenetre->Jouer(2, 1);
+    QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonTirer"), Qt::LeftButton);
+    QCOMPARE(QSettings().value("jeu/parties").toInt(), 1);
+    QCOMPARE(QSettings().value("jeu/points").toInt(), 0);
+    QVERIFY(fenetre->close());
+    QCOMPARE(QSettings().value("jeu/parties").toInt(), 2);
+  }
+
+  // "Effacer le record" asks first: Enter and Escape keep the record, "Effacer" erases it.
+  void gameWindowAsksBeforeErasingTheRecord() {
+    QSettings().remove("jeu");
+    TFenetreJeuQt* jeu = OuvrirJeu();
+    fenetre->Jouer(2, 1);
+    QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonTirer"), Qt::LeftButton);
+    const QString record = DansLeJeu<QLabel>(jeu, "Record")->text();
+    struct Cas {
+      const char* nom;
+      Qt::Key touche;
+      bool efface;
+    };
+    for (const Cas& c : {Cas{"Enter", Qt::Key_Return, false}, Cas{"Escape", Qt::Key_Escape, false},
+                         Cas{"Effacer", Qt::Key_unknown, true}}) {
+      bool vue = false;
+      QuandLaBoiteParait(
+          [&](QMessageBox* boite) {
+            vue = true;
+            QCOMPARE(boite->icon(), QMessageBox::Question);
+            QCOMPARE(boite->windowTitle(), jeu->windowTitle());
+            QCOMPARE(boite->text(), Texte("TFormJeu", TexteEffacerLeRecord));
+            QCOMPARE(boite->buttons().size(), 2);
+            auto* annuler = qobject_cast<QPushButton*>(boite->escapeButton());
+            QVERIFY(annuler != nullptr);
+            QCOMPARE(boite->defaultButton(), annuler);
+            QCOMPARE(annuler->text(), Texte("TFormJeu", "Annuler"));
+            QAbstractButton* effacer = nullptr;
+            for (QAbstractButton* bouton : boite->buttons()) {
+              if (boite->buttonRole(bouton) == QMessageBox::AcceptRole) {
+                effacer = bouton;
+              }
+            }
+            QVERIFY(effacer != nullptr);
+            QCOMPARE(effacer->text(), Texte("TFormJeu", "Effacer"));
+            const QPoint centre = boite->screen()->availableGeometry().center();
+            QVERIFY((boite->frameGeometry().center() - centre).manhattanLength() <= 2);
+            if (c.efface) {
+              QTest::mouseClick(effacer, Qt::LeftButton);
+            } else {
+              Capture(boite, "question");
+            }
+          },
+          c.touche);
+      QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonEffacerRecord"), Qt::LeftButton);
+      QVERIFY2(vue, c.nom);
+      QCOMPARE(QSettings().value("jeu/parties").toInt(), c.efface ? 0 : 1);
+    }
+    QVERIFY(DansLeJeu<QLabel>(jeu, "Record")->text() != record);
+  }
+
+  // The settings under the program's own name; a record that an earlier version kept under none
+  // is taken over once.
+  void recordKeptUnderTheProgramsName() {
+    QCOMPARE(QSettings().fileName(), reglages.path() + "/torvanel/torvanel.conf");
+    QSettings().remove("jeu");
+    {
+      QSettings ancien(reglages.path() + "/Unknown Organization/torvanel.conf",
+                       QSettings::NativeFormat);
+      ancien.setValue("jeu/parties", 7);
+      ancien.setValue("jeu/points", 40);
+      ancien.setValue("jeu/exacts", 2);
+      ancien.setValue("jeu/secondes", 140.0);
+    }
+    const auto texteDuRecord = [] {
+      const TFenetreJeuQt jeu([](const TTirage&) {});
+      return jeu.findChild<QLabel*>("Record")->text();
+    };
+    const QString repris =
+        Texte("TFormJeu", "Parties : %1 · points : %2 · comptes bons : %3 · temps moyen : %4 s")
+            .arg(7)
+            .arg(40)
+            .arg(2)
+            .arg(20);
+    QCOMPARE(texteDuRecord(), repris);
+    QCOMPARE(QSettings().value("jeu/parties").toInt(), 7);
+    QSettings().setValue("jeu/parties", 8);
+    QVERIFY(texteDuRecord() != repris);
+    QCOMPARE(QSettings().value("jeu/parties").toInt(), 8);
+    QSettings().remove("jeu");
   }
 
   void gameWindowGivesHintsInTurn() {
@@ -761,7 +967,7 @@ class FenetreQtTest : public QObject {
     // A new draw empties the hints and gives the answer box the keyboard.
     QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonTirer"), Qt::LeftButton);
     QCOMPARE(DansLeJeu<QPlainTextEdit>(jeu, "Indices")->toPlainText(), QString());
-    QCOMPARE(QApplication::focusWidget(), DansLeJeu<QLineEdit>(jeu, "Reponse"));
+    QCOMPARE(QApplication::focusWidget(), DansLeJeu<QPlainTextEdit>(jeu, "Reponse"));
   }
 
   void renderAfterSearch() {

@@ -16,6 +16,8 @@
 namespace torvanel {
 namespace {
 
+const TTraduction Francais = [](const char* texte) { return std::string(texte); };
+
 TEST(PartieTest, ScoresAsTheShowDoes) {
   const std::pair<std::uint64_t, int> cas[] = {{0, 10}, {1, 7},  {5, 7},  {6, 5},
                                                {10, 5}, {11, 0}, {900, 0}};
@@ -64,7 +66,7 @@ TEST(PartieTest, JudgesAnAnswerAgainstTheBestPossible) {
   }
   const TMeilleurPossible& meilleur = partie.Meilleur();
   EXPECT_TRUE(meilleur.CompteEstBon());
-  EXPECT_EQ(meilleur.Valeur, 952);
+  EXPECT_EQ(meilleur.Valeurs, std::vector<std::int64_t>{952});
   EXPECT_EQ(meilleur.NbSolutions, 11);
   EXPECT_EQ(meilleur.NbDistinctes, 2);
   EXPECT_EQ(meilleur.Expression, "(75 * 3 * (100 + 6) - 50) / 25");
@@ -83,7 +85,7 @@ TEST(PartieTest, GivesHintsInTurnAndCountsThem) {
   EXPECT_EQ(premier->Rang, 1);
   EXPECT_EQ(premier->Genre, TGenreIndice::Atteignable);
   EXPECT_EQ(premier->Distance, 0u);
-  EXPECT_EQ(premier->Valeur, 952);
+  EXPECT_EQ(premier->Valeurs, std::vector<std::int64_t>{952});
   const std::optional<TIndice> deuxieme = partie.IndiceSuivant();
   ASSERT_TRUE(deuxieme);
   EXPECT_EQ(deuxieme->Genre, TGenreIndice::NbEtapes);
@@ -105,15 +107,35 @@ TEST(PartieTest, GivesHintsInTurnAndCountsThem) {
 TEST(PartieTest, HintsAtTheBestDistanceWhenTheTargetIsOutOfReach) {
   TPartie loin({{1, 1, 2, 2, 3, 3}, 999});
   const TIndice indice = loin.Indice(1);
-  EXPECT_EQ(indice.Valeur, 81);  // (1 + 2) * (1 + 2) * 3 * 3
+  EXPECT_EQ(indice.Valeurs, std::vector<std::int64_t>{81});  // (1 + 2) * (1 + 2) * 3 * 3
   EXPECT_EQ(indice.Distance, 918u);
 
   TPartie tuile({{500, 1, 1, 1, 1, 1}, 500}, std::nullopt);
   EXPECT_FALSE(tuile.Secondes());
   EXPECT_EQ(tuile.NbIndices(), 2);
   EXPECT_EQ(tuile.Indice(2).NbEtapes, 0);
+  EXPECT_EQ(TexteIndice(tuile.Indice(2), Francais), "Indice 2 : la cible est parmi les plaquettes");
+  TPartie seule({{900, 2}, 100}, std::nullopt);  // 2 is closest: 900 / 2, 900 - 2 are farther
+  EXPECT_EQ(TexteIndice(seule.Indice(2), Francais),
+            "Indice 2 : une plaquette seule est une meilleure réponse");
   EXPECT_EQ(tuile.Meilleur().Expression, "500");
   EXPECT_TRUE(tuile.Meilleur().Etapes.empty());
+}
+
+// Two best values, one on either side of the target: the hint and the verdict name both, as the
+// search's best result does, beside a count of calculations that counts both.
+TEST(PartieTest, NamesBothBestValuesOfATie) {
+  TPartie partie({{75, 50, 100, 25, 6, 4}, 763});
+  const TMeilleurPossible& meilleur = partie.Meilleur();
+  EXPECT_EQ(meilleur.Valeurs, (std::vector<std::int64_t>{762, 764}));
+  EXPECT_EQ(TexteIndice(partie.Indice(1), Francais), "Indice 1 : au mieux 762 ou 764, à 1 près");
+  const std::vector<std::string> lignes = LignesDuVerdict(partie.Juger("100 + 75"), Francais);
+  ASSERT_GE(lignes.size(), 2u);
+  EXPECT_EQ(lignes[1], "Meilleur possible : 762 ou 764, à 1 près, calculs distincts : " +
+                           std::to_string(meilleur.NbDistinctes));
+  // One value alone keeps its line.
+  TPartie loin({{1, 1, 2, 2, 3, 3}, 999});
+  EXPECT_EQ(TexteIndice(loin.Indice(1), Francais), "Indice 1 : au mieux 81, à 918 près");
 }
 
 // The game picks its simplest calculation and counts the distinct ones as the window's selection
@@ -130,7 +152,7 @@ TEST(PartieTest, AgreesWithTheSelectionOfTheWindow) {
     EXPECT_EQ(meilleur.Expression, Expression(*solveur.Solution(simples[0])));
     EXPECT_EQ(meilleur.NbDistinctes, Selectionner(solveur, {.Distinctes = true}).Taille());
     EXPECT_EQ(meilleur.NbSolutions, solveur.NbSolutions());
-    EXPECT_EQ(meilleur.Valeur, solveur.MeilleureValeur());
+    EXPECT_EQ(meilleur.Valeurs, solveur.ValeursGardees());
   }
 }
 

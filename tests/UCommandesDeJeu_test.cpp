@@ -55,6 +55,12 @@ TEST(CommandesDeJeuTest, GivesTheHintsAskedFor) {
             "Indice 2 : étapes d'une meilleure réponse : 5\n"
             "Indice 3 : 1 + 1 = 2\nIndice 4 : 2 + 1 = 3\nIndice 5 : 1 + 1 = 2\n"
             "Indice 6 : 2 + 1 = 3\nIndice 7 : 3 * 3 = 9\n");
+  // A target among the tiles takes no step; two best values are both named.
+  EXPECT_EQ(Executer({"--hint", "2", "100", "75", "50", "25", "6", "3", "100"}).sortie,
+            "Indice 1 : le compte est bon est possible\n"
+            "Indice 2 : la cible est parmi les plaquettes\n");
+  EXPECT_EQ(Executer({"--hint", "1", "75", "50", "100", "25", "6", "4", "763"}).sortie,
+            "Indice 1 : au mieux 762 ou 764, à 1 près\n");
 }
 
 // A class's answers, in input order whatever the jobs, a bad line on standard error.
@@ -97,12 +103,28 @@ TEST(CommandesDeJeuTest, PlaysAGameFromTheInput) {
   EXPECT_EQ(r.erreurs, "");
   EXPECT_TRUE(
       r.sortie.starts_with("Tiles: 25 50 5 1 5 10\nTarget: 524\nSeed: 1\n"
-                           "Type one expression or its steps, then Enter; ? for a hint.\n"
+                           "Saisir une expression puis Entrée, ou ses étapes, une par ligne, "
+                           "puis une ligne vide ; ? pour un indice.\n"
                            "Indice 1 : le compte est bon est possible\n"
                            "Indice 2 : étapes d'une meilleure réponse : 3\n"
                            "Le compte est bon ! 10 points\nIndices pris : 2\n"
                            "Meilleur possible : le compte est bon, "))
       << r.sortie;
+
+  // Steps one a line, given by an empty line or the input's end, hints between them; an empty
+  // line before any step is passed over.
+  for (const char* entree : {"\n25 - 1 = 24\n?\n5 + 5 = 10\n10 * 50 = 500\n500 + 24 = 524\n\n25\n",
+                             "25 - 1 = 24; 5 + 5 = 10\n10 * 50 = 500\n500 + 24 = 524"}) {
+    SCOPED_TRACE(entree);
+    const Resultat etapes = Executer({"--play", "--seed", "1", "--clock", "0"}, entree);
+    EXPECT_EQ(etapes.statut, 0) << etapes.erreurs;
+    EXPECT_NE(etapes.sortie.find("\nLe compte est bon ! 10 points\n"), std::string::npos)
+        << etapes.sortie;
+  }
+  const Resultat etapeFausse =
+      Executer({"--play", "--seed", "1", "--clock", "0"}, "25 - 1 = 24\n24 * 5 = 100\n\n");
+  EXPECT_EQ(etapeFausse.statut, 1);
+  EXPECT_EQ(etapeFausse.erreurs, "torvanel-cli: caractère 22 : 24 * 5 vaut 120, pas 100\n");
 
   const Resultat sansReponse = Executer({"--play", "--seed", "1"}, "?\n");
   EXPECT_EQ(sansReponse.statut, 1);

@@ -84,28 +84,54 @@ TEST(LectureReponseTest, NamesTheFirstFaultAndWhereItLies) {
       {"100 + 6 = 106 3", TGenreFaute::Illisible, 15,
        "caractère 15 : l'étape devrait finir après son résultat"},
       {"100 + 6 ; 106 * 3 = 318", TGenreFaute::Illisible, 9, "caractère 9 : « = » est attendu"},
+      // Steps take numbers only, one operation each.
       {"(100 + 6) * 3 = 318", TGenreFaute::Illisible, 1,
-       "caractère 1 : un nombre ou « ( » est attendu"},
+       "caractère 1 : une étape s'écrit sans parenthèses : 100 + 6 = 106"},
+      {"(50 * 3) = 150", TGenreFaute::Illisible, 1,
+       "caractère 1 : une étape s'écrit sans parenthèses : 100 + 6 = 106"},
+      {"100 + 6) = 106", TGenreFaute::Illisible, 8,
+       "caractère 8 : une étape s'écrit sans parenthèses : 100 + 6 = 106"},
+      {"100 + 6 = (106)", TGenreFaute::Illisible, 11,
+       "caractère 11 : une étape s'écrit sans parenthèses : 100 + 6 = 106"},
+      {"100 + 75 + 50 + 25 = 250", TGenreFaute::Illisible, 10,
+       "caractère 10 : une étape ne fait qu'une opération : 100 + 6 = 106"},
+      {"6 * 50 + 25 - 3 =", TGenreFaute::Illisible, 8,
+       "caractère 8 : une étape ne fait qu'une opération : 100 + 6 = 106"},
+      {"100 + = 106", TGenreFaute::Illisible, 7, "caractère 7 : un nombre est attendu"},
+      {"100 + 6 =", TGenreFaute::Illisible, 10, "caractère 10 : un nombre est attendu"},
+      // In an expression, the fault of an operation comes before what follows its operands.
+      {"75 / 6 )", TGenreFaute::EtapeRefusee, 4,
+       "caractère 4 : 75 / 6 n'est pas une division exacte"},
+      {"(3 - 6 ?", TGenreFaute::EtapeRefusee, 4,
+       "caractère 4 : 3 - 6 : les règles ôtent le plus petit nombre du plus grand"},
+      {"((100 + 6) * 3", TGenreFaute::Illisible, 15, "caractère 15 : « ) » est attendue"},
+      {"(100 + 6)) * 3", TGenreFaute::Illisible, 10, "caractère 10 : un opérateur est attendu"},
+      {"100 (6)", TGenreFaute::Illisible, 5, "caractère 5 : un opérateur est attendu"},
       {"; ;", TGenreFaute::Illisible, 1, "caractère 1 : ce caractère ne peut pas être lu"},
-      {" ; = ;", TGenreFaute::Illisible, 4, "caractère 4 : un nombre ou « ( » est attendu"},
+      {" ; = ;", TGenreFaute::Illisible, 4, "caractère 4 : un nombre est attendu"},
       {"100 + 7", TGenreFaute::PasUnePlaquette, 7,
        "caractère 7 : 7 n'est pas parmi les plaquettes"},
       {"100 + -6", TGenreFaute::PasUnePlaquette, 7,
        "caractère 7 : -6 n'est pas parmi les plaquettes"},
       {"3 * 3 + 1000", TGenreFaute::TropUtilisee, 5,
        "caractère 5 : 3 sert plus souvent qu'il n'a été tiré"},
-      {"75 / 6", TGenreFaute::DivisionInexacte, 4,
+      {"75 / 6", TGenreFaute::EtapeRefusee, 4,
        "caractère 4 : 75 / 6 n'est pas une division exacte"},
-      {"3 / 6", TGenreFaute::DivisionInexacte, 3,
-       "caractère 3 : 3 / 6 n'est pas une division exacte"},
+      {"3 / 6", TGenreFaute::EtapeRefusee, 3, "caractère 3 : 3 / 6 n'est pas une division exacte"},
       {"3 - 6 + 100", TGenreFaute::EtapeRefusee, 3,
        "caractère 3 : 3 - 6 : les règles ôtent le plus petit nombre du plus grand"},
       {"6 - 3 - 3 + 100 + 75 + 25 + 50 + 999", TGenreFaute::TropUtilisee, 9,
        "caractère 9 : 3 sert plus souvent qu'il n'a été tiré"},
       {"100 + 6 = 106\n106 + 3 = 108", TGenreFaute::ResultatFaux, 25,
        "caractère 25 : 106 + 3 vaut 109, pas 108"},
-      {"100 + 6 = 106\n106 + 106 = 212", TGenreFaute::TropUtilisee, 21,
-       "caractère 21 : 106 sert plus souvent qu'il n'a été tiré"},
+      // A number used too often: drawn, made by an earlier step, or both; an expression's
+      // operations make no number it may name.
+      {"100 + 6 = 106\n106 + 106 = 212", TGenreFaute::ResultatDejaUtilise, 21,
+       "caractère 21 : le résultat 106 a déjà servi"},
+      {"75 / 25 = 3; 3 * 3 = 9; 3 + 9 = 12", TGenreFaute::TropUtiliseeOuFaite, 25,
+       "caractère 25 : 3 sert plus souvent qu'il n'a été tiré ou obtenu"},
+      {"50 / 25 + 2", TGenreFaute::PasUnePlaquette, 11,
+       "caractère 11 : 2 n'est pas parmi les plaquettes"},
       {"100 + 6 = 106\n107 + 3 = 110", TGenreFaute::PasUnePlaquette, 15,
        "caractère 15 : 107 n'est pas parmi les plaquettes"},
       {"6 − 25 = -19", TGenreFaute::EtapeRefusee, 3,
@@ -117,6 +143,34 @@ TEST(LectureReponseTest, NamesTheFirstFaultAndWhereItLies) {
     EXPECT_EQ(lue.Faute.Genre, c.genre);
     EXPECT_EQ(lue.Faute.Position, c.position);
     EXPECT_EQ(Texte(lue.Faute), c.texte);
+  }
+}
+
+// No answer is too deep to read, and none too long to check at once: beyond the bound, refused
+// before it is read.
+TEST(LectureReponseTest, ReadsAnyNestingAndRefusesWhatIsTooLong) {
+  const auto imbrique = [](int profondeur, const std::string& milieu) {
+    return std::string(static_cast<std::size_t>(profondeur), '(') + milieu +
+           std::string(static_cast<std::size_t>(profondeur), ')');
+  };
+  const std::string profond = imbrique(490, "100 + " + imbrique(4, "6")) + " * 3";
+  ASSERT_LE(profond.size(), static_cast<std::size_t>(MaxCaracteresReponse));
+  const TReponseLue lue = LireReponse(profond, Tirage952);
+  ASSERT_TRUE(lue.Valide()) << Texte(lue.Faute);
+  EXPECT_EQ(lue.Valeur, 318);
+  const TReponseLue ouvert = LireReponse(std::string(999, '(') + "3", Tirage952);
+  EXPECT_EQ(Texte(ouvert.Faute), "caractère 1001 : « ) » est attendue");
+
+  // At the bound, counted in characters (× is one), then one beyond it.
+  std::string juste = "100 × 3";
+  juste += std::string(static_cast<std::size_t>(MaxCaracteresReponse) - 7, ' ');
+  EXPECT_TRUE(LireReponse(juste, Tirage952).Valide());
+  for (const std::string& longue :
+       {juste + " ", std::string(60000, '(') + "25" + std::string(60000, ')'),
+        std::string(1300000, '1'), std::string(5000, '\0')}) {
+    const TReponseLue refusee = LireReponse(longue, Tirage952);
+    EXPECT_EQ(refusee.Faute.Lecture, TIllisible::ReponseTropLongue);
+    EXPECT_EQ(Texte(refusee.Faute), "la réponse dépasse 1000 caractères");
   }
 }
 
@@ -158,6 +212,36 @@ TEST(LectureReponseTest, RefusesWhatTheSolverNeverMakes) {
     const TReponseLue lue = LireReponse(c.reponse, c.tirage);
     EXPECT_EQ(lue.Faute.Genre, c.genre);
     EXPECT_EQ(Texte(lue.Faute), c.texte);
+  }
+}
+
+// The judge words the rules' own answer: a step "a op b" of two tiles is accepted with the rules'
+// value, or refused for the rules' reason, whatever the numbers; only a product or a quotient by
+// 1 is accepted beside them. A change of a rule in search/UOperations.h changes the search and
+// the judge together.
+TEST(LectureReponseTest, JudgesEachStepByTheRulesOwnAnswer) {
+  const std::int64_t max = 9223372036854775807;
+  const std::int64_t valeurs[] = {1, -1, 2, -2, 3, 6, -6, 25, 3037000500, max, -max - 1};
+  for (std::int64_t a : valeurs) {
+    for (std::int64_t b : valeurs) {
+      for (TOperation operation = opAddition; operation <= opDivision; ++operation) {
+        const std::string reponse = std::to_string(a) + Symbole(operation) + std::to_string(b);
+        SCOPED_TRACE(reponse);
+        const TReponseLue lue = LireReponse(reponse, {{a, b}, 0});
+        const TEtapeSelonLesRegles etape = EtapeSelonLesRegles(a, operation, b);
+        if ((operation == opMultiplication && (a == 1 || b == 1)) ||
+            (operation == opDivision && b == 1)) {
+          ASSERT_TRUE(lue.Valide());
+          EXPECT_EQ(lue.Valeur, operation == opMultiplication && a == 1 ? b : a);
+        } else if (etape.Refus == TRefus::Aucun) {
+          ASSERT_TRUE(lue.Valide()) << Texte(lue.Faute);
+          EXPECT_EQ(lue.Valeur, etape.Valeur);
+        } else {
+          EXPECT_EQ(lue.Faute.Genre, TGenreFaute::EtapeRefusee);
+          EXPECT_EQ(lue.Faute.Refus, etape.Refus);
+        }
+      }
+    }
   }
 }
 
@@ -290,10 +374,9 @@ TEST(LectureReponseTest, FindsTheFaultOfEachMutationOfTheSolversAnswers) {
       std::vector<std::string> mutant = lignes;
       mutant[n] = b + " " + operateur + " " + a + ligne.substr(egal);
       const TReponseLue lue = LireReponse(Joindre(mutant), tirage);
-      EXPECT_EQ(lue.Faute.Genre,
-                operateur == '/' ? TGenreFaute::DivisionInexacte : TGenreFaute::EtapeRefusee)
-          << Joindre(mutant);
+      EXPECT_EQ(lue.Faute.Genre, TGenreFaute::EtapeRefusee) << Joindre(mutant);
       EXPECT_EQ(lue.Faute.Position, DebutDeLigne(mutant, n) + static_cast<int>(b.size()) + 1);
+      EXPECT_EQ(lue.Faute.Refus, operateur == '/' ? TRefus::Inexacte : TRefus::Ordre);
       EXPECT_EQ(TexteOperation(lue.Faute.Etape), b + " " + operateur + " " + a);
       ++nbMutants[operateur == '/' ? 2 : 3];
     }

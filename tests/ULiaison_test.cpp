@@ -18,15 +18,19 @@ std::string SansLeTemps(const std::string& json) {
 
 TEST(LiaisonTest, SolvesAsTheWindowAndReadsTheChosenSolutions) {
   TLiaison liaison;
-  EXPECT_EQ(SansLeTemps(liaison.Resoudre("25\n50\n75\n100\n3\n6\n952")),
+  EXPECT_EQ(SansLeTemps(liaison.Resoudre({"25", "50", "75", "100", "3", "6", "952"})),
             "secondes\",\"1804941 Noeuds visités\"],\"noeuds\":1804941,\"solutions\":11,"
-            "\"meilleure\":\"952\",\"meilleurResultat\":\"Le compte est bon\"}");
+            "\"meilleure\":\"952\",\"meilleurResultat\":\"Le compte est bon\",\"exact\":true}");
   EXPECT_EQ(liaison.Solution(0),
             "{\"rang\":0,\"total\":11,\"etapes\":[\"75 * 3 = 225\",\"100 + 6 = 106\","
             "\"225 * 106 = 23850\",\"23850 - 50 = 23800\",\"23800 / 25 = 952\"],"
             "\"expression\":\"(75 * 3 * (100 + 6) - 50) / 25\"}");
   EXPECT_EQ(liaison.Solution(11), "{}");
   EXPECT_EQ(liaison.Solution(-1), "{}");
+  // No rank wraps into the offer: 2^32 + 1 is beyond the last, as 11 is.
+  EXPECT_EQ(liaison.Solution(4294967297.0), "{}");
+  EXPECT_EQ(liaison.Solution(1e300), "{}");
+  EXPECT_EQ(liaison.Solution(0.5), "{}");
   EXPECT_EQ(liaison.NbDistinctes(), "{\"distinctes\":2}");
   EXPECT_EQ(liaison.Offrir(true, false), "{\"total\":2}");
   EXPECT_EQ(liaison.Solution(2), "{}");
@@ -37,10 +41,10 @@ TEST(LiaisonTest, SolvesAsTheWindowAndReadsTheChosenSolutions) {
 // texts are not seven.
 TEST(LiaisonTest, WarnsAboutTheFirstBoxItCannotRead) {
   TLiaison liaison;
-  EXPECT_EQ(liaison.Resoudre("1\n2\n3\nx\n5\n\n7"),
+  EXPECT_EQ(liaison.Resoudre({"1", "2", "3", "x", "5", "", "7"}),
             "{\"erreur\":\"ERREUR ! Saisir des nombres uniquement\","
             "\"raison\":\"tile 4 'x' is not a number\",\"boite\":3}");
-  EXPECT_EQ(liaison.Resoudre("1\n2\n3\n4\n5\n6"),
+  EXPECT_EQ(liaison.Resoudre({"1", "2", "3", "4", "5", "6"}),
             "{\"erreur\":\"ERREUR ! Saisir des nombres uniquement\","
             "\"raison\":\"expected 7 values, got 6\",\"boite\":-1}");
   EXPECT_EQ(liaison.Solution(0), "{}");  // nothing is left on offer
@@ -48,9 +52,9 @@ TEST(LiaisonTest, WarnsAboutTheFirstBoxItCannotRead) {
     SCOPED_TRACE(tirage.refus);
     const std::string raison = "\"raison\":" + ChaineJson(tirage.refus) +
                                ",\"boite\":" + std::to_string(tirage.boite) + "}";
-    EXPECT_EQ(liaison.Resoudre(LigneDesTextes(tirage, '\n')),
+    EXPECT_EQ(liaison.Resoudre({tirage.textes.begin(), tirage.textes.end()}),
               "{\"erreur\":\"ERREUR ! Saisir des nombres uniquement\"," + raison);
-    EXPECT_EQ(liaison.PartieDuTirage(LigneDesTextes(tirage, '\n')),
+    EXPECT_EQ(liaison.PartieDuTirage({tirage.textes.begin(), tirage.textes.end()}),
               "{\"erreur\":\"valeur\"," + raison);
   }
 }
@@ -61,7 +65,7 @@ TEST(LiaisonTest, SpeaksTheLanguageItIsGiven) {
       "Meilleur résultat : %1, à %2 près\tBest result: %1, %2 away\n"
       "%1 Noeuds visités\t%1 states visited",
       ".");
-  const std::string json = liaison.Resoudre("1\n2\n3\n4\n5\n6\n999");
+  const std::string json = liaison.Resoudre({"1", "2", "3", "4", "5", "6", "999"});
   EXPECT_NE(json.find("\"meilleurResultat\":\"Best result: 960, 39 away\""), std::string::npos)
       << json;
   EXPECT_NE(json.find("\"1038173 states visited\""), std::string::npos) << json;
@@ -70,7 +74,7 @@ TEST(LiaisonTest, SpeaksTheLanguageItIsGiven) {
 
 TEST(LiaisonTest, PlaysAGame) {
   TLiaison liaison;
-  EXPECT_EQ(liaison.NouvellePartie(2, "1"),
+  EXPECT_EQ(liaison.NouvellePartie("2", "1"),
             "{\"graine\":\"1\",\"grandes\":2,\"plaquettes\":[\"25\",\"50\",\"5\",\"1\",\"5\","
             "\"10\"],\"cible\":\"524\",\"secondes\":30}");
   EXPECT_EQ(liaison.TextesDePartie(), "{\"indices\":[],\"verdict\":null}");
@@ -99,15 +103,75 @@ TEST(LiaisonTest, PlaysAGame) {
       liaison.Juger("100", true)
           .starts_with("{\"valide\":false,\"points\":0,\"lignes\":[\"Invalid answer, 0 points: "
                        "character 1: 100 is not among the tiles\",\"Indices pris : 1\""));
-  EXPECT_EQ(liaison.NouvellePartie(5, "1"), "{\"erreur\":\"grandes\"}");
-  EXPECT_EQ(liaison.NouvellePartie(2, "1x"), "{\"erreur\":\"graine\"}");
+  EXPECT_EQ(liaison.NouvellePartie("5", "1"),
+            "{\"erreur\":\"grandes\",\"valeur\":\"'5'\",\"min\":\"0\",\"max\":\"4\"}");
+  EXPECT_EQ(liaison.NouvellePartie("2", "1x"),
+            "{\"erreur\":\"graine\",\"valeur\":\"'1x'\",\"min\":\"0\","
+            "\"max\":\"18446744073709551615\"}");
+  EXPECT_TRUE(liaison.NouvellePartie("2", "99999999999999999999")
+                  .starts_with("{\"erreur\":\"graine\",\"valeur\":\"'99999999999999999999'\""));
+  EXPECT_TRUE(
+      liaison.NouvellePartie("-1", "1").starts_with("{\"erreur\":\"grandes\",\"valeur\":\"'-1'"));
   EXPECT_EQ(liaison.Indice(), "{}");  // no game after a refused one
   EXPECT_EQ(liaison.TextesDePartie(), "{}");
-  EXPECT_EQ(liaison.PartieDuTirage("25\n50\n75\n100\n3\n6\n952").substr(0, 25),
+  EXPECT_EQ(liaison.PartieDuTirage({"25", "50", "75", "100", "3", "6", "952"}).substr(0, 25),
             "{\"graine\":\"\",\"grandes\":-1");
   EXPECT_EQ(liaison.TextesDePartie(), "{\"indices\":[],\"verdict\":null}");
-  EXPECT_EQ(liaison.PartieDuTirage("25\n50\nx\n100\n3\n6\n952"),
+  EXPECT_EQ(liaison.PartieDuTirage({"25", "50", "x", "100", "3", "6", "952"}),
             "{\"erreur\":\"valeur\",\"raison\":\"tile 3 'x' is not a number\",\"boite\":2}");
+}
+
+// Any character reaches the reader as it is: a line break inside a text is no separator.
+TEST(LiaisonTest, TakesTheTextsAsTheyAreInTheirBlock) {
+  const auto bloc = [](const std::vector<std::string>& textes) {
+    std::string octets;
+    const auto mot = [&](std::size_t n) {
+      for (int i = 0; i < 4; ++i) {
+        octets += static_cast<char>(n >> (8 * i) & 0xFF);
+      }
+    };
+    mot(textes.size());
+    for (const std::string& texte : textes) {
+      mot(texte.size());
+    }
+    for (const std::string& texte : textes) {
+      octets += texte;
+    }
+    return octets;
+  };
+  const std::vector<std::string> textes = {"1\n2", "", std::string("\0x", 2), "\xc3\xa9"};
+  EXPECT_EQ(TextesDuBloc(bloc(textes)), textes);
+  EXPECT_EQ(TextesDuBloc(bloc({})), std::vector<std::string>());
+  const std::string bon = bloc({"ab", "c"});
+  EXPECT_FALSE(TextesDuBloc(bon.substr(0, bon.size() - 1)));  // a byte short
+  EXPECT_FALSE(TextesDuBloc(bon + "d"));                      // a byte over
+  EXPECT_FALSE(TextesDuBloc("\xff\xff\xff\xff"));             // more texts than bytes
+  EXPECT_FALSE(TextesDuBloc(""));
+
+  TLiaison liaison;
+  EXPECT_EQ(liaison.Resoudre({"1\n2", "3", "4", "5", "6", "7", "8"}),
+            "{\"erreur\":\"ERREUR ! Saisir des nombres uniquement\","
+            "\"raison\":\"tile 1 '1\\\\x0a2' is not a number\",\"boite\":0}");
+}
+
+// An answer beyond the bounds is not read, and the game goes on; one within them is judged.
+TEST(LiaisonTest, RefusesAnAnswerBeyondItsBoundsUnread) {
+  TLiaison liaison;
+  liaison.NouvellePartie("2", "1");
+  EXPECT_EQ(liaison.Bornes(),
+            "{\"grandesMin\":0,\"grandesMax\":4,\"caracteresReponse\":1000,"
+            "\"parenthesesReponse\":100}");
+  EXPECT_EQ(liaison.Juger(std::string(5000, '(') + "1" + std::string(5000, ')'), false),
+            "{\"refus\":\"parentheses\",\"max\":100}");
+  EXPECT_EQ(liaison.Juger(std::string(101, '(') + "1", false),
+            "{\"refus\":\"parentheses\",\"max\":100}");
+  EXPECT_EQ(liaison.Juger(std::string(1'300'000, '1'), false),
+            "{\"refus\":\"caracteres\",\"max\":1000}");
+  EXPECT_EQ(liaison.TextesDePartie(), "{\"indices\":[],\"verdict\":null}");
+  // A thousand characters, "×" one of them though two bytes, and a hundred parentheses deep.
+  const std::string profonde = std::string(100, '(') + "50" + std::string(100, ')') + " × 10";
+  const std::string reponse = profonde + std::string(1000 - 100 - 100 - 7, ' ');
+  EXPECT_TRUE(liaison.Juger(reponse, false).starts_with("{\"valide\":true,"));
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Runs a command on a private X server (Xvfb, 1280 x 1024) under the openbox window manager where
-# it is installed, as on a user's desktop: real fonts, frames and focus, unlike Qt's offscreen
-# platform. With --dpi, the server and the desktop's font setting (Xft.dpi, which Qt scales its
-# windows by) are at that many dots per inch, as a desktop sets them for 1.5x (144) or 2x (192).
-# Usage: tests/sur-x.sh [--dpi N] COMMAND [ARGUMENT...]
+# Runs a command on a private X server (Xvfb, 1280 x 1024 unless --screen says otherwise) under the
+# openbox window manager where it is installed, as on a user's desktop: real fonts, frames and
+# focus, unlike Qt's offscreen platform. With --dpi, the server and the desktop's font setting
+# (Xft.dpi, which Qt scales its windows by) are at that many dots per inch, as a desktop sets them
+# for 1.5x (144) or 2x (192).
+# Usage: tests/sur-x.sh [--dpi N] [--screen WIDTHxHEIGHT] COMMAND [ARGUMENT...]
 set -euo pipefail
 
 dpi=96
-if [ "${1:-}" = --dpi ]; then
-  dpi=$2
+taille=1280x1024
+while [ "${1:-}" = --dpi ] || [ "${1:-}" = --screen ]; do
+  case $1 in
+    --dpi) dpi=$2 ;;
+    --screen) taille=$2 ;;
+  esac
   shift 2
-fi
+done
 
 dossier=$(mktemp -d)
 pids=()
@@ -27,7 +32,7 @@ trap finir EXIT
 # servers on the machine, and no polling. It keeps the desktop's settings when their client
 # leaves.
 mkfifo "$dossier/ecran"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp -noreset 3>"$dossier/ecran" \
+Xvfb -displayfd 3 -screen 0 "${taille}x24" -dpi "$dpi" -nolisten tcp -noreset 3>"$dossier/ecran" \
   2>"$dossier/xvfb.log" &
 pids+=($!)
 if ! read -r -t 60 numero <"$dossier/ecran"; then

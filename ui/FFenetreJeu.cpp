@@ -45,10 +45,11 @@ void TFormJeu::boutonTirerClick() {
 }
 
 void TFormJeu::Commencer(int nbGrandes, std::uint64_t graine) {
+  Abandonner();
   FControles.NbGrandes->DefinirTexte(std::to_string(nbGrandes));
   FPartie.emplace(TirerPartie(nbGrandes, graine));
   FDebut = FHorloge();
-  FRepondue = false;
+  FTerminee = false;
   const TTirage& tirage = FPartie->Tirage();
   for (std::size_t i = 0; i < FControles.Plaquettes.size(); ++i) {
     FControles.Plaquettes[i]->DefinirTexte(Nombre(tirage.Plaquettes[i]));
@@ -80,18 +81,44 @@ void TFormJeu::ReponseValidee() {
   const std::chrono::duration<double> duree = FHorloge() - FDebut;
   const bool horsDelai = FPartie->Secondes() && duree > std::chrono::seconds(*FPartie->Secondes());
   const TVerdict verdict = FPartie->Juger(FControles.Reponse->Texte(), horsDelai);
-  FRepondue = true;
+  FTerminee = true;
 
   // Step 1. The verdict, the best possible and a simplest calculation.
   FControles.Verdict->Effacer();
   FControles.Verdict->AjouterLignes(LignesDuVerdict(verdict, FTraduction));
 
   // Step 2. The record.
+  Compter(verdict.Points, verdict.Reponse.Valide() && verdict.Distance == 0 && !horsDelai,
+          duree.count());
+}
+
+bool TFormJeu::EntreeDansLaReponse(std::string_view ligne) {
+  if (EnCours() && ligne.find('=') != std::string_view::npos) {
+    return false;
+  }
+  ReponseValidee();
+  return true;
+}
+
+void TFormJeu::Abandonner() {
+  if (!EnCours()) {
+    return;
+  }
+  FTerminee = true;
+  const std::chrono::duration<double> duree = FHorloge() - FDebut;
+  Compter(0, false, FPartie->Secondes() ? *FPartie->Secondes() : duree.count());
+}
+
+void TFormJeu::FormClose() {
+  Abandonner();
+}
+
+void TFormJeu::Compter(int points, bool exact, double secondes) {
   TRecord record = FControles.MemoireRecord->Lire();
   ++record.Parties;
-  record.Points += verdict.Points;
-  record.Exacts += verdict.Reponse.Valide() && verdict.Distance == 0 && !horsDelai ? 1 : 0;
-  record.Secondes += duree.count();
+  record.Points += points;
+  record.Exacts += exact ? 1 : 0;
+  record.Secondes += secondes;
   FControles.MemoireRecord->Ecrire(record);
   AfficherRecord();
 }
@@ -112,6 +139,11 @@ void TFormJeu::boutonVoirSolutionsClick() {
 }
 
 void TFormJeu::boutonEffacerRecordClick() {
+  if (FControles.MemoireRecord->Lire().Parties == 0 ||
+      !FControles.Question->Demander(FTraduction(TexteEffacerLeRecord), FTraduction(TexteEffacer),
+                                     FTraduction(TexteAnnuler))) {
+    return;
+  }
   FControles.MemoireRecord->Ecrire(TRecord{});
   AfficherRecord();
 }

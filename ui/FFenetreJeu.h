@@ -5,6 +5,10 @@
 //
 // The front end calls Tic on a timer while a game runs, and gives the answer box the keyboard
 // focus when one starts; the clock's length is data, its ticking the front end's.
+//
+// A game ends when it is answered, or is abandoned: a new game drawn before answering (the clock
+// run out or not), or the window closed (FormClose). An abandoned game counts in the record as
+// played, with 0 points and its whole clock's time, so that skipping a hard draw gains nothing.
 #pragma once
 
 #include <array>
@@ -13,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/UTraduction.h"
 #include "jeu/OPartie.h"
@@ -27,13 +32,18 @@ inline constexpr const char* TexteTempsEcoule = TORVANEL_TEXTE("TFormJeu", "Temp
 inline constexpr const char* TexteGraine = TORVANEL_TEXTE("TFormJeu", "Partie n° %1");
 inline constexpr const char* TexteRecord = TORVANEL_TEXTE(
     "TFormJeu", "Parties : %1 · points : %2 · comptes bons : %3 · temps moyen : %4 s");
+inline constexpr const char* TexteEffacerLeRecord = TORVANEL_TEXTE(
+    "TFormJeu",
+    "Effacer le record ? Les parties, les points et les temps comptés jusqu'ici seront perdus.");
+inline constexpr const char* TexteEffacer = TORVANEL_TEXTE("TFormJeu", "Effacer");
+inline constexpr const char* TexteAnnuler = TORVANEL_TEXTE("TFormJeu", "Annuler");
 
 // The player's record, kept between sessions.
 struct TRecord {
   int Parties = 0;
   int Points = 0;
   int Exacts = 0;
-  double Secondes = 0;  // the time taken over all games answered
+  double Secondes = 0;  // the time taken over all games played
 };
 
 // Where the record is kept: QSettings in the window, memory in the tests.
@@ -51,11 +61,12 @@ struct TControlesJeu {
   TLabel* Cible;
   TLabel* Graine;
   TLabel* Horloge;
-  TEdit* Reponse;
+  TEdit* Reponse;  // several lines: an expression, or steps one a line
   TMemo* Indices;
   TMemo* Verdict;
   TLabel* Record;
   TMemoireRecord* MemoireRecord;
+  TBoiteQuestion* Question;
 };
 
 class TFormJeu {
@@ -70,25 +81,35 @@ class TFormJeu {
 
   // A new game with the number of large tiles chosen and a seed of the system's.
   void boutonTirerClick();
-  // A new game of that seed: torvanel --play --seed S.
+  // A new game of that seed: torvanel --play --seed S. A game in progress is abandoned.
   void Commencer(int nbGrandes, std::uint64_t graine);
   // The clock, from the front end's timer.
   void Tic();
-  // Enter in the answer box: the verdict, and the game ends.
+  // "Répondre", or Ctrl+Enter in the answer box: the verdict, and the game ends.
   void ReponseValidee();
+  // Enter in the answer box, on that line of it. A line with "=" is a step, as the judge reads it
+  // (jeu/ULectureReponse.h), and more may follow: returns false, for the box to take the Enter as
+  // a new line. On any other line, an expression or an empty line after the steps, the answer is
+  // judged as by ReponseValidee: returns true.
+  bool EntreeDansLaReponse(std::string_view ligne);
   void boutonIndiceClick();
   void boutonVoirSolutionsClick();
+  // Asks first; an empty record is left as it is.
   void boutonEffacerRecordClick();
+  // The window closes: a game in progress is abandoned.
+  void FormClose();
 
   // The language of the texts written from now on; French, as they are written, until set.
   void DefinirTraduction(TTraduction traduction);
 
   // A game is drawn and not yet answered.
-  bool EnCours() const { return FPartie.has_value() && !FRepondue; }
+  bool EnCours() const { return FPartie.has_value() && !FTerminee; }
   const TPartie* Partie() const { return FPartie ? &*FPartie : nullptr; }
 
  private:
   std::string Texte(const char* modele, std::initializer_list<std::string_view> valeurs) const;
+  void Abandonner();
+  void Compter(int points, bool exact, double secondes);
   void AfficherRecord();
 
   TControlesJeu FControles;
@@ -98,7 +119,7 @@ class TFormJeu {
   TTraduction FTraduction = [](const char* texte) { return std::string(texte); };
   std::optional<TPartie> FPartie;
   std::chrono::steady_clock::time_point FDebut;
-  bool FRepondue = false;
+  bool FTerminee = false;  // answered or abandoned
 };
 
 }  // namespace torvanel

@@ -1,7 +1,7 @@
 // What the window's handlers need of a window toolkit, and no more: single-line boxes whose
 // text is read and set, static texts, check boxes whose state is read, a multi-line box whose
-// lines are cleared and appended, and the modal warning box. The Qt window and the in-memory
-// controls of the tests both provide them. Texts are UTF-8.
+// lines are cleared and appended, the modal warning box and the modal question box. The Qt window
+// and the in-memory controls of the tests both provide them. Texts are UTF-8.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace torvanel {
 
-// A single-line text box.
+// A text box; the game's answer box takes several lines, joined by "\n".
 class TEdit {
  public:
   virtual ~TEdit() = default;
@@ -46,6 +46,15 @@ class TBoiteAvertissement {
  public:
   virtual ~TBoiteAvertissement() = default;
   virtual void Avertir(const std::string& message) = 0;
+};
+
+// The modal question box, with a button for each choice: returns whether the user chose `oui`.
+// The other choice is the default, and Escape or closing the box takes it.
+class TBoiteQuestion {
+ public:
+  virtual ~TBoiteQuestion() = default;
+  virtual bool Demander(const std::string& question, const std::string& oui,
+                        const std::string& non) = 0;
 };
 
 }  // namespace torvanel

@@ -55,4 +55,20 @@ class TAvertissementsMemoire : public TBoiteAvertissement {
   std::vector<std::string> FMessages;
 };
 
+// Records each question and gives the answer set beforehand.
+class TQuestionsMemoire : public TBoiteQuestion {
+ public:
+  bool Demander(const std::string& question, const std::string& oui,
+                const std::string& non) override {
+    FQuestions.push_back(question + " [" + oui + "] [" + non + "]");
+    return FReponse;
+  }
+  void Repondre(bool oui) { FReponse = oui; }
+  const std::vector<std::string>& Questions() const { return FQuestions; }
+
+ private:
+  bool FReponse = false;
+  std::vector<std::string> FQuestions;
+};
+
 }  // namespace torvanel

@@ -1,6 +1,10 @@
 #include "web/ULiaison.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -8,6 +12,7 @@
 #include "common/UJson.h"
 #include "common/ULectureTirage.h"
 #include "common/UTextesDuJeu.h"
+#include "common/UValeurRefusee.h"
 #include "jeu/UTirageAuSort.h"
 #include "trees/OTorvanel.h"
 #include "trees/UExpression.h"
@@ -42,6 +47,32 @@ std::vector<std::string_view> Lignes(std::string_view texte) {
   return lignes;
 }
 
+// The deepest nesting of parentheses, counting those never closed.
+std::size_t ProfondeurDesParentheses(std::string_view texte) {
+  std::size_t profondeur = 0;
+  std::size_t plusProfonde = 0;
+  for (const char c : texte) {
+    if (c == '(') {
+      plusProfonde = std::max(plusProfonde, ++profondeur);
+    } else if (c == ')' && profondeur > 0) {
+      --profondeur;
+    }
+  }
+  return plusProfonde;
+}
+
+// UTF-8 characters: every byte but those that continue one.
+std::size_t NbCaracteres(std::string_view texte) {
+  return static_cast<std::size_t>(
+      std::count_if(texte.begin(), texte.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::uint32_t LireMot(std::string_view bloc, std::size_t position) {
+  unsigned char octets[4];
+  std::memcpy(octets, bloc.data() + position, 4);
+  return octets[0] | octets[1] << 8 | octets[2] << 16 | static_cast<std::uint32_t>(octets[3]) << 24;
+}
+
 std::string Json(std::int64_t valeur) {
   return Json(std::to_string(valeur));  // a string: a double would round 64-bit values
 }
@@ -55,6 +86,30 @@ std::string JsonValeurs(const TPlaquettes& valeurs) {
 }
 
 }  // namespace
+
+std::optional<std::vector<std::string>> TextesDuBloc(std::string_view bloc) {
+  if (bloc.size() < 4) {
+    return std::nullopt;
+  }
+  const std::size_t nbTextes = LireMot(bloc, 0);
+  if (nbTextes > (bloc.size() - 4) / 4) {
+    return std::nullopt;
+  }
+  std::vector<std::string> textes;
+  std::size_t position = 4 + 4 * nbTextes;
+  for (std::size_t i = 0; i < nbTextes; ++i) {
+    const std::size_t longueur = LireMot(bloc, 4 + 4 * i);
+    if (longueur > bloc.size() - position) {
+      return std::nullopt;
+    }
+    textes.emplace_back(bloc.substr(position, longueur));
+    position += longueur;
+  }
+  if (position != bloc.size()) {
+    return std::nullopt;
+  }
+  return textes;
+}
 
 TLiaison::TLiaison()
     : FTraduction([this](const char* texte) {
@@ -75,12 +130,10 @@ void TLiaison::DefinirLangue(std::string_view traductions, std::string separateu
   FSeance.DefinirSeparateurDecimal(std::move(separateurDecimal));
 }
 
-std::string TLiaison::Resoudre(std::string_view textes) {
+std::string TLiaison::Resoudre(const std::vector<std::string>& textes) {
   FNbDistinctes = -1;
-  const std::vector<std::string_view> lignes = Lignes(textes);
   // The solutions on offer are then every kept one, in the order found.
-  if (const std::optional<TSaisieRefusee> refus =
-          FSeance.Resoudre(std::vector<std::string>(lignes.begin(), lignes.end()))) {
+  if (const std::optional<TSaisieRefusee> refus = FSeance.Resoudre(textes)) {
     return "{\"erreur\":" + Json(refus->Message) + "," + JsonRefus(refus->Refus) + "}";
   }
   const TSolutionDynamique& solveur = *FSeance.Solveur();
@@ -88,7 +141,11 @@ std::string TLiaison::Resoudre(std::string_view textes) {
          ",\"noeuds\":" + std::to_string(solveur.NbNoeuds()) +
          ",\"solutions\":" + std::to_string(solveur.NbSolutions()) +
          ",\"meilleure\":" + Json(std::to_string(solveur.MeilleureValeur())) +
-         ",\"meilleurResultat\":" + Json(FSeance.MeilleurResultat()) + "}";
+         ",\"meilleurResultat\":" + Json(FSeance.MeilleurResultat()) + ",\"exact\":" +
+         (solveur.NbSolutions() > 0 && solveur.MeilleureValeur() == solveur.ValeurCible()
+              ? "true"
+              : "false") +
+         "}";
 }
 
 std::string TLiaison::Offrir(bool distinctes, bool plusSimples) {
@@ -112,42 +169,56 @@ std::string TLiaison::NbDistinctes() {
   return "{\"distinctes\":" + std::to_string(FNbDistinctes) + "}";
 }
 
-std::string TLiaison::Solution(int rang) const {
-  if (rang < 0 || rang >= FSeance.NbOffertes()) {
+std::string TLiaison::Solution(double rang) const {
+  // Compared as a double, so that no rank wraps into the offer; NaN is outside it too.
+  if (!(rang >= 0 && rang < FSeance.NbOffertes()) || rang != static_cast<int>(rang)) {
     return "{}";
   }
-  const TArbreSolution arbre = FSeance.Offerte(rang);
-  return "{\"rang\":" + std::to_string(rang) +
+  const int place = static_cast<int>(rang);
+  const TArbreSolution arbre = FSeance.Offerte(place);
+  return "{\"rang\":" + std::to_string(place) +
          ",\"total\":" + std::to_string(FSeance.NbOffertes()) +
          ",\"etapes\":" + Json(Etapes(arbre)) + ",\"expression\":" + Json(Expression(arbre)) + "}";
 }
 
-std::string TLiaison::NouvellePartie(int nbGrandes, std::string_view graine) {
+std::string TLiaison::Bornes() const {
+  return "{\"grandesMin\":0,\"grandesMax\":" + std::to_string(MaxGrandesPlaquettes) +
+         ",\"caracteresReponse\":" + std::to_string(MaxCaracteresReponse) +
+         ",\"parenthesesReponse\":" + std::to_string(MaxParenthesesImbriquees) + "}";
+}
+
+std::string TLiaison::NouvellePartie(std::string_view texteGrandes, std::string_view graine) {
   FPartie.reset();
   FVerdict.reset();
+  const auto refus = [](const char* quoi, std::string_view texte, std::uint64_t max) {
+    return "{\"erreur\":" + Json(quoi) + ",\"valeur\":" + Json(Citer(texte)) +
+           ",\"min\":\"0\",\"max\":" + Json(std::to_string(max)) + "}";
+  };
+  const auto lire = [](std::string_view texte, std::uint64_t& valeur) {
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+    return erreur == std::errc() && fin == texte.data() + texte.size();
+  };
+  std::uint64_t nbGrandes = 0;
+  if (!lire(texteGrandes, nbGrandes) || nbGrandes > MaxGrandesPlaquettes) {
+    return refus("grandes", texteGrandes, MaxGrandesPlaquettes);
+  }
   std::uint64_t valeur = 0;
   if (graine.empty()) {
     valeur = GraineDuSysteme();
-  } else if (const auto [fin, erreur] =
-                 std::from_chars(graine.data(), graine.data() + graine.size(), valeur);
-             erreur != std::errc() || fin != graine.data() + graine.size()) {
-    return "{\"erreur\":\"graine\"}";
+  } else if (!lire(graine, valeur)) {
+    return refus("graine", graine, std::numeric_limits<std::uint64_t>::max());
   }
-  if (nbGrandes < 0 || nbGrandes > MaxGrandesPlaquettes) {
-    return "{\"erreur\":\"grandes\"}";
-  }
-  FPartie.emplace(TirerPartie(nbGrandes, valeur));
+  FPartie.emplace(TirerPartie(static_cast<int>(nbGrandes), valeur));
   FVerdict.reset();
   FGraine = std::to_string(valeur);
-  FGrandes = nbGrandes;
+  FGrandes = static_cast<int>(nbGrandes);
   return DecrirePartie();
 }
 
-std::string TLiaison::PartieDuTirage(std::string_view textes) {
+std::string TLiaison::PartieDuTirage(const std::vector<std::string>& textes) {
   FPartie.reset();
   FVerdict.reset();
-  const std::vector<std::string_view> lignes = Lignes(textes);
-  TTirageLu lu = LireTirageDesTextes(lignes);
+  TTirageLu lu = LireTirageDesTextes(textes);
   if (const TRefusTirage* refus = std::get_if<TRefusTirage>(&lu)) {
     return "{\"erreur\":\"valeur\"," + JsonRefus(*refus) + "}";
   }
@@ -188,6 +259,12 @@ std::string TLiaison::Juger(std::string_view reponse, bool horsDelai) {
   if (!FPartie) {
     return "{}";
   }
+  if (ProfondeurDesParentheses(reponse) > MaxParenthesesImbriquees) {
+    return "{\"refus\":\"parentheses\",\"max\":" + std::to_string(MaxParenthesesImbriquees) + "}";
+  }
+  if (NbCaracteres(reponse) > static_cast<std::size_t>(MaxCaracteresReponse)) {
+    return "{\"refus\":\"caracteres\",\"max\":" + std::to_string(MaxCaracteresReponse) + "}";
+  }
   FVerdict = FPartie->Juger(reponse, horsDelai);
   return DecrireVerdict();
 }
@@ -223,6 +300,12 @@ torvanel::TLiaison& Liaison() {
   return liaison;
 }
 
+// The texts' block (TextesDuBloc) that the page wrote into the engine's memory.
+std::vector<std::string> Textes(const char* bloc, int taille) {
+  return torvanel::TextesDuBloc(std::string_view(bloc, static_cast<std::size_t>(taille)))
+      .value_or(std::vector<std::string>());
+}
+
 const char* Reponse(std::string texte) {
   static std::string reponse;
   reponse = std::move(texte);
@@ -237,8 +320,12 @@ EMSCRIPTEN_KEEPALIVE void tv_langue(const char* traductions, const char* separat
   Liaison().DefinirLangue(traductions, separateur);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tv_resoudre(const char* textes) {
-  return Reponse(Liaison().Resoudre(textes));
+EMSCRIPTEN_KEEPALIVE const char* tv_bornes() {
+  return Reponse(Liaison().Bornes());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_resoudre(const char* bloc, int taille) {
+  return Reponse(Liaison().Resoudre(Textes(bloc, taille)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_offrir(int distinctes, int plusSimples) {
@@ -249,24 +336,27 @@ EMSCRIPTEN_KEEPALIVE const char* tv_distinctes() {
   return Reponse(Liaison().NbDistinctes());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tv_solution(int rang) {
+EMSCRIPTEN_KEEPALIVE const char* tv_solution(double rang) {
   return Reponse(Liaison().Solution(rang));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tv_nouvelle_partie(int nbGrandes, const char* graine) {
-  return Reponse(Liaison().NouvellePartie(nbGrandes, graine));
+EMSCRIPTEN_KEEPALIVE const char* tv_nouvelle_partie(const char* grandes, const char* graine) {
+  return Reponse(Liaison().NouvellePartie(grandes, graine));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tv_partie_du_tirage(const char* textes) {
-  return Reponse(Liaison().PartieDuTirage(textes));
+EMSCRIPTEN_KEEPALIVE const char* tv_partie_du_tirage(const char* bloc, int taille) {
+  return Reponse(Liaison().PartieDuTirage(Textes(bloc, taille)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_indice() {
   return Reponse(Liaison().Indice());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tv_juger(const char* reponse, int horsDelai) {
-  return Reponse(Liaison().Juger(reponse, horsDelai != 0));
+// The answer alone in its block: its length is not bounded by the stack, and the binding
+// refuses it if it is beyond its bounds.
+EMSCRIPTEN_KEEPALIVE const char* tv_juger(const char* bloc, int taille, int horsDelai) {
+  const std::vector<std::string> textes = Textes(bloc, taille);
+  return Reponse(Liaison().Juger(textes.empty() ? "" : textes.front(), horsDelai != 0));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_textes_de_partie() {

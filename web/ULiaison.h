@@ -6,16 +6,29 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/OSeanceDeRecherche.h"
 #include "common/UTraduction.h"
 #include "jeu/OPartie.h"
 
 namespace torvanel {
+
+// What the binding takes of a player's answer: a real one is a few dozen characters and a few
+// parentheses deep; beyond the game's own bound on its length (MaxCaracteresReponse,
+// jeu/ULectureReponse.h) or this depth, it is refused unread and the page says so.
+inline constexpr std::size_t MaxParenthesesImbriquees = 100;
+
+// Texts handed over by the page in one block of the engine's memory, so that any character goes
+// through as it is, a line break or a NUL included: the count of texts, each one's length in
+// bytes (32-bit, little-endian, as WebAssembly's memory holds them), then their bytes in turn.
+// None when the block is not of that form.
+std::optional<std::vector<std::string>> TextesDuBloc(std::string_view bloc);
 
 class TLiaison {
  public:
@@ -28,32 +41,40 @@ class TLiaison {
   // decimal separator.
   void DefinirLangue(std::string_view traductions, std::string separateurDecimal);
 
-  // The seven box texts, one a line, the tiles then the target, read as the window reads them:
+  // The box texts, the tiles then the target, read as the window reads them:
   //   {"erreur": the window's warning, "raison": why the texts are no draw (TexteRefus),
   //    "boite": the first box refused, -1 when they are not seven}, or
-  //   {"rapport": [time, states], "noeuds", "solutions", "meilleure", "meilleurResultat"}.
+  //   {"rapport": [time, states], "noeuds", "solutions", "meilleure", "meilleurResultat",
+  //    "exact": whether the best is the target}.
   // The solutions on offer are then every kept one in the order found.
-  std::string Resoudre(std::string_view textes);
+  std::string Resoudre(const std::vector<std::string>& textes);
   // The kept solutions that the two check boxes choose: {"total"}.
   std::string Offrir(bool distinctes, bool plusSimples);
   // The number of different calculations among the kept ones: {"distinctes"}.
   std::string NbDistinctes();
   // The solution at that rank (from 0) among those on offer:
-  //   {"rang", "total", "etapes": [...], "expression"}, or {} outside them.
-  std::string Solution(int rang) const;
+  //   {"rang", "total", "etapes": [...], "expression"}, or {} outside them, whatever the rank
+  //   (the page's number, any double: none wraps).
+  std::string Solution(double rang) const;
+
+  // The bounds of what the page asks: {"grandesMin", "grandesMax", "caracteresReponse",
+  // "parenthesesReponse"}.
+  std::string Bornes() const;
 
   // The practice game. A new one: that many large tiles and the seed's game, drawn by the
-  // show's rules; with no seed (""), one from the system's randomness. Its seed comes back with
-  // it: {"graine", "grandes", "plaquettes": [...], "cible", "secondes"}, or {"erreur"}.
-  std::string NouvellePartie(int nbGrandes, std::string_view graine);
+  // show's rules, both decimal texts; with no seed (""), one from the system's randomness. Its
+  // seed comes back with it: {"graine", "grandes", "plaquettes": [...], "cible", "secondes"},
+  // or {"erreur": "grandes" or "graine", "valeur": the text quoted, "min", "max"}.
+  std::string NouvellePartie(std::string_view nbGrandes, std::string_view graine);
   // A game of those seven texts, the tiles then the target: the same, without a seed; or
   // {"erreur": "valeur", "raison", "boite"} as Resoudre refuses them.
-  std::string PartieDuTirage(std::string_view textes);
+  std::string PartieDuTirage(const std::vector<std::string>& textes);
   // The next hint, counted as taken: {"rang", "nbIndices", "texte"}, or {} once all are taken.
   std::string Indice();
   // The verdict on the player's answer, given late or not: {"valide", "points", "lignes",
   // "nbEtapes"}, its lines as the window and the terminal write them, the last nbEtapes of them
-  // the steps of a simplest calculation.
+  // the steps of a simplest calculation. An answer beyond the bounds is not read and the game goes
+  // on: {"refus": "caracteres" or "parentheses", "max"}.
   std::string Juger(std::string_view reponse, bool horsDelai);
   // The game's texts again, in the language set since: {"indices": [...], "verdict": the
   // verdict as Juger gives it, or null before the answer}.

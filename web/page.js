@@ -53,12 +53,12 @@ class Moteur {
 // and its first solution take milliseconds, less than the worker's thread takes to start.
 class MoteurDeLaPage {
   constructor() {
-    this.instance = CODE_MOTEUR.then(instancierMoteur);
+    this.instance = CODE_MOTEUR.then((code) => new InstanceMoteur(code));
   }
   // Answered in the order asked, as the worker answers.
   appeler(fonction, ...args) {
     return this.instance.then(
-      (m) => appelerMoteur(m, fonction, args),
+      (instance) => instance.appeler(fonction, args),
       (panne) => ({ panne: String(panne) }),
     );
   }
@@ -95,11 +95,16 @@ const etat = {
   distinctes: null,
   premiereReponse: true,
   affichages: 0,
+  refus: 0, // the drafts refused so far, so that a test can wait for the next
 };
 
-function texte(cle, ...valeurs) {
-  const modele = TEXTES[etat.langue][cle];
+// The text with "%1", "%2", ... replaced by the values in that order, as the engine's Completer.
+function completer(modele, valeurs) {
   return modele.replace(/%([1-9])/g, (tout, n) => (n <= valeurs.length ? valeurs[n - 1] : tout));
+}
+
+function texte(cle, ...valeurs) {
+  return completer(TEXTES[etat.langue][cle], valeurs);
 }
 
 function langueDuNavigateur() {
@@ -114,8 +119,7 @@ function langueDuNavigateur() {
 
 // One of the window's texts in the page's language, as the engine translates it.
 function texteDuMoteur(francais, ...valeurs) {
-  const modele = (TRADUCTIONS[etat.langue] || {})[francais] || francais;
-  return modele.replace(/%([1-9])/g, (tout, n) => (n <= valeurs.length ? valeurs[n - 1] : tout));
+  return completer((TRADUCTIONS[etat.langue] || {})[francais] || francais, valeurs);
 }
 
 // The engine writes its texts in the page's language from its next answer on.
@@ -180,8 +184,13 @@ function adresseDuTirage(textes) {
   return "#" + textes.map((t) => encodeURIComponent(t.trim())).join("-");
 }
 
+// The address's parts, each decoded (one that does not decode stays as written), for the engine
+// to read as it reads boxes: none for an address with nothing after "#".
 function tirageDeLAdresse(adresse) {
   const morceaux = adresse.replace(/^#/, "").split("-");
+  if (morceaux.length === 1 && morceaux[0] === "") {
+    return null;
+  }
   const textes = [];
   for (let i = 0; i < morceaux.length; ++i) {
     if (morceaux[i] === "" && i + 1 < morceaux.length) {
@@ -190,11 +199,13 @@ function tirageDeLAdresse(adresse) {
       textes.push(morceaux[i]);
     }
   }
-  try {
-    return textes.length === 7 ? textes.map(decodeURIComponent) : null;
-  } catch (e) {
-    return null;
-  }
+  return textes.map((t) => {
+    try {
+      return decodeURIComponent(t);
+    } catch (e) {
+      return t;
+    }
+  });
 }
 
 function afficherComptes() {
@@ -218,7 +229,7 @@ function occupe(oui) {
 // answers them in turn, with no wait for the page in between.
 function demander(source, textes, offre, rang) {
   return [
-    source.appeler("resoudre", textes.join("\n")),
+    source.appeler("resoudre", textes),
     source.appeler("offrir", ...offre),
     source.appeler("solution", rang),
   ];
@@ -226,7 +237,9 @@ function demander(source, textes, offre, rang) {
 
 // Those answers may have been asked for already of the page's own engine (at a link's opening);
 // the worker then searches the same draw for all that follows.
-async function resoudre(textes, { rang = 0, adresse = true, reponses = null } = {}) {
+// A link's draw (duLien) fills the boxes once solved; refused, it leaves them empty, and the line
+// says why: what the boxes show is always what was solved.
+async function resoudre(textes, { rang = 0, adresse = true, reponses = null, duLien = false } = {}) {
   const generation = ++etat.generation;
   $("erreur").textContent = "";
   for (const boite of boites) {
@@ -235,7 +248,7 @@ async function resoudre(textes, { rang = 0, adresse = true, reponses = null } = 
   occupe(true);
   const offre = [$("distinctes").checked, $("plus-simples").checked];
   if (reponses) {
-    moteur.appeler("resoudre", textes.join("\n"));
+    moteur.appeler("resoudre", textes);
     moteur.appeler("offrir", ...offre);
   } else {
     reponses = demander(moteur, textes, offre, rang);
@@ -249,18 +262,29 @@ async function resoudre(textes, { rang = 0, adresse = true, reponses = null } = 
     etat.tirage = null;
     $("resultats").hidden = true;
     // The window's warning, then why, in the engine's words.
-    $("erreur").textContent = reponse.erreur ? texte("saisieRefusee", reponse.erreur, reponse.raison) : reponse.panne;
-    if (reponse.boite >= 0) {
-      boites[reponse.boite].setAttribute("aria-invalid", "true");
+    if (reponse.panne) {
+      $("erreur").textContent = texte("panne", reponse.panne);
+    } else if (duLien) {
+      boites.forEach((boite) => (boite.value = ""));
+      $("erreur").textContent = texte("lienSansTirage", reponse.raison);
+    } else {
+      $("erreur").textContent = texte("saisieRefusee", reponse.erreur, reponse.raison);
+      if (reponse.boite >= 0) {
+        boites[reponse.boite].setAttribute("aria-invalid", "true");
+      }
     }
+    document.documentElement.dataset.refus = String(++etat.refus);
     return;
+  }
+  if (duLien) {
+    textes.forEach((t, i) => (boites[i].value = t));
   }
   etat.tirage = textes.slice();
   etat.solutions = reponse.solutions;
   etat.distinctes = null;
   $("resultats").hidden = false;
   $("meilleur").textContent = reponse.meilleurResultat;
-  $("meilleur").classList.toggle("bon", reponse.meilleurResultat === texteDuMoteur("Le compte est bon"));
+  $("meilleur").classList.toggle("bon", reponse.exact);
   $("lignes-rapport").textContent = reponse.rapport.join(" · ");
   afficherComptes();
   const lien = adresseDuTirage(textes);
@@ -283,9 +307,10 @@ async function resoudre(textes, { rang = 0, adresse = true, reponses = null } = 
 }
 
 async function compterDistinctes(textes, generation) {
-  await compteur().appeler("resoudre", textes.join("\n"));
+  await compteur().appeler("resoudre", textes);
   const reponse = await compteur().appeler("distinctes");
-  if (generation === etat.generation) {
+  // A fault in the counting engine leaves the count unsaid.
+  if (generation === etat.generation && reponse.distinctes !== undefined) {
     etat.distinctes = reponse.distinctes;
     afficherComptes();
   }
@@ -357,7 +382,6 @@ function ouvrirAdresse(ouverture) {
   const textes = tirageDeLAdresse(location.hash);
   if (textes) {
     afficherOnglet("resoudre");
-    textes.forEach((t, i) => (boites[i].value = t));
     const ouvert = ouverture ? rechercheDeLOuverture : null;
     rechercheDeLOuverture = null;
     const demandees =
@@ -368,16 +392,32 @@ function ouvrirAdresse(ouverture) {
     if (!demandees) {
       moteur.demarrer();
     }
-    resoudre(textes, { adresse: false, reponses: demandees ? ouvert.reponses : null }).finally(() =>
+    resoudre(textes, { adresse: false, duLien: true, reponses: demandees ? ouvert.reponses : null }).finally(() =>
       moteur.demarrer(),
     );
   }
+}
+
+// The choices of large tiles and the answer's length, as far as the engine's bounds go; two large
+// tiles chosen at first.
+function appliquerBornes(bornes) {
+  const choix = [];
+  for (let n = bornes.grandesMin; n <= bornes.grandesMax; ++n) {
+    const bouton = document.createElement("input");
+    Object.assign(bouton, { type: "radio", name: "grandes", value: String(n), checked: n === 2 });
+    const etiquette = document.createElement("label");
+    etiquette.append(bouton, " " + n);
+    choix.push(etiquette);
+  }
+  $("grandes").replaceChildren(...choix);
+  $("reponse").maxLength = bornes.caracteresReponse;
 }
 
 function demarrer() {
   boites = [1, 2, 3, 4, 5, 6].map((i) => $("p" + i)).concat([$("cible")]);
   appliquerLangue();
   langueDuMoteur();
+  moteur.appeler("bornes").then(appliquerBornes);
 
   $("tirage").addEventListener("submit", (evenement) => {
     evenement.preventDefault();
@@ -406,7 +446,7 @@ function demarrer() {
   $("onglet-jouer").addEventListener("click", () => afficherOnglet("jeu"));
   $("tirer").addEventListener("submit", (evenement) => {
     evenement.preventDefault();
-    nouvellePartie(Number(document.querySelector("input[name=grandes]:checked").value), "");
+    nouvellePartie(document.querySelector("input[name=grandes]:checked").value, "");
   });
   $("repondre").addEventListener("submit", (evenement) => {
     evenement.preventDefault();
@@ -442,7 +482,8 @@ function afficherHorloge() {
   if (!jeu.partie) {
     return;
   }
-  const ecoulees = (performance.now() - jeu.debut) / 1000;
+  // Once answered, the clock stays as it was at the answer.
+  const ecoulees = ((jeu.fin ?? performance.now()) - jeu.debut) / 1000;
   const reste = Math.max(0, Math.ceil(jeu.partie.secondes - ecoulees));
   $("temps").max = jeu.partie.secondes;
   $("temps").value = reste;
@@ -452,17 +493,45 @@ function afficherHorloge() {
   }
 }
 
-const jeu = { partie: null, debut: 0, minuterie: null, indices: [], verdict: null, numero: 0 };
+const jeu = { partie: null, lien: null, debut: 0, fin: null, minuterie: null, indices: [], verdict: null, numero: 0 };
+
+// Why the engine refused a game, in the page's words, with the bounds the engine gives.
+function partieRefusee(reponse) {
+  if (reponse.panne) {
+    return texte("panne", reponse.panne);
+  }
+  if (reponse.erreur === "valeur") {
+    return texte("lienSansPartie", reponse.raison);
+  }
+  const cle = reponse.erreur === "grandes" ? "grandesRefusees" : "graineRefusee";
+  return texte("lienSansPartie", texte(cle, reponse.valeur, reponse.min, reponse.max));
+}
+
+function refuserPartie(raison) {
+  arreterHorloge();
+  jeu.partie = null;
+  jeu.lien = null;
+  $("partie").hidden = true;
+  $("erreur-jeu").textContent = raison;
+  document.documentElement.dataset.refus = String(++etat.refus);
+}
 
 async function commencerPartie(reponse) {
   arreterHorloge();
-  if (reponse.erreur) {
+  if (reponse.erreur || reponse.panne) {
+    refuserPartie(partieRefusee(reponse));
     return;
+  }
+  $("erreur-jeu").textContent = "";
+  // The choice of large tiles follows a game drawn by its seed.
+  for (const choix of document.querySelectorAll("input[name=grandes]")) {
+    choix.checked = reponse.grandes >= 0 ? Number(choix.value) === reponse.grandes : choix.checked;
   }
   jeu.partie = reponse;
   jeu.indices = [];
   jeu.verdict = null;
   jeu.debut = performance.now();
+  jeu.fin = null;
   $("partie").hidden = false;
   $("reponse").value = "";
   $("reponse").readOnly = false;
@@ -472,6 +541,7 @@ async function commencerPartie(reponse) {
     "#jeu-" +
     (reponse.graine !== "" ? reponse.grandes + "-" + reponse.graine : adresseDuTirage(reponse.plaquettes.concat([reponse.cible])).slice(1));
   $("lien-partie").href = lien;
+  jeu.lien = lien;
   if (location.hash !== lien) {
     history.replaceState(null, "", lien);
   }
@@ -487,18 +557,21 @@ async function nouvellePartie(grandes, graine) {
   commencerPartie(await moteur.appeler("nouvellePartie", grandes, graine));
 }
 
+// A game's link: #jeu-K-N, K large tiles and the seed N, or #jeu- and the seven values. The game
+// played last is shown as it was left, its clock and verdict with it, never started again (the
+// Back button returns to it).
 function ouvrirPartie(description) {
   afficherOnglet("jeu");
-  const morceaux = tirageDeLAdresse("#" + description);
-  if (morceaux) {
-    moteur.appeler("partieDuTirage", morceaux.join("\n")).then(commencerPartie);
+  if (jeu.partie && location.hash === jeu.lien) {
     return;
   }
-  const [grandes, graine] = description.split("-");
-  if (/^[0-4]$/.test(grandes) && /^[0-9]+$/.test(graine || "")) {
-    const choix = document.querySelector(`input[name=grandes][value="${grandes}"]`);
-    choix.checked = true;
-    nouvellePartie(Number(grandes), graine);
+  const morceaux = tirageDeLAdresse("#" + description) || [];
+  if (morceaux.length === 2) {
+    nouvellePartie(morceaux[0], morceaux[1]);
+  } else if (morceaux.length === 7) {
+    moteur.appeler("partieDuTirage", morceaux).then(commencerPartie);
+  } else {
+    refuserPartie(texte("lienSansPartie", texte("formePartie")));
   }
 }
 
@@ -515,9 +588,24 @@ async function juger() {
   if (!jeu.partie || jeu.verdict) {
     return;
   }
-  const horsDelai = (performance.now() - jeu.debut) / 1000 > jeu.partie.secondes;
+  const fin = performance.now();
+  const horsDelai = (fin - jeu.debut) / 1000 > jeu.partie.secondes;
+  const verdict = await moteur.appeler("juger", $("reponse").value, horsDelai);
+  if (verdict.refus) {
+    // Not read: the game goes on, for an answer the engine takes.
+    const cle = verdict.refus === "caracteres" ? "tropDeCaracteres" : "tropDeParentheses";
+    $("erreur-jeu").textContent = texte(cle, verdict.max);
+    document.documentElement.dataset.refus = String(++etat.refus);
+    return;
+  }
+  if (verdict.panne) {
+    refuserPartie(texte("panne", verdict.panne));
+    return;
+  }
+  $("erreur-jeu").textContent = "";
   arreterHorloge();
-  jeu.verdict = await moteur.appeler("juger", $("reponse").value, horsDelai);
+  jeu.fin = fin;
+  jeu.verdict = verdict;
   $("reponse").readOnly = true;
   $("valider").disabled = true;
   $("indice").disabled = true;

@@ -5,9 +5,9 @@
 importScripts("moteur.js");
 
 // The engine's code comes from the page, compiled there as it downloads while this worker
-// starts (index.html); each worker makes its own instance of it.
+// starts (index.html); each worker makes its own instance of it (InstanceMoteur, moteur.js).
 let recevoirCode;
-const moteur = new Promise((recevoir) => (recevoirCode = recevoir)).then(instancierMoteur);
+const moteur = new Promise((recevoir) => (recevoirCode = recevoir)).then((code) => new InstanceMoteur(code));
 
 // Each call waits for the instance; they are answered in the order they arrive.
 onmessage = (evenement) => {
@@ -17,9 +17,6 @@ onmessage = (evenement) => {
   }
   const { numero, fonction, arguments: args } = evenement.data;
   moteur
-    .then(
-      (m) => appelerMoteur(m, fonction, args),
-      (panne) => ({ panne: String(panne) }),
-    )
+    .then((instance) => instance.appeler(fonction, args))
     .then((reponse) => postMessage({ numero, reponse }));
 };

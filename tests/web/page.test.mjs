@@ -362,6 +362,191 @@ test("the search runs beside the page: the pager answers on a draw keeping 230,5
   await page.close();
 });
 
+// What the page shows after a refused link: the line, the boxes, whether anything is solved.
+async function lireRefus(page) {
+  return page.evaluate(() => ({
+    erreur: document.getElementById("erreur").textContent,
+    erreurJeu: document.getElementById("erreur-jeu").textContent,
+    boites: ["p1", "p2", "p3", "p4", "p5", "p6", "cible"].map((id) => document.getElementById(id).value),
+    resultats: !document.getElementById("resultats").hidden,
+    partie: !document.getElementById("partie").hidden,
+  }));
+}
+
+async function ouvrirRefuse(page, ancre, refus = "1") {
+  await page.goto(adresse + ancre);
+  await page.waitForFunction((refus) => document.documentElement.dataset.refus === refus, {}, refus);
+  return lireRefus(page);
+}
+
+test("a link whose parts a box would refuse, or that names no draw or game, solves nothing and says why", async () => {
+  const vides = ["", "", "", "", "", "", ""];
+  const page = await nouvellePage("fr");
+  // The decoded line break reaches no engine as a separator: the first part is refused whole.
+  assert.deepEqual(await ouvrirRefuse(page, "#1%0A2-3-4-5-6-7-8"), {
+    erreur: "Ce lien ne donne aucun tirage\u00a0: la plaquette 1 '1\\x0a2' n'est pas un nombre",
+    erreurJeu: "",
+    boites: vides,
+    resultats: false,
+    partie: false,
+  });
+  await page.close();
+  const jeux = [
+    ["#jeu-9-1", "le nombre de grandes plaquettes '9' n'est pas de 0 à 4"],
+    ["#jeu-2-99999999999999999999", "le numéro de partie '99999999999999999999' n'est pas de 0 à 18446744073709551615"],
+    ["#jeu-a-b-c-d-e-f-g", "la plaquette 1 'a' n'est pas un nombre"],
+    ["#jeu-1-2-3", "il y faut #jeu-K-N (K grandes plaquettes, partie n°\u00a0N) ou #jeu- et les sept valeurs"],
+  ];
+  for (const [ancre, raison] of jeux) {
+    const jeu = await nouvellePage("fr");
+    const vu = await ouvrirRefuse(jeu, ancre);
+    assert.deepEqual(vu, { erreur: "", erreurJeu: "Ce lien ne donne aucune partie\u00a0: " + raison, boites: vides, resultats: false, partie: false }, ancre);
+    assert.deepEqual(jeu.erreurs, []);
+    await jeu.close();
+  }
+  // A bad link after a draw solved: nothing stays solved, the boxes are emptied.
+  const suite = await nouvellePage("en");
+  await ouvrir(suite, "#25-50-75-100-3-6-952");
+  await suite.evaluate(() => (location.hash = "#1-2-3-4-5-6-%00"));
+  await suite.waitForFunction(() => document.documentElement.dataset.refus === "1");
+  assert.deepEqual(await lireRefus(suite), {
+    erreur: "This link gives no draw: the target '\\x00' is not a number",
+    erreurJeu: "",
+    boites: vides,
+    resultats: false,
+    partie: false,
+  });
+  assert.deepEqual(suite.erreurs, []);
+  await suite.close();
+});
+
+test("a number beyond the last solution, past 32 bits too, shows no other solution", async () => {
+  const page = await nouvellePage("fr");
+  await ouvrir(page, "#25-50-75-100-3-6-952");
+  // The count of distinct calculations comes from another worker: waited for, so that nothing
+  // else changes.
+  await page.waitForFunction(() => document.getElementById("nb-distinctes").textContent !== "");
+  const avant = await lire(page);
+  for (const numero of ["12", "4294967298", "4294967297", "18446744073709551617"]) {
+    await page.click("#numero", { clickCount: 3 });
+    await page.keyboard.type(numero);
+    await page.keyboard.press("Enter");
+    await page.waitForFunction((numero) => document.getElementById("numero").value !== numero, {}, numero);
+    assert.deepEqual(await lire(page), avant, numero);
+  }
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
+// The answer given as the page's box holds it (maxlength aside, as a script could set it).
+async function repondre(page, reponse) {
+  await page.evaluate((reponse) => (document.getElementById("reponse").value = reponse), reponse);
+  await page.click("#valider");
+}
+
+test("a hostile answer is refused with its bound, and the game, a new game and a solve go on", async () => {
+  const page = await nouvellePage("fr");
+  await page.goto(adresse + "#jeu-2-1");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  const bornes = await page.evaluate(() => document.getElementById("reponse").maxLength);
+  assert.equal(bornes, 1000);
+  await repondre(page, "(".repeat(5000) + "50" + ")".repeat(5000));
+  await page.waitForFunction(() => document.documentElement.dataset.refus === "1");
+  assert.equal(await page.$eval("#erreur-jeu", (e) => e.textContent), "Trop de parenthèses les unes dans les autres\u00a0: 100 au plus.");
+  await repondre(page, "1 + ".repeat(325000) + "1");
+  await page.waitForFunction(() => document.documentElement.dataset.refus === "2");
+  assert.equal(await page.$eval("#erreur-jeu", (e) => e.textContent), "Réponse trop longue\u00a0: 1000\u00a0caractères au plus.");
+  // The same game takes a real answer, then a new game and a solve are answered.
+  await repondre(page, "(50 + 5) × 10 - 25");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+  assert.equal((await lireVerdict(page))[0], "Votre réponse : 525, à 1 près : 7 points");
+  assert.equal(await page.$eval("#erreur-jeu", (e) => e.textContent), "");
+  await page.click("#tirer-partie");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "2");
+  await page.click("#onglet-resoudre");
+  await resoudre(page, ["25", "50", "75", "100", "3", "6", "952"]);
+  commeLaCli(await lire(page), ["25", "50", "75", "100", "3", "6", "952"]);
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
+test("an engine left broken by a fault answers that call with the fault and the next as ever", async () => {
+  const page = await nouvellePage("fr");
+  await page.goto(adresse);
+  await page.waitForFunction(() => document.querySelectorAll("input[name=grandes]").length > 0);
+  // The worker's instance with its stack pointer thrown off, as an overflow leaves it.
+  const [travailleur] = page.workers();
+  await travailleur.evaluate(() => moteur.then((instance) => instance.instance).then((m) => m.stackRestore(16)));
+  await page.evaluate(() => {
+    ["1", "2", "3", "4", "5", "6", "7"].forEach((v, i) => (document.querySelectorAll("#tirage input")[i].value = v));
+  });
+  await page.focus("#cible");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.documentElement.dataset.refus === "1");
+  assert.match(await page.$eval("#erreur", (e) => e.textContent), /^Le moteur a échoué \(.+\)\u00a0; il repart de zéro, recommencez\.$/);
+  await resoudre(page, ["25", "50", "75", "100", "3", "6", "952"]);
+  commeLaCli(await lire(page), ["25", "50", "75", "100", "3", "6", "952"]);
+  await page.click("#onglet-jouer");
+  await page.click("#tirer-partie");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
+test("Back to a game answered shows it as it was left, verdict and clock, never a fresh game", async () => {
+  const page = await nouvellePage("fr");
+  await page.goto(adresse + "#jeu-2-1");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  await page.type("#reponse", "(50 + 5) × 10 - 25");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+  const avant = await page.evaluate(() => ({
+    verdict: document.getElementById("verdict").innerText,
+    horloge: document.getElementById("horloge").textContent,
+    reponse: document.getElementById("reponse").value,
+  }));
+  const affiche = await page.evaluate(() => document.documentElement.dataset.affiche);
+  await page.click("#voir-solutions");
+  await attendreAutreSolution(page, affiche);
+  assert.equal(await page.evaluate(() => document.getElementById("jeu").hidden), true);
+  await page.goBack();
+  await page.waitForFunction(() => !document.getElementById("jeu").hidden);
+  // Long enough for a fresh game's clock to show.
+  await new Promise((fait) => setTimeout(fait, 1200));
+  const apres = await page.evaluate(() => ({
+    partie: document.documentElement.dataset.partie,
+    verdict: document.getElementById("verdict").innerText,
+    horloge: document.getElementById("horloge").textContent,
+    reponse: document.getElementById("reponse").value,
+    fige: document.getElementById("reponse").readOnly && document.getElementById("valider").disabled,
+    hash: location.hash,
+  }));
+  assert.deepEqual(apres, { ...avant, partie: "1", fige: true, hash: "#jeu-2-1" });
+  // The switch of language words the verdict again; the clock stays as it was at the answer.
+  await page.click("#langue");
+  await page.waitForFunction(() => document.getElementById("verdict-points").textContent.startsWith("Your"));
+  assert.equal(await page.$eval("#horloge", (e) => e.textContent), avant.horloge);
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
+test("the large tiles offered and the exact result's style are the engine's", async () => {
+  const page = await nouvellePage("en");
+  await ouvrir(page, "#25-50-75-100-3-6-952");
+  const choix = await page.$$eval("input[name=grandes]", (l) => l.map((e) => e.value + (e.checked ? "*" : "")));
+  assert.deepEqual(choix, ["0", "1", "2*", "3", "4"]);
+  assert.equal(await page.$eval("#meilleur", (e) => e.className), "bon");
+  await resoudre(page, ["1", "2", "3", "4", "5", "6", "999"]);
+  assert.equal(await page.$eval("#meilleur", (e) => e.className), "");
+  // A game's link chooses its large tiles.
+  await page.goto(adresse + "#jeu-4-7");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  const quatre = await page.$$eval("input[name=grandes]", (l) => l.filter((e) => e.checked).map((e) => e.value));
+  assert.deepEqual(quatre, ["4"]);
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
 // The verdict the page shows, line by line: the answer's line, then the others, then the steps.
 async function lireVerdict(page) {
   return page.evaluate(() =>
@@ -422,6 +607,15 @@ test("a whole game: a link names it, a hint, an answer and its verdict in torvan
   const faux = await lireVerdict(page);
   assert.equal(faux[0], "Réponse invalide, 0 point : caractère 5 : 100 / 3 n'est pas une division exacte");
   assert.deepEqual(faux, verdictCli("100 / 3", ["25", "50", "75", "100", "3", "6", "952"], "fr"));
+  // A tie: both best values, as --check names them.
+  await page.goto(adresse + "#jeu-75-50-100-25-6-4-763");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "3");
+  await page.type("#reponse", "100 + 75");
+  await page.click("#valider");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "3");
+  const egalite = await lireVerdict(page);
+  assert.equal(egalite[1], "Meilleur possible : 762 ou 764, à 1 près, calculs distincts : 4");
+  assert.deepEqual(egalite, verdictCli("100 + 75", ["75", "50", "100", "25", "6", "4", "763"], "fr"));
   assert.deepEqual(page.erreurs, []);
   await page.close();
 });
@@ -476,6 +670,15 @@ if (captures) {
         await page.keyboard.press("Enter");
         await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
         await page.screenshot({ path: join(captures, `jouer-${nom}-${langue}.png`), fullPage: true });
+        await page.close();
+      }
+    }
+    // A refused link's line, in both languages at both widths.
+    for (const langue of ["fr", "en"]) {
+      for (const [nom, largeur] of [["bureau", 1280], ["telephone", 360]]) {
+        const page = await nouvellePage(langue, largeur);
+        await ouvrirRefuse(page, "#1%0A2-3-4-5-6-7-8");
+        await page.screenshot({ path: join(captures, `lien-refuse-${nom}-${langue}.png`), fullPage: true });
         await page.close();
       }
     }

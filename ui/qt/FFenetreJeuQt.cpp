@@ -4,12 +4,19 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <string>
 
 namespace torvanel {
 
@@ -22,10 +29,57 @@ constexpr int IntervalleChrono = 250;
 constexpr int HauteurPlaquette = 24;
 constexpr int HauteurCible = 30;
 constexpr int HauteurHorloge = 20;
-// The window opens at its smallest height, which fits a 2x screen as the main window does; the
-// verdict's nine lines at most scroll there, and the window can be made taller.
+// The answer box holds the five steps of the longest simplest calculation and the empty line
+// after them from which Enter answers. The verdict holds its nine lines at most (the answer's,
+// the hints taken, the best possible, the simplest on one line and its five steps) in the place
+// where the hints, two lines at first and seven at most, show during the game; it grows for
+// wrapped lines. Where the screen is too short for it all, it scrolls within no fewer than three.
+constexpr int LignesReponse = 6;
 constexpr int LignesIndices = 2;
-constexpr int LignesVerdict = 5;
+constexpr int LignesVerdict = 9;
+constexpr int LignesVerdictAuMoins = 3;
+
+// The record's keys under the settings of the application, and where they were kept when it named
+// no organisation: under Qt's name for none.
+constexpr const char* ClesDuRecord[] = {"jeu/parties", "jeu/points", "jeu/exacts", "jeu/secondes"};
+constexpr const char* OrganisationInconnue = "Unknown Organization";
+
+// The height of a box that shows that many lines of its font with nothing to scroll: the box
+// offers to scroll unless a margin and a pixel more are left below the last line and its own
+// margin.
+int HauteurDeLignes(const QPlainTextEdit& boite, int lignes) {
+  const qreal marge = boite.document()->documentMargin();
+  return static_cast<int>(
+             std::ceil(QFontMetricsF(boite.font()).lineSpacing() * lignes + 3 * marge)) +
+         1 + 2 * boite.frameWidth();
+}
+
+// How many lines the box shows its text on at that width, each wrapped as the box wraps it.
+int LignesAffichees(const QPlainTextEdit& boite, int largeur) {
+  const qreal place = largeur - 2 * boite.frameWidth() - 2 * boite.document()->documentMargin();
+  int lignes = 0;
+  for (QTextBlock bloc = boite.document()->begin(); bloc.isValid(); bloc = bloc.next()) {
+    QTextLayout mise(bloc.text(), boite.font());
+    mise.setTextOption(boite.document()->defaultTextOption());
+    mise.beginLayout();
+    int lignesDuBloc = 0;
+    for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
+      ligne.setLineWidth(place);
+      ++lignesDuBloc;
+    }
+    mise.endLayout();
+    lignes += std::max(lignesDuBloc, 1);
+  }
+  return lignes;
+}
+
+// The frame that the window manager puts around a window, once it has.
+QMargins Cadre(const QWidget& fenetre) {
+  const QRect dehors = fenetre.frameGeometry();
+  const QRect dedans = fenetre.geometry();
+  return {dedans.left() - dehors.left(), dedans.top() - dehors.top(),
+          dehors.right() - dedans.right(), dehors.bottom() - dedans.bottom()};
+}
 
 }  // namespace
 
@@ -37,18 +91,32 @@ void TChoixQt::DefinirTexte(const std::string& texte) {
   FChoix->setValue(QString::fromStdString(texte).toInt());
 }
 
+TRecordQSettings::TRecordQSettings() {
+  QSettings reglages;
+  const QSettings ancien(OrganisationInconnue, QCoreApplication::applicationName());
+  if (reglages.contains(ClesDuRecord[0]) || !ancien.contains(ClesDuRecord[0])) {
+    return;
+  }
+  for (const char* cle : ClesDuRecord) {
+    if (ancien.contains(cle)) {
+      reglages.setValue(cle, ancien.value(cle));
+    }
+  }
+}
+
 TRecord TRecordQSettings::Lire() const {
   const QSettings reglages;
-  return {reglages.value("jeu/parties", 0).toInt(), reglages.value("jeu/points", 0).toInt(),
-          reglages.value("jeu/exacts", 0).toInt(), reglages.value("jeu/secondes", 0.0).toDouble()};
+  return {reglages.value(ClesDuRecord[0], 0).toInt(), reglages.value(ClesDuRecord[1], 0).toInt(),
+          reglages.value(ClesDuRecord[2], 0).toInt(),
+          reglages.value(ClesDuRecord[3], 0.0).toDouble()};
 }
 
 void TRecordQSettings::Ecrire(const TRecord& record) {
   QSettings reglages;
-  reglages.setValue("jeu/parties", record.Parties);
-  reglages.setValue("jeu/points", record.Points);
-  reglages.setValue("jeu/exacts", record.Exacts);
-  reglages.setValue("jeu/secondes", record.Secondes);
+  reglages.setValue(ClesDuRecord[0], record.Parties);
+  reglages.setValue(ClesDuRecord[1], record.Points);
+  reglages.setValue(ClesDuRecord[2], record.Exacts);
+  reglages.setValue(ClesDuRecord[3], record.Secondes);
 }
 
 TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
@@ -62,8 +130,10 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
       Cible(Grand("Cible", HauteurCible)),
       Graine(new QLabel(this)),
       Horloge(Grand("Horloge", HauteurHorloge)),
-      Reponse(new QLineEdit(this)),
+      Reponse(new QPlainTextEdit(this)),
+      boutonRepondre(Bouton("boutonRepondre", tr("Répondre"), &TFormJeu::ReponseValidee)),
       boutonIndice(Bouton("boutonIndice", tr("Indice"), &TFormJeu::boutonIndiceClick)),
+      IndicesOuVerdict(new QStackedWidget(this)),
       Indices(Texte("Indices", LignesIndices)),
       Verdict(Texte("Verdict", LignesVerdict)),
       boutonVoirSolutions(Bouton("boutonVoirSolutions", tr("Voir toutes les solutions"),
@@ -82,6 +152,7 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
       FIndices(Indices),
       FVerdict(Verdict),
       FRecord(Record),
+      FQuestion(this),
       FForm({.NbGrandes = &FNbGrandes,
              .Plaquettes = {&FPlaquettes[0], &FPlaquettes[1], &FPlaquettes[2], &FPlaquettes[3],
                             &FPlaquettes[4], &FPlaquettes[5]},
@@ -92,7 +163,8 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
              .Indices = &FIndices,
              .Verdict = &FVerdict,
              .Record = &FRecord,
-             .MemoireRecord = &FMemoireRecord},
+             .MemoireRecord = &FMemoireRecord,
+             .Question = &FQuestion},
             std::move(voir), std::move(horloge)) {
   setWindowTitle(tr("Torvanel ! Jouer"));
   setObjectName("FenetreJeu");
@@ -120,15 +192,18 @@ void TFenetreJeuQt::Preparer() {
       chiffresHorloge.horizontalAdvance(
           QCoreApplication::translate("TFormJeu", TexteSecondesRestantes).arg(999))));
   Cible->setStyleSheet("color: rgb(0, 128, 128)");
-  connect(Reponse, &QLineEdit::returnPressed, this,
-          [this] { Executer(&TFormJeu::ReponseValidee); });
-  connect(Chrono, &QTimer::timeout, this, [this] { Executer(&TFormJeu::Tic); });
+  // Steps one a line: Tab leaves the box, Enter is read by eventFilter.
+  Reponse->setTabChangesFocus(true);
+  Reponse->setMinimumHeight(HauteurDeLignes(*Reponse, LignesReponse));
+  Reponse->installEventFilter(this);
+  boutonRepondre->setToolTip(tr("Ctrl+Entrée"));
+  connect(Chrono, &QTimer::timeout, this, [this] { Executer([this] { FForm.Tic(); }); });
   // A new game: the answer box takes the keyboard.
   connect(boutonTirer, &QPushButton::clicked, Reponse, [this] { Reponse->setFocus(); });
   Chrono->setInterval(IntervalleChrono);
 
-  // Row by row: the choice and "Tirer"; the tiles; the target and the clock; the answer and
-  // "Indice"; the hints; the verdict; "Voir toutes les solutions"; the record.
+  // Row by row: the choice and "Tirer"; the tiles; the target and the clock; the answer beside
+  // "Répondre" and "Indice"; the hints or the verdict; "Voir toutes les solutions"; the record.
   auto* choix = new QHBoxLayout;
   auto* etiquetteGrandes = new QLabel(tr("Grandes plaquettes :"), this);
   etiquetteGrandes->setBuddy(NbGrandes);
@@ -145,9 +220,15 @@ void TFenetreJeuQt::Preparer() {
   auto* cible = new QHBoxLayout;
   cible->addWidget(Cible, 1);
   cible->addWidget(Horloge);
+  auto* boutonsReponse = new QVBoxLayout;
+  boutonsReponse->addWidget(boutonRepondre);
+  boutonsReponse->addWidget(boutonIndice);
+  boutonsReponse->addStretch();
   auto* reponse = new QHBoxLayout;
   reponse->addWidget(Reponse, 1);
-  reponse->addWidget(boutonIndice);
+  reponse->addLayout(boutonsReponse);
+  IndicesOuVerdict->addWidget(Indices);
+  IndicesOuVerdict->addWidget(Verdict);
   auto* record = new QHBoxLayout;
   record->addWidget(Record, 1);
   record->addWidget(boutonEffacerRecord);
@@ -156,14 +237,15 @@ void TFenetreJeuQt::Preparer() {
   colonne->addLayout(tuiles);
   colonne->addLayout(cible);
   colonne->addLayout(reponse);
-  colonne->addWidget(Indices, 2);
-  colonne->addWidget(Verdict, 3);
+  colonne->addWidget(IndicesOuVerdict, 1);
   colonne->addWidget(boutonVoirSolutions);
   colonne->addLayout(record);
 
   resize(sizeHint().width(), minimumSizeHint().height());
 
-  Reponse->setPlaceholderText(tr("(100 + 6) × 3 − 75, ou une étape par ligne : 100 + 6 = 106"));
+  Reponse->setPlaceholderText(
+      tr("(100 + 6) × 3 − 75, ou une étape par ligne : 100 + 6 = 106") + '\n' +
+      tr("Entrée après une étape : ligne suivante · Ctrl+Entrée : répondre"));
   // What a screen reader says of each control.
   NbGrandes->setAccessibleName(tr("Nombre de grandes plaquettes"));
   for (std::size_t i = 0; i < Plaquettes.size(); ++i) {
@@ -177,12 +259,13 @@ void TFenetreJeuQt::Preparer() {
   Verdict->setAccessibleName(tr("Verdict"));
   Record->setAccessibleName(tr("Record"));
   for (QPushButton* bouton :
-       {boutonTirer, boutonIndice, boutonVoirSolutions, boutonEffacerRecord}) {
+       {boutonTirer, boutonRepondre, boutonIndice, boutonVoirSolutions, boutonEffacerRecord}) {
     bouton->setAccessibleName(bouton->text());
   }
   setTabOrder(NbGrandes, boutonTirer);
   setTabOrder(boutonTirer, Reponse);
-  setTabOrder(Reponse, boutonIndice);
+  setTabOrder(Reponse, boutonRepondre);
+  setTabOrder(boutonRepondre, boutonIndice);
   setTabOrder(boutonIndice, boutonVoirSolutions);
   setTabOrder(boutonVoirSolutions, boutonEffacerRecord);
 }
@@ -205,7 +288,8 @@ QPushButton* TFenetreJeuQt::Bouton(const char* nom, const QString& texte,
   auto* bouton = new QPushButton(texte, this);
   bouton->setObjectName(nom);
   bouton->setAutoDefault(true);
-  connect(bouton, &QPushButton::clicked, this, [this, gestionnaire] { Executer(gestionnaire); });
+  connect(bouton, &QPushButton::clicked, this,
+          [this, gestionnaire] { Executer([this, gestionnaire] { (FForm.*gestionnaire)(); }); });
   return bouton;
 }
 
@@ -214,20 +298,44 @@ QPlainTextEdit* TFenetreJeuQt::Texte(const char* nom, int lignes) {
   texte->setObjectName(nom);
   texte->setReadOnly(true);
   texte->setFocusPolicy(Qt::ClickFocus);
-  texte->setMinimumHeight(texte->fontMetrics().lineSpacing() * lignes + 2 * texte->frameWidth() +
-                          8);
+  texte->setMinimumHeight(HauteurDeLignes(*texte, lignes));
   return texte;
 }
 
 void TFenetreJeuQt::Commencer(int nbGrandes, std::uint64_t graine) {
-  FForm.Commencer(nbGrandes, graine);
-  Actualiser();
+  Executer([this, nbGrandes, graine] { FForm.Commencer(nbGrandes, graine); });
   Reponse->setFocus();
 }
 
-void TFenetreJeuQt::Executer(void (TFormJeu::*gestionnaire)()) {
+void TFenetreJeuQt::Fermer() {
+  Executer([this] { FForm.FormClose(); });
+  close();
+}
+
+bool TFenetreJeuQt::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet != Reponse || evenement->type() != QEvent::KeyPress) {
+    return QWidget::eventFilter(objet, evenement);
+  }
+  const auto* touche = static_cast<const QKeyEvent*>(evenement);
+  if (touche->key() != Qt::Key_Return && touche->key() != Qt::Key_Enter) {
+    return false;
+  }
+  if (touche->modifiers() & Qt::ControlModifier) {
+    Executer([this] { FForm.ReponseValidee(); });
+    return true;
+  }
+  const std::string ligne = Reponse->textCursor().block().text().toStdString();
+  bool repondu = true;
+  Executer([this, &ligne, &repondu] { repondu = FForm.EntreeDansLaReponse(ligne); });
+  if (!repondu) {
+    Reponse->insertPlainText("\n");
+  }
+  return true;
+}
+
+void TFenetreJeuQt::Executer(const std::function<void()>& action) {
   try {
-    (FForm.*gestionnaire)();
+    action();
   } catch (const std::exception& echec) {
     MontrerMessage(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
                    QString::fromLocal8Bit(echec.what()), font());
@@ -238,8 +346,11 @@ void TFenetreJeuQt::Executer(void (TFormJeu::*gestionnaire)()) {
 void TFenetreJeuQt::Actualiser() {
   const bool enCours = FForm.EnCours();
   Reponse->setReadOnly(!enCours);
+  boutonRepondre->setEnabled(enCours);
   boutonIndice->setEnabled(enCours);
   boutonVoirSolutions->setEnabled(FForm.Partie() != nullptr);
+  IndicesOuVerdict->setCurrentWidget(enCours || FForm.Partie() == nullptr ? Indices : Verdict);
+  MontrerToutLeVerdict();
   // The verdict is read from its first line, whatever its length.
   Verdict->verticalScrollBar()->setValue(0);
   if (enCours && !Chrono->isActive()) {
@@ -247,6 +358,60 @@ void TFenetreJeuQt::Actualiser() {
   } else if (!enCours) {
     Chrono->stop();
   }
+}
+
+void TFenetreJeuQt::MontrerToutLeVerdict(std::optional<QMargins> cadre) {
+  const QMargins marges = cadre.value_or(Cadre(*this));
+  const QRect ecran = screen()->availableGeometry();
+  const int lignes =
+      std::max(LignesVerdict, LignesAffichees(*Verdict, IndicesOuVerdict->contentsRect().width()));
+  // What the rest of the window needs stays; the verdict takes what the screen has left.
+  const int reste = layout()->totalMinimumSize().height() - Verdict->minimumHeight();
+  const int permise = ecran.height() - marges.top() - marges.bottom() - reste;
+  const int hauteur = std::max(std::min(HauteurDeLignes(*Verdict, lignes), permise),
+                               HauteurDeLignes(*Verdict, LignesVerdictAuMoins));
+  if (hauteur == Verdict->minimumHeight()) {
+    return;
+  }
+  Verdict->setMinimumHeight(hauteur);
+  if (!isVisible()) {
+    return;
+  }
+  // The window grows downwards to take it in; should it then run past the screen, up it goes.
+  layout()->activate();
+  const QRect dehors = frameGeometry();
+  if (dehors.bottom() > ecran.bottom()) {
+    move(dehors.left(), std::max(ecran.top(), ecran.bottom() + 1 - dehors.height()));
+  }
+}
+
+void TFenetreJeuQt::Placer(const QWidget& principale) {
+  const QRect ecran = principale.screen()->availableGeometry();
+  // This window will have the main window's frame, once framed itself. A main window not framed
+  // yet has no place of its own yet either (torvanel --play): it is centred, this one too, with
+  // a title bar's height guessed for its frame.
+  const QMargins cadrePrincipal = Cadre(principale);
+  const bool voisinePlacee = !cadrePrincipal.isNull();
+  const QMargins cadre = voisinePlacee
+                             ? cadrePrincipal
+                             : QMargins(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+  MontrerToutLeVerdict(cadre);
+  resize(width(), minimumSizeHint().height());
+  const QSize taille = size().grownBy(cadre);
+  QPoint place = ecran.center() + QPoint(1, 1) - QPoint(taille.width() / 2, taille.height() / 2);
+  if (voisinePlacee) {
+    const QRect voisine = principale.frameGeometry();
+    if (voisine.right() + taille.width() <= ecran.right()) {
+      place.setX(voisine.right() + 1);
+    } else if (voisine.left() - taille.width() >= ecran.left()) {
+      place.setX(voisine.left() - taille.width());
+    }
+    place.setY(voisine.top());
+  }
+  move(std::clamp(place.x(), ecran.left(),
+                  std::max(ecran.left(), ecran.right() + 1 - taille.width())),
+       std::clamp(place.y(), ecran.top(),
+                  std::max(ecran.top(), ecran.bottom() + 1 - taille.height())));
 }
 
 }  // namespace torvanel

@@ -1,21 +1,26 @@
 // The game window in Qt: the choice of large tiles and "Tirer", the six tiles and the target in
-// large type, the clock, the answer box, "Indice", the verdict, "Voir toutes les solutions" and
-// the player's record, kept in QSettings. Its controls are laid out by Qt's layouts, so that
-// they fit whatever the scale and the translation; its behaviour is TFormJeu's.
+// large type, the clock, the answer box of several lines with "Répondre" and "Indice", the hints
+// then, in their place once the game ends, the verdict, "Voir toutes les solutions" and the
+// player's record, kept in QSettings. Its controls are laid out by Qt's layouts, so that they fit
+// whatever the scale and the translation; its behaviour is TFormJeu's.
+//
+// In the answer box, Enter after a step opens the next line and on any other line answers, as
+// TFormJeu::EntreeDansLaReponse decides; Ctrl+Enter always answers.
 #pragma once
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "ui/FFenetreJeu.h"
 #include "ui/qt/UControlesQt.h"
@@ -33,9 +38,11 @@ class TChoixQt : public TEdit {
   QSpinBox* FChoix;
 };
 
-// The record in the desktop's usual place for settings, under "jeu/".
+// The record in the desktop's usual place for settings, under "jeu/". A record kept where the
+// versions that named no organisation left it is taken over once, should there be none yet.
 class TRecordQSettings : public TMemoireRecord {
  public:
+  TRecordQSettings();
   TRecord Lire() const override;
   void Ecrire(const TRecord& record) override;
 };
@@ -49,15 +56,26 @@ class TFenetreJeuQt : public QWidget {
 
   // A new game of that seed, the answer box ready for typing.
   void Commencer(int nbGrandes, std::uint64_t graine);
-  TFormJeu& Form() { return FForm; }
+  // Before it first shows: beside the main window if the screen has room there, else centred on
+  // it, and in any case whole on the main window's screen, frame included.
+  void Placer(const QWidget& principale);
+  // The program ends: a game in progress is abandoned, and the window closes.
+  void Fermer();
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   QLabel* Grand(const char* nom, int hauteur);
   QPushButton* Bouton(const char* nom, const QString& texte, void (TFormJeu::*gestionnaire)());
   QPlainTextEdit* Texte(const char* nom, int lignes);
-  void Executer(void (TFormJeu::*gestionnaire)());
-  // The controls that only a game in progress uses are enabled while one is.
+  void Executer(const std::function<void()>& action);
+  // The controls that only a game in progress uses are enabled while one is; the hints show
+  // during the game, the verdict after it.
   void Actualiser();
+  // The verdict's box tall enough for every line of it, wrapped ones included, as far as the
+  // screen allows with that frame around the window (the window's own once it has one).
+  void MontrerToutLeVerdict(std::optional<QMargins> cadre = std::nullopt);
   void Preparer();
 
   QSpinBox* NbGrandes;
@@ -66,8 +84,10 @@ class TFenetreJeuQt : public QWidget {
   QLabel* Cible;
   QLabel* Graine;
   QLabel* Horloge;
-  QLineEdit* Reponse;
+  QPlainTextEdit* Reponse;
+  QPushButton* boutonRepondre;
   QPushButton* boutonIndice;
+  QStackedWidget* IndicesOuVerdict;
   QPlainTextEdit* Indices;
   QPlainTextEdit* Verdict;
   QPushButton* boutonVoirSolutions;
@@ -80,11 +100,12 @@ class TFenetreJeuQt : public QWidget {
   TLabelQt FCible;
   TLabelQt FGraine;
   TLabelQt FHorloge;
-  TEditQt FReponse;
+  TEditLignesQt FReponse;
   TMemoQt FIndices;
   TMemoQt FVerdict;
   TLabelQt FRecord;
   TRecordQSettings FMemoireRecord;
+  TQuestionQt FQuestion;
   TFormJeu FForm;
 };
 

@@ -303,6 +303,7 @@ void TFenetreQt::OuvrirJeu() {
     // main window owns it and closes it with itself.
     FenetreJeu =
         std::make_unique<TFenetreJeuQt>([this](const TTirage& tirage) { VoirSolutions(tirage); });
+    FenetreJeu->Placer(*this);
   }
   FenetreJeu->show();
   FenetreJeu->raise();
@@ -326,7 +327,7 @@ void TFenetreQt::VoirSolutions(const TTirage& tirage) {
 
 void TFenetreQt::closeEvent(QCloseEvent* evenement) {
   if (FenetreJeu) {
-    FenetreJeu->close();
+    FenetreJeu->Fermer();
   }
   FForm1.FormClose();
   QWidget::closeEvent(evenement);

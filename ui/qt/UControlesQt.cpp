@@ -17,6 +17,14 @@ void TEditQt::DefinirTexte(const std::string& texte) {
   FBoite->setCursorPosition(0);
 }
 
+std::string TEditLignesQt::Texte() const {
+  return FBoite->toPlainText().toStdString();
+}
+
+void TEditLignesQt::DefinirTexte(const std::string& texte) {
+  FBoite->setPlainText(QString::fromStdString(texte));
+}
+
 std::string TLabelQt::Texte() const {
   return FEtiquette->text().toStdString();
 }
@@ -76,6 +84,19 @@ void MontrerMessage(QMessageBox::Icon icone, const QString& titre, const QString
 void TAvertissementQt::Avertir(const std::string& message) {
   MontrerMessage(QMessageBox::Warning, "Warning", QString::fromStdString(message),
                  FFenetre->font());
+}
+
+bool TQuestionQt::Demander(const std::string& question, const std::string& oui,
+                           const std::string& non) {
+  TBoiteCentree boite(QMessageBox::Question, FFenetre->windowTitle(),
+                      QString::fromStdString(question), QMessageBox::NoButton);
+  boite.setFont(FFenetre->font());
+  QPushButton* boutonOui = boite.addButton(QString::fromStdString(oui), QMessageBox::AcceptRole);
+  QPushButton* boutonNon = boite.addButton(QString::fromStdString(non), QMessageBox::RejectRole);
+  boite.setDefaultButton(boutonNon);
+  boite.setEscapeButton(boutonNon);
+  boite.exec();
+  return boite.clickedButton() == boutonOui;
 }
 
 }  // namespace torvanel

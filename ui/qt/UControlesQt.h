@@ -1,4 +1,4 @@
-// The handlers' controls backed by Qt widgets, and the modal message boxes.
+// The handlers' controls backed by Qt widgets, and the modal message and question boxes.
 #pragma once
 
 #include <QCheckBox>
@@ -22,6 +22,17 @@ class TEditQt : public TEdit {
 
  private:
   QLineEdit* FBoite;
+};
+
+// A box of several lines, one block a line.
+class TEditLignesQt : public TEdit {
+ public:
+  explicit TEditLignesQt(QPlainTextEdit* boite) : FBoite(boite) {}
+  std::string Texte() const override;
+  void DefinirTexte(const std::string& texte) override;
+
+ private:
+  QPlainTextEdit* FBoite;
 };
 
 class TLabelQt : public TLabel {
@@ -64,6 +75,19 @@ class TAvertissementQt : public TBoiteAvertissement {
  public:
   explicit TAvertissementQt(const QWidget* fenetre) : FFenetre(fenetre) {}
   void Avertir(const std::string& message) override;
+
+ private:
+  const QWidget* FFenetre;
+};
+
+// The question box, with the icon of a question and the window's title and font, centred on the
+// screen: the two choices are buttons of their own texts, the second the default and the one
+// that Escape presses.
+class TQuestionQt : public TBoiteQuestion {
+ public:
+  explicit TQuestionQt(const QWidget* fenetre) : FFenetre(fenetre) {}
+  bool Demander(const std::string& question, const std::string& oui,
+                const std::string& non) override;
 
  private:
   const QWidget* FFenetre;

@@ -149,6 +149,8 @@ std::optional<int> LireArguments(int argc, const char* const argv[],
 
 void NommerApplication() {
   QApplication::setApplicationName(NomApplication);
+  // The settings are filed under the organisation's name, which is the program's own.
+  QApplication::setOrganizationName(NomApplication);
   QApplication::setDesktopFileName(NomFichierBureau);
 }
 

@@ -52,7 +52,8 @@ struct TDemandeJeu {
 std::optional<int> LireArguments(int argc, const char* const argv[],
                                  std::optional<TDemandeJeu>& jeu, std::ostream& erreurs);
 
-// The names the desktop knows the application by.
+// The names the desktop knows the application by; its settings are kept under the first
+// (~/.config/torvanel/torvanel.conf).
 void NommerApplication();
 
 // The translation of the window's texts into the first language the environment asks for that

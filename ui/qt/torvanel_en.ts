@@ -67,6 +67,18 @@
         <source>Record</source>
         <translation>Record</translation>
     </message>
+    <message>
+        <source>Répondre</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Entrée</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Entrée après une étape : ligne suivante · Ctrl+Entrée : répondre</source>
+        <translation>Enter after a step: next line · Ctrl+Enter: answer</translation>
+    </message>
 </context>
 <context>
     <name>TFenetreQt</name>
@@ -275,6 +287,50 @@ and press the search button.</translation>
         <translation>%1 is used more often than it was drawn</translation>
     </message>
     <message>
+        <source>Meilleur possible : %1 ou %2, à %3 près, calculs distincts : %4</source>
+        <translation>Best possible: %1 or %2, %3 away, distinct calculations: %4</translation>
+    </message>
+    <message>
+        <source>Indice 1 : au mieux %1 ou %2, à %3 près</source>
+        <translation>Hint 1: at best %1 or %2, %3 away</translation>
+    </message>
+    <message>
+        <source>Indice 2 : la cible est parmi les plaquettes</source>
+        <translation>Hint 2: the target is among the tiles</translation>
+    </message>
+    <message>
+        <source>Indice 2 : une plaquette seule est une meilleure réponse</source>
+        <translation>Hint 2: a tile alone is a best answer</translation>
+    </message>
+    <message>
+        <source>Saisir une expression puis Entrée, ou ses étapes, une par ligne, puis une ligne vide ; ? pour un indice.</source>
+        <translation>Type one expression then Enter, or its steps, one a line, then an empty line; ? for a hint.</translation>
+    </message>
+    <message>
+        <source>la réponse dépasse %1 caractères</source>
+        <translation>the answer is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>le résultat %1 a déjà servi</source>
+        <translation>the result %1 has been used already</translation>
+    </message>
+    <message>
+        <source>%1 sert plus souvent qu&apos;il n&apos;a été tiré ou obtenu</source>
+        <translation>%1 is used more often than it was drawn or made</translation>
+    </message>
+    <message>
+        <source>un nombre est attendu</source>
+        <translation>a number is expected</translation>
+    </message>
+    <message>
+        <source>une étape s&apos;écrit sans parenthèses : 100 + 6 = 106</source>
+        <translation>a step is written without parentheses: 100 + 6 = 106</translation>
+    </message>
+    <message>
+        <source>une étape ne fait qu&apos;une opération : 100 + 6 = 106</source>
+        <translation>a step makes one operation: 100 + 6 = 106</translation>
+    </message>
+    <message>
         <source>%1 n&apos;est pas une division exacte</source>
         <translation>%1 is not an exact division</translation>
     </message>
@@ -301,6 +357,18 @@ and press the search button.</translation>
     <message>
         <source>%1 vaut %2, pas %3</source>
         <translation>%1 is %2, not %3</translation>
+    </message>
+    <message>
+        <source>Effacer le record ? Les parties, les points et les temps comptés jusqu&apos;ici seront perdus.</source>
+        <translation>Reset the record? The games, points and times counted so far will be lost.</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

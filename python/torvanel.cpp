@@ -1,0 +1,871 @@
+// The Python module: the solver and the game's judge behind Python's conventions (English,
+// snake_case, keyword arguments, ValueError for a bad value). The binding only converts: every
+// search, reading, verdict and text is the engine's or the game's, as the terminal uses them.
+//
+// Threads: a Python call holds the interpreter's lock, so the objects it returns are read by one
+// thread at a time, as the solver wants. The batch calls convert their input under the lock, then
+// release it while their workers search and judge, each on its own draws, and build the results
+// under it again, in input order.
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <deque>
+#include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+#include "common/UTextesDuJeu.h"
+#include "common/UValeurRefusee.h"
+#include "jeu/OPartie.h"
+#include "jeu/ULectureReponse.h"
+#include "python/UAnglais.h"
+#include "search/ODifficulte.h"
+#include "search/UOperations.h"
+#include "search/USelection.h"
+#include "trees/UExpression.h"
+
+namespace py = pybind11;
+
+namespace torvanel {
+
+namespace {
+
+// The rules a call is made under. Only the default ones for now; the constructor refuses the
+// others, so that the signature is already the final one.
+struct TReglesPython {
+  bool TouteLesPlaquettes = false;
+  bool Fractions = false;
+  bool EtapesNegatives = false;
+};
+
+void ExigerReglesParDefaut(const py::handle& regles) {
+  if (!regles.is_none() && !py::isinstance<TReglesPython>(regles)) {
+    throw py::type_error("rules must be a torvanel.Rules or None, not " +
+                         std::string(py::str(regles.get_type().attr("__name__"))));
+  }
+}
+
+[[noreturn]] void NonImplementee(const char* message) {
+  PyErr_SetString(PyExc_NotImplementedError, message);
+  throw py::error_already_set();
+}
+
+std::string NomDuType(const py::handle& objet) {
+  return py::str(objet.get_type().attr("__name__"));
+}
+
+// The terminal's wording for a value out of range ("tile 4 '...' is outside ..."): tile `rang`
+// from 1, the target for 0.
+std::int64_t LireValeur(const py::handle& objet, std::size_t rang) {
+  const auto nom = [rang] {
+    return rang == 0 ? std::string("the target") : "tile " + std::to_string(rang);
+  };
+  if (!PyLong_Check(objet.ptr())) {
+    throw py::type_error(nom() + " must be an int, not " + NomDuType(objet));
+  }
+  int debordement = 0;
+  const long long valeur = PyLong_AsLongLongAndOverflow(objet.ptr(), &debordement);
+  if (debordement != 0) {
+    const std::size_t position = rang == 0 ? static_cast<std::size_t>(MaxPlaquettes) : rang - 1;
+    throw py::value_error(
+        ValeurRefusee(position, std::string(py::str(objet)), TRefusEntier::HorsLimites, EnAnglais));
+  }
+  return valeur;
+}
+
+TTirage LireTirage(const py::handle& plaquettes, const py::handle& cible) {
+  if (py::isinstance<py::str>(plaquettes) || py::isinstance<py::bytes>(plaquettes) ||
+      !py::isinstance<py::sequence>(plaquettes)) {
+    throw py::type_error("tiles must be a sequence of ints, not " + NomDuType(plaquettes));
+  }
+  // A list or tuple read in place, any other sequence made one.
+  const py::object suite =
+      py::reinterpret_steal<py::object>(PySequence_Fast(plaquettes.ptr(), "tiles"));
+  if (!suite) {
+    throw py::error_already_set();
+  }
+  const auto taille = static_cast<std::size_t>(PySequence_Fast_GET_SIZE(suite.ptr()));
+  if (taille != static_cast<std::size_t>(MaxPlaquettes)) {
+    throw py::value_error("expected 6 tiles, got " + std::to_string(taille));
+  }
+  PyObject** elements = PySequence_Fast_ITEMS(suite.ptr());
+  TTirage tirage;
+  tirage.Plaquettes.reserve(MaxPlaquettes);
+  for (std::size_t i = 0; i < taille; ++i) {
+    tirage.Plaquettes.push_back(LireValeur(elements[i], i + 1));
+  }
+  tirage.Cible = LireValeur(cible, 0);
+  return tirage;
+}
+
+// A puzzle of a batch: a (tiles, target) pair.
+TTirage LirePuzzle(const py::handle& puzzle, std::size_t rang) {
+  if (PyTuple_CheckExact(puzzle.ptr()) && PyTuple_GET_SIZE(puzzle.ptr()) == 2) {
+    return LireTirage(PyTuple_GET_ITEM(puzzle.ptr(), 0), PyTuple_GET_ITEM(puzzle.ptr(), 1));
+  }
+  if (!py::isinstance<py::sequence>(puzzle) || py::isinstance<py::str>(puzzle) ||
+      py::len(puzzle) != 2) {
+    throw py::type_error("puzzle " + std::to_string(rang) +
+                         " must be a (tiles, target) pair, not " + NomDuType(puzzle));
+  }
+  const py::sequence paire = py::reinterpret_borrow<py::sequence>(puzzle);
+  return LireTirage(paire[0], paire[1]);
+}
+
+// The answer's bytes: a str as UTF-8, its undecodable bytes (surrogateescape) as they were read;
+// bytes as they are. The reader refuses what it cannot read, with the character where it lies.
+// The text is a view of the object's own bytes when it has them (kept alive by the caller), or of
+// the copy kept in `copie`.
+std::string_view LireTexte(const py::handle& reponse, std::string& copie) {
+  if (PyBytes_Check(reponse.ptr())) {
+    return {PyBytes_AS_STRING(reponse.ptr()),
+            static_cast<std::size_t>(PyBytes_GET_SIZE(reponse.ptr()))};
+  }
+  if (!PyUnicode_Check(reponse.ptr())) {
+    throw py::type_error("answer must be a str or bytes, not " + NomDuType(reponse));
+  }
+  Py_ssize_t taille = 0;
+  if (const char* utf8 = PyUnicode_AsUTF8AndSize(reponse.ptr(), &taille)) {
+    return {utf8, static_cast<std::size_t>(taille)};
+  }
+  // A lone surrogate: the bytes surrogateescape made of an undecodable byte, or, for another,
+  // its bytes as such, which no reading takes for a character.
+  PyErr_Clear();
+  PyObject* octets = PyUnicode_AsEncodedString(reponse.ptr(), "utf-8", "surrogateescape");
+  if (octets == nullptr) {
+    PyErr_Clear();
+    octets = PyUnicode_AsEncodedString(reponse.ptr(), "utf-8", "surrogatepass");
+  }
+  if (octets == nullptr) {
+    throw py::error_already_set();
+  }
+  copie = std::string(py::reinterpret_steal<py::bytes>(octets));
+  return copie;
+}
+
+std::vector<std::int64_t> Plaquettes(const TTirage& tirage) {
+  return tirage.Plaquettes;
+}
+
+// One kept solution, as the terminal lists it.
+struct TSolutionPython {
+  std::vector<std::string> Etapes;  // none for a lone tile
+  std::string Expression;
+};
+
+TSolutionPython DeLArbre(const TArbreSolution& arbre) {
+  TSolutionPython solution;
+  solution.Expression = Expression(arbre);
+  if (!arbre.Racine().EstFeuille()) {
+    solution.Etapes = Etapes(arbre);
+  }
+  return solution;
+}
+
+// One search: the game's, so that its simplest solution, its distinct count and the checker's
+// best possible are the game's; each count made on first need.
+class TResolution {
+ public:
+  explicit TResolution(TTirage tirage) : FTirage(std::move(tirage)) {}
+
+  const TTirage& Tirage() const { return FTirage; }
+  const TSolutionDynamique& Solveur() { return Partie().Solveur(); }
+  const TMeilleurPossible& Meilleur() { return Partie().Meilleur(); }
+  int NbEtapes() { return Partie().Indice(2).NbEtapes; }
+  int Difficulte() {
+    if (!FDifficulte) {
+      FDifficulte = NoterTirage(FTirage.Plaquettes, FTirage.Cible, Solveur().MeilleureValeur());
+    }
+    return *FDifficulte;
+  }
+  // Every label, for a batch's workers.
+  void ToutCalculer() {
+    Meilleur();
+    NbEtapes();
+    Difficulte();
+  }
+
+  std::optional<std::int64_t> MeilleureValeur() {
+    return Solveur().NbSolutions() == 0 ? std::nullopt : std::optional(Solveur().MeilleureValeur());
+  }
+  std::optional<std::uint64_t> Distance() {
+    const auto valeur = MeilleureValeur();
+    return valeur ? std::optional(torvanel::Distance(*valeur, FTirage.Cible)) : std::nullopt;
+  }
+
+  std::vector<TSolutionPython> Solutions(bool distinctes, bool plusSimples,
+                                         std::optional<long long> limite) {
+    if (limite && *limite < 0) {
+      throw py::value_error("limit must be at least 0, not " + std::to_string(*limite));
+    }
+    const TSolutionDynamique& solveur = Solveur();
+    const TSelection selection =
+        Selectionner(solveur, {.Distinctes = distinctes, .PlusSimples = plusSimples});
+    const int nombre =
+        static_cast<int>(std::min<long long>(limite.value_or(LLONG_MAX), selection.Taille()));
+    std::vector<TSolutionPython> solutions;
+    solutions.reserve(static_cast<std::size_t>(nombre));
+    const auto prendre = [&](const TSolutionLue& lue) {
+      solutions.push_back(DeLArbre(lue.Arbre()));
+      return static_cast<int>(solutions.size()) < nombre;
+    };
+    if (nombre == 0) {
+      return solutions;
+    }
+    if (selection.Choisies().empty()) {
+      solveur.Lire(TDemande::LesPremieres(nombre), prendre);
+    } else {
+      solveur.Lire(TDemande::Celles(selection.Choisies().first(static_cast<std::size_t>(nombre))),
+                   prendre);
+    }
+    return solutions;
+  }
+
+ private:
+  // Made on first need: a batch of checks asks most draws for no best possible.
+  TPartie& Partie() {
+    if (!FPartie) {
+      FPartie.emplace(FTirage, std::nullopt);
+    }
+    return *FPartie;
+  }
+
+  TTirage FTirage;
+  std::optional<TPartie> FPartie;
+  std::optional<int> FDifficulte;
+};
+
+// The best possible of a draw, as the verdict gives it.
+struct TMeilleurPython {
+  TMeilleurPossible Meilleur;
+  std::int64_t Premiere;  // the value of the first kept expression
+};
+
+TMeilleurPython MeilleurDe(TResolution& resolution) {
+  return {resolution.Meilleur(), resolution.Solveur().MeilleureValeur()};
+}
+
+const char* GenreDeFaute(const TFaute& faute) {
+  switch (faute.Genre) {
+    case TGenreFaute::Aucune:
+      return "";
+    case TGenreFaute::Illisible:
+      return "unreadable";
+    case TGenreFaute::PasUnePlaquette:
+      return "not_a_tile";
+    case TGenreFaute::TropUtilisee:
+    case TGenreFaute::TropUtiliseeOuFaite:
+      return "used_too_often";
+    case TGenreFaute::ResultatDejaUtilise:
+      return "result_used_twice";
+    case TGenreFaute::EtapeRefusee:
+      return faute.Refus == TRefus::Inexacte ? "inexact_division" : "step_refused";
+    case TGenreFaute::ResultatFaux:
+      return "wrong_result";
+  }
+  return "";
+}
+
+// The verdict on one answer: the game's reading, distance and points. The best possible needs
+// the search, made on first request and shared by the answers to the same draw of one call.
+struct TControle {
+  TReponseLue Lue;
+  std::uint64_t Distance = 0;
+  int Points = 0;
+  std::shared_ptr<TResolution> Resolution;
+
+  void Juger(std::string_view reponse) {
+    Lue = LireReponse(reponse, Resolution->Tirage());
+    // Its steps are not shown: freed here, on the batch's worker, rather than with the results.
+    std::vector<TPasJoue>().swap(Lue.Etapes);
+    if (Lue.Valide()) {
+      Distance = torvanel::Distance(Lue.Valeur, Resolution->Tirage().Cible);
+      Points = torvanel::Points(Distance);
+    }
+  }
+};
+
+// The workers of a batch: the CPUs this process may run on, or the caller's number.
+unsigned NbTravailleurs(std::optional<int> jobs, std::size_t nbTaches) {
+  if (jobs && *jobs < 1) {
+    throw py::value_error("jobs must be at least 1, not " + std::to_string(*jobs));
+  }
+  unsigned nombre = jobs ? static_cast<unsigned>(*jobs) : 0;
+#ifdef __linux__
+  if (nombre == 0) {
+    cpu_set_t cpus;
+    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) {
+      nombre = static_cast<unsigned>(CPU_COUNT(&cpus));
+    }
+  }
+#endif
+  if (nombre == 0) {
+    nombre = std::max(1U, std::thread::hardware_concurrency());
+  }
+  return static_cast<unsigned>(std::min<std::size_t>(nombre, std::max<std::size_t>(nbTaches, 1)));
+}
+
+// Runs tache(i) for every i below nbTaches on that many threads, the interpreter's lock released;
+// the first exception a task throws is thrown here once all have stopped.
+template <typename F>
+void EnParallele(std::size_t nbTaches, unsigned nbFils, F tache) {
+  py::gil_scoped_release sansVerrou;
+  std::atomic<std::size_t> suivante{0};
+  std::atomic<bool> echec{false};
+  std::exception_ptr erreur;
+  std::mutex verrouErreur;
+  const auto travailler = [&] {
+    for (std::size_t i; !echec && (i = suivante++) < nbTaches;) {
+      try {
+        tache(i);
+      } catch (...) {
+        const std::lock_guard garde(verrouErreur);
+        if (!erreur) {
+          erreur = std::current_exception();
+        }
+        echec = true;
+      }
+    }
+  };
+  std::vector<std::thread> fils;
+  for (unsigned f = 1; f < nbFils; ++f) {
+    fils.emplace_back(travailler);
+  }
+  travailler();
+  for (std::thread& f : fils) {
+    f.join();
+  }
+  if (erreur) {
+    std::rethrow_exception(erreur);
+  }
+}
+
+// The hash of a draw's values, or of a puzzle object and its target, for the batches' tables.
+struct THachage {
+  static std::size_t Melanger(std::size_t h, std::uint64_t v) {
+    return (h ^ v) * 0x100000001b3ULL + (h >> 29);
+  }
+  std::size_t operator()(const std::pair<TPlaquettes, std::int64_t>& tirage) const {
+    std::size_t h = Melanger(0xcbf29ce484222325ULL, static_cast<std::uint64_t>(tirage.second));
+    for (const std::int64_t plaquette : tirage.first) {
+      h = Melanger(h, static_cast<std::uint64_t>(plaquette));
+    }
+    return h;
+  }
+  std::size_t operator()(const std::pair<PyObject*, std::int64_t>& puzzle) const {
+    return Melanger(Melanger(0xcbf29ce484222325ULL, reinterpret_cast<std::uintptr_t>(puzzle.first)),
+                    static_cast<std::uint64_t>(puzzle.second));
+  }
+};
+
+// The draws of a batch, each searched once however many puzzles name it.
+class TTirages {
+ public:
+  std::shared_ptr<TResolution> Pour(TTirage tirage) {
+    auto [place, nouveau] = FParTirage.try_emplace({tirage.Plaquettes, tirage.Cible});
+    if (nouveau) {
+      place->second = std::make_shared<TResolution>(std::move(tirage));
+      FUniques.push_back(place->second);
+    }
+    return place->second;
+  }
+  const std::vector<std::shared_ptr<TResolution>>& Uniques() const { return FUniques; }
+
+ private:
+  std::unordered_map<std::pair<TPlaquettes, std::int64_t>, std::shared_ptr<TResolution>, THachage>
+      FParTirage;
+  std::vector<std::shared_ptr<TResolution>> FUniques;
+};
+
+// The items of a sequence; `garde` keeps them alive when the sequence had to be made a list.
+std::vector<py::handle> Elements(const py::handle& suite, const char* nom, py::object& garde) {
+  if (py::isinstance<py::str>(suite) || py::isinstance<py::bytes>(suite) ||
+      !PySequence_Check(suite.ptr())) {
+    throw py::type_error(std::string(nom) + " must be a sequence, not " + NomDuType(suite));
+  }
+  garde = py::reinterpret_steal<py::object>(PySequence_Fast(suite.ptr(), nom));
+  if (!garde) {
+    throw py::error_already_set();
+  }
+  const Py_ssize_t taille = PySequence_Fast_GET_SIZE(garde.ptr());
+  PyObject** elements = PySequence_Fast_ITEMS(garde.ptr());
+  return std::vector<py::handle>(elements, elements + taille);
+}
+
+// "list[int | None]: CheckResult.value for every answer.", from the field's own docstring.
+const char* DocDeColonne(const char* nom, const char* doc) {
+  static std::deque<std::string> docs;  // pybind11 keeps the pointer
+  const std::string_view texte(doc);
+  return docs
+      .emplace_back("list[" + std::string(texte.substr(0, texte.find(':'))) + "]: CheckResult." +
+                    nom + " for every answer, in input order.")
+      .c_str();
+}
+
+// The verdicts of a batch, in input order: each made a Python object only when read, and each
+// field also read for all at once, as a list.
+struct TControles {
+  std::vector<TControle> Liste;
+
+  template <typename F>
+  py::list Colonne(F champ) const {
+    py::list colonne(Liste.size());
+    for (std::size_t i = 0; i < Liste.size(); ++i) {
+      colonne[i] = champ(Liste[i]);
+    }
+    return colonne;
+  }
+  std::size_t Rang(std::ptrdiff_t rang) const {
+    const auto taille = static_cast<std::ptrdiff_t>(Liste.size());
+    if (rang < -taille || rang >= taille) {
+      throw py::index_error("CheckResults index out of range");
+    }
+    return static_cast<std::size_t>(rang < 0 ? rang + taille : rang);
+  }
+};
+
+}  // namespace
+
+}  // namespace torvanel
+
+using namespace torvanel;
+
+PYBIND11_MODULE(torvanel, m) {
+  // Each docstring's first line is its signature, typed as the stubs type it: pybind11's own
+  // would type every argument taken as it comes as "object".
+  py::options options;
+  options.disable_function_signatures();
+  m.doc() =
+      "The exact solver and checker of the six-tile numbers puzzle.\n\n"
+      "Combine the six tiles two at a time with +, -, * and exact /, each tile at most once, to\n"
+      "reach the target or come as close as possible. solve() finds every best expression;\n"
+      "check() judges an answer as the game does. solve_many() and check_many() do the same for\n"
+      "sequences, on every core.\n\n"
+      "A puzzle is a (tiles, target) pair: six ints and an int.";
+
+  py::class_<TReglesPython>(m, "Rules",
+                            "The rules a puzzle is played under.\n\n"
+                            "Only the default rules are implemented so far: any tiles, each at "
+                            "most once, whole numbers,\nno step below zero.")
+      .def(py::init([](bool touteLesPlaquettes, bool fractions, bool negatives) {
+             if (touteLesPlaquettes) {
+               NonImplementee("every_tile=True is not implemented yet");
+             }
+             if (fractions) {
+               NonImplementee("fractions=True is not implemented yet");
+             }
+             if (negatives) {
+               NonImplementee("negative_steps=True is not implemented yet");
+             }
+             return TReglesPython{};
+           }),
+           py::kw_only(), py::arg("every_tile") = false, py::arg("fractions") = false,
+           py::arg("negative_steps") = false,
+           "Rules(*, every_tile: bool = False, fractions: bool = False, negative_steps: bool = "
+           "False) "
+           "-> Rules\n\n"
+           "Raises NotImplementedError for any rule but the default.")
+      .def_property_readonly(
+          "every_tile", [](const TReglesPython& r) { return r.TouteLesPlaquettes; },
+          "bool: whether an answer must use every tile.")
+      .def_property_readonly(
+          "fractions", [](const TReglesPython& r) { return r.Fractions; },
+          "bool: whether values may be fractions.")
+      .def_property_readonly(
+          "negative_steps", [](const TReglesPython& r) { return r.EtapesNegatives; },
+          "bool: whether a step may go below zero.")
+      .def("__eq__",
+           [](const TReglesPython& a, const py::object& b) {
+             if (!py::isinstance<TReglesPython>(b)) {
+               return false;
+             }
+             const auto& r = b.cast<const TReglesPython&>();
+             return a.TouteLesPlaquettes == r.TouteLesPlaquettes && a.Fractions == r.Fractions &&
+                    a.EtapesNegatives == r.EtapesNegatives;
+           })
+      .def("__hash__", [](const TReglesPython&) { return 0; })
+      .def("__repr__", [](const TReglesPython& r) {
+        const auto b = [](bool v) { return v ? "True" : "False"; };
+        return std::string("Rules(every_tile=") + b(r.TouteLesPlaquettes) +
+               ", fractions=" + b(r.Fractions) + ", negative_steps=" + b(r.EtapesNegatives) + ")";
+      });
+
+  py::class_<TSolutionPython>(m, "Solution", "One best calculation, as the terminal lists it.")
+      .def_readonly("steps", &TSolutionPython::Etapes,
+                    "list[str]: its steps in order, one 'a op b = c' each; none for a lone tile.")
+      .def_readonly("expression", &TSolutionPython::Expression,
+                    "str: the calculation on one line, as a player writes it.")
+      .def("__str__", [](const TSolutionPython& s) { return s.Expression; })
+      .def("__repr__",
+           [](const TSolutionPython& s) {
+             return "Solution(" + std::string(py::repr(py::str(s.Expression))) + ")";
+           })
+      .def("__eq__", [](const TSolutionPython& a, const py::object& b) {
+        if (!py::isinstance<TSolutionPython>(b)) {
+          return false;
+        }
+        const auto& s = b.cast<const TSolutionPython&>();
+        return a.Expression == s.Expression && a.Etapes == s.Etapes;
+      });
+
+  py::class_<TMeilleurPython>(m, "Best", "The best possible answer to a puzzle.")
+      .def_property_readonly(
+          "value", [](const TMeilleurPython& b) { return b.Premiere; },
+          "int: the value of the best calculation found first.")
+      .def_property_readonly(
+          "values", [](const TMeilleurPython& b) { return b.Meilleur.Valeurs; },
+          "list[int]: every best value: one, or two equally close, the lower first.")
+      .def_property_readonly(
+          "distance", [](const TMeilleurPython& b) { return b.Meilleur.Distance; },
+          "int: how far the best value is from the target; 0 when exact.")
+      .def_property_readonly(
+          "exact", [](const TMeilleurPython& b) { return b.Meilleur.CompteEstBon(); },
+          "bool: whether the target can be reached.")
+      .def_property_readonly(
+          "solution_count", [](const TMeilleurPython& b) { return b.Meilleur.NbSolutions; },
+          "int: the best expressions the search keeps.")
+      .def_property_readonly(
+          "distinct_count", [](const TMeilleurPython& b) { return b.Meilleur.NbDistinctes; },
+          "int: the different calculations among them.")
+      .def_property_readonly(
+          "simplest",
+          [](const TMeilleurPython& b) {
+            return TSolutionPython{b.Meilleur.Etapes, b.Meilleur.Expression};
+          },
+          "Solution: a simplest best calculation, the first found of those with the fewest steps.")
+      .def("__repr__", [](const TMeilleurPython& b) {
+        return "Best(value=" + std::to_string(b.Premiere) +
+               ", distance=" + std::to_string(b.Meilleur.Distance) + ")";
+      });
+
+  py::class_<TResolution, std::shared_ptr<TResolution>>(
+      m, "SolveResult",
+      "What solve() finds. The search is made at once; the counts that need another reading of\n"
+      "the kept expressions (distinct_count, fewest_steps, difficulty) and the solutions are made\n"
+      "on first request.")
+      .def_property_readonly(
+          "tiles", [](TResolution& r) { return Plaquettes(r.Tirage()); }, "list[int]: the tiles.")
+      .def_property_readonly(
+          "target", [](TResolution& r) { return r.Tirage().Cible; }, "int: the target.")
+      .def_property_readonly("best_value", &TResolution::MeilleureValeur,
+                             "int | None: the value of the first best expression found.")
+      .def_property_readonly(
+          "best_values", [](TResolution& r) { return r.Solveur().ValeursGardees(); },
+          "list[int]: every best value: one, or two equally close, the lower first.")
+      .def_property_readonly("distance", &TResolution::Distance,
+                             "int | None: how far the best value is from the target.")
+      .def_property_readonly(
+          "exact", [](TResolution& r) { return r.Distance() == std::optional<std::uint64_t>(0); },
+          "bool: whether the target can be reached.")
+      .def_property_readonly(
+          "states_visited", [](TResolution& r) { return r.Solveur().NbNoeuds(); },
+          "int: the states the search visits, as the terminal counts them.")
+      .def_property_readonly(
+          "solution_count", [](TResolution& r) { return r.Solveur().NbSolutions(); },
+          "int: the best expressions the search keeps.")
+      .def_property_readonly(
+          "distinct_count", [](TResolution& r) { return r.Meilleur().NbDistinctes; },
+          "int: the different calculations among the kept expressions (the terminal's "
+          "--distinct).")
+      .def_property_readonly("fewest_steps", &TResolution::NbEtapes,
+                             "int: the fewest steps of a best calculation (0: a tile is best).")
+      .def_property_readonly("difficulty", &TResolution::Difficulte,
+                             "int: the terminal's --rate, 0 (the target is a tile) to 100: 1 to "
+                             "79 when exact, 80 to 100 when not.")
+      .def_property_readonly(
+          "simplest",
+          [](TResolution& r) {
+            const TMeilleurPossible& m = r.Meilleur();
+            return TSolutionPython{m.Etapes, m.Expression};
+          },
+          "Solution: a simplest best calculation, the first found of those with the fewest steps.")
+      .def("solutions", &TResolution::Solutions, py::kw_only(), py::arg("distinct") = false,
+           py::arg("simplest") = false, py::arg("limit") = py::none(),
+           "solutions(*, distinct: bool = False, simplest: bool = False, limit: int | None = None) "
+           "-> list[Solution]\n\n"
+           "The kept best calculations, as the terminal lists them: in the order found, or one\n"
+           "per different calculation (distinct=True, --distinct), the fewest steps first\n"
+           "(simplest=True, --simplest); at most limit of them (None: all). Only those returned\n"
+           "are made.")
+      .def("__repr__", [](TResolution& r) {
+        std::string texte = "SolveResult(tiles=[";
+        for (std::size_t i = 0; i < r.Tirage().Plaquettes.size(); ++i) {
+          texte += i ? ", " : "";
+          texte += std::to_string(r.Tirage().Plaquettes[i]);
+        }
+        texte += "], target=" + std::to_string(r.Tirage().Cible);
+        if (const auto valeur = r.MeilleureValeur()) {
+          texte += ", best_value=" + std::to_string(*valeur) +
+                   ", distance=" + std::to_string(*r.Distance());
+        }
+        return texte + ", solution_count=" + std::to_string(r.Solveur().NbSolutions()) + ")";
+      });
+
+  // The verdict's fields, each read from one answer's CheckResult or, as a list, from a batch's
+  // CheckResults.
+  struct TChamp {
+    const char* Nom;
+    py::object (*Lire)(const TControle&);
+    const char* Doc;
+  };
+  static const TChamp champs[] = {
+      {"valid", [](const TControle& c) -> py::object { return py::bool_(c.Lue.Valide()); },
+       "bool: whether the answer is a calculation of the tiles under the rules."},
+      {"fault",
+       [](const TControle& c) -> py::object {
+         return c.Lue.Valide() ? py::object(py::none())
+                               : py::str(TexteFaute(c.Lue.Faute, EnAnglais));
+       },
+       "str | None: the first fault, in the terminal's words "
+       "('character 4: 5 is used more often than it was drawn'); None when valid."},
+      {"fault_kind",
+       [](const TControle& c) -> py::object {
+         return c.Lue.Valide() ? py::object(py::none()) : py::str(GenreDeFaute(c.Lue.Faute));
+       },
+       "str | None: 'unreadable', 'not_a_tile', 'used_too_often', 'inexact_division',\n"
+       "'step_refused' or 'wrong_result'; None when valid."},
+      {"position",
+       [](const TControle& c) -> py::object {
+         return c.Lue.Valide() ? py::object(py::none()) : py::int_(c.Lue.Faute.Position);
+       },
+       "int | None: the character where the fault lies, from 1, in Unicode characters."},
+      {"value",
+       [](const TControle& c) -> py::object {
+         return c.Lue.Valide() ? py::object(py::int_(c.Lue.Valeur)) : py::none();
+       },
+       "int | None: the answer's value; None when invalid."},
+      {"distance",
+       [](const TControle& c) -> py::object {
+         return c.Lue.Valide() ? py::object(py::int_(c.Distance)) : py::none();
+       },
+       "int | None: how far the value is from the target; None when invalid."},
+      {"score", [](const TControle& c) -> py::object { return py::int_(c.Points); },
+       "int: the show's points: 10 exact, 7 within 5, 5 within 10, else 0 (0 when invalid)."},
+  };
+
+  py::class_<TControle> controle(m, "CheckResult",
+                                 "The verdict on one answer, as the game gives it.");
+  py::class_<TControles> controles(
+      m, "CheckResults",
+      "The verdicts of check_many(), in input order: a sequence of CheckResult, each made when\n"
+      "read. Each field of CheckResult is also a field here, the list of its values for every\n"
+      "answer (results.valid: list[bool]).");
+  for (const TChamp& champ : champs) {
+    const auto lire = champ.Lire;
+    controle.def_property_readonly(
+        champ.Nom, [lire](const TControle& c) { return lire(c); }, champ.Doc);
+    controles.def_property_readonly(
+        champ.Nom, [lire](const TControles& c) { return c.Colonne(lire); },
+        DocDeColonne(champ.Nom, champ.Doc));
+  }
+  controle
+      .def_property_readonly(
+          "best", [](const TControle& c) { return MeilleurDe(*c.Resolution); },
+          "Best: the best possible answer, searched on first request.")
+      .def("__repr__", [](const TControle& c) {
+        if (!c.Lue.Valide()) {
+          return "CheckResult(valid=False, fault=" +
+                 std::string(py::repr(py::str(TexteFaute(c.Lue.Faute, EnAnglais)))) + ")";
+        }
+        return "CheckResult(valid=True, value=" + std::to_string(c.Lue.Valeur) +
+               ", distance=" + std::to_string(c.Distance) + ", score=" + std::to_string(c.Points) +
+               ")";
+      });
+  controles.def("__len__", [](const TControles& c) { return c.Liste.size(); })
+      .def(
+          "__getitem__",
+          [](const TControles& c, std::ptrdiff_t rang) -> const TControle& {
+            return c.Liste[c.Rang(rang)];
+          },
+          py::return_value_policy::reference_internal)
+      .def("__getitem__",
+           [](const TControles& c, const py::slice& tranche) {
+             std::size_t debut = 0, fin = 0, pas = 0, longueur = 0;
+             if (!tranche.compute(c.Liste.size(), &debut, &fin, &pas, &longueur)) {
+               throw py::error_already_set();
+             }
+             py::list liste;
+             for (std::size_t i = 0; i < longueur; ++i, debut += pas) {
+               liste.append(py::cast(c.Liste[debut]));
+             }
+             return liste;
+           })
+      .def(
+          "__iter__",
+          [](const TControles& c) { return py::make_iterator(c.Liste.begin(), c.Liste.end()); },
+          py::keep_alive<0, 1>())
+      .def("__repr__", [](const TControles& c) {
+        return "<CheckResults of " + std::to_string(c.Liste.size()) + " answers>";
+      });
+
+  m.def(
+      "solve",
+      [](const py::object& tiles, const py::object& target, const py::object& rules) {
+        ExigerReglesParDefaut(rules);
+        auto resolution = std::make_shared<TResolution>(LireTirage(tiles, target));
+        {
+          py::gil_scoped_release sansVerrou;
+          resolution->Solveur();
+        }
+        return resolution;
+      },
+      py::arg("tiles"), py::arg("target"), py::kw_only(), py::arg("rules") = py::none(),
+      "solve(tiles: Sequence[int], target: int, *, rules: Rules | None = None) -> SolveResult\n\n"
+      "Finds every expression of the six tiles (ints) closest to the target (an int). Raises\n"
+      "ValueError for a draw the terminal refuses (not six tiles, a value beyond 64 bits),\n"
+      "TypeError for values that are not ints.");
+
+  m.def(
+      "check",
+      [](const py::object& answer, const py::object& tiles, const py::object& target,
+         const py::object& rules) {
+        ExigerReglesParDefaut(rules);
+        TControle controle;
+        controle.Resolution = std::make_shared<TResolution>(LireTirage(tiles, target));
+        std::string copie;
+        const std::string_view texte = LireTexte(answer, copie);
+        {
+          py::gil_scoped_release sansVerrou;
+          controle.Juger(texte);
+        }
+        return controle;
+      },
+      py::arg("answer"), py::arg("tiles"), py::arg("target"), py::kw_only(),
+      py::arg("rules") = py::none(),
+      "check(answer: str | bytes, tiles: Sequence[int], target: int, *, rules: Rules | None = "
+      "None) -> CheckResult\n\n"
+      "Judges a player's answer (str or bytes) to the puzzle as the game does: an expression\n"
+      "('(100 + 6) * 3 - 75 / 25', with + - * / x × ÷ − and parentheses) or its steps, one\n"
+      "'a + b = c' a line or joined by '; '. The text is read, never run. An invalid answer is\n"
+      "a result (valid=False, with its fault), not an exception.");
+
+  m.def(
+      "solve_many",
+      [](const py::object& puzzles, const py::object& rules, std::optional<int> jobs) {
+        ExigerReglesParDefaut(rules);
+        py::object garde;
+        const std::vector<py::handle> elements = Elements(puzzles, "puzzles", garde);
+        TTirages tirages;
+        std::vector<std::shared_ptr<TResolution>> resolutions;
+        resolutions.reserve(elements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+          resolutions.push_back(tirages.Pour(LirePuzzle(elements[i], i)));
+        }
+        const auto& uniques = tirages.Uniques();
+        EnParallele(uniques.size(), NbTravailleurs(jobs, uniques.size()),
+                    [&](std::size_t i) { uniques[i]->ToutCalculer(); });
+        return resolutions;
+      },
+      py::arg("puzzles"), py::kw_only(), py::arg("rules") = py::none(),
+      py::arg("jobs") = py::none(),
+      "solve_many(puzzles: Sequence[Puzzle], *, rules: Rules | None = None, jobs: int | None = "
+      "None) -> list[SolveResult]\n\n"
+      "solve() for each (tiles, target) pair, in input order, on jobs threads (None: one per\n"
+      "CPU this process may use) with the interpreter's lock released; the counts\n"
+      "(distinct_count, fewest_steps, difficulty) are made there too. A draw named twice is\n"
+      "searched once.");
+
+  m.def(
+      "check_many",
+      [](const py::object& answers, const py::object& puzzles, const py::object& rules, bool best,
+         std::optional<int> jobs) {
+        ExigerReglesParDefaut(rules);
+        py::object gardeReponses, gardePuzzles;
+        const std::vector<py::handle> reponses = Elements(answers, "answers", gardeReponses);
+        const std::vector<py::handle> elements = Elements(puzzles, "puzzles", gardePuzzles);
+        if (reponses.size() != elements.size()) {
+          throw py::value_error("expected as many answers as puzzles, got " +
+                                std::to_string(reponses.size()) + " and " +
+                                std::to_string(elements.size()));
+        }
+        TTirages tirages;
+        TControles resultats;
+        std::vector<TControle>& controles = resultats.Liste;
+        controles.resize(reponses.size());
+        std::vector<std::string_view> textes(reponses.size());
+        std::map<std::size_t, std::string> copies;  // the texts that are not views
+        for (std::size_t i = 0; i < reponses.size(); ++i) {
+          std::string copie;
+          textes[i] = LireTexte(reponses[i], copie);
+          if (!copie.empty()) {
+            textes[i] = (copies[i] = std::move(copie));
+          }
+        }
+        // With best, each draw is searched once, however many puzzles name it. Without, the
+        // answers whose puzzles name the same tiles object (a list or tuple: nothing changes it
+        // while the lock is held and no Python code runs) and the same target share one draw,
+        // read once, which is enough for a later .best on most and costs no table of the draws.
+        std::unordered_map<std::pair<PyObject*, std::int64_t>, std::shared_ptr<TResolution>,
+                           THachage>
+            dejaLus;
+        dejaLus.reserve(elements.size());  // no growing through a batch of distinct draws
+        PyObject* puzzlePrecedent = nullptr;
+        for (std::size_t i = 0; i < reponses.size(); ++i) {
+          PyObject* puzzle = elements[i].ptr();
+          if (puzzle == puzzlePrecedent) {
+            controles[i].Resolution = controles[i - 1].Resolution;
+            continue;
+          }
+          puzzlePrecedent = puzzle;
+          std::optional<std::pair<PyObject*, std::int64_t>> cle;
+          if (PyTuple_CheckExact(puzzle) && PyTuple_GET_SIZE(puzzle) == 2) {
+            PyObject* plaquettes = PyTuple_GET_ITEM(puzzle, 0);
+            PyObject* cible = PyTuple_GET_ITEM(puzzle, 1);
+            int debordement = 0;
+            const long long valeur =
+                PyLong_Check(cible) ? PyLong_AsLongLongAndOverflow(cible, &debordement) : 0;
+            if (PyLong_Check(cible) && debordement == 0 &&
+                (PyList_CheckExact(plaquettes) || PyTuple_CheckExact(plaquettes))) {
+              cle.emplace(plaquettes, valeur);
+              if (const auto lu = dejaLus.find(*cle); lu != dejaLus.end()) {
+                controles[i].Resolution = lu->second;
+                continue;
+              }
+            }
+          }
+          TTirage tirage = LirePuzzle(elements[i], i);
+          controles[i].Resolution = best ? tirages.Pour(std::move(tirage))
+                                         : std::make_shared<TResolution>(std::move(tirage));
+          if (cle) {
+            dejaLus.emplace(*cle, controles[i].Resolution);
+          }
+        }
+        constexpr std::size_t ParTache = 256;
+        const std::size_t nbTaches = (controles.size() + ParTache - 1) / ParTache;
+        EnParallele(nbTaches, NbTravailleurs(jobs, nbTaches), [&](std::size_t t) {
+          const std::size_t fin = std::min(controles.size(), (t + 1) * ParTache);
+          for (std::size_t i = t * ParTache; i < fin; ++i) {
+            controles[i].Juger(textes[i]);
+          }
+        });
+        if (best) {
+          const auto& uniques = tirages.Uniques();
+          EnParallele(uniques.size(), NbTravailleurs(jobs, uniques.size()),
+                      [&](std::size_t i) { uniques[i]->Meilleur(); });
+        }
+        return resultats;
+      },
+      py::arg("answers"), py::arg("puzzles"), py::kw_only(), py::arg("rules") = py::none(),
+      py::arg("best") = false, py::arg("jobs") = py::none(),
+      "check_many(answers: Sequence[str | bytes], puzzles: Sequence[Puzzle], *, rules: Rules | "
+      "None = None, best: bool = False, jobs: int | None = None) -> CheckResults\n\n"
+      "check() for each answer and its (tiles, target) pair, in input order, on jobs threads\n"
+      "(None: one per CPU this process may use) with the interpreter's lock released. With\n"
+      "best=True the best possible of every draw is searched there too (once per draw);\n"
+      "otherwise on first request. The result is a sequence of CheckResult, whose fields can also\n"
+      "be read for every answer at once: results.valid, results.value, ...");
+}
