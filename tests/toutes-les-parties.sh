@@ -179,10 +179,10 @@ torvanel-cli: line 7: not a result line of torvanel-cli --batch: it has no line 
 shards() {
   "$script" --draws --sets 10 --targets 100-199 >draws.txt
   "$cli" --batch <draws.txt >tout.txt
-  # As the README runs them: three shards per job slot, joined in order.
+  # As doc/analyses.md runs them: three shards per job slot, joined in order.
   parallel --pipepart -a draws.txt --block -3 -j 2 -k "$cli" --batch --jobs 1 >parallel.txt
   cmp -s tout.txt parallel.txt || echec "the shards joined are not one batch's output"
-  # An interrupted run resumed from the line after its last whole line, as the README does it.
+  # An interrupted run resumed from the line after its last whole line, as doc/analyses.md does it.
   head -n 437 tout.txt >repris.txt
   local k
   k=$(wc -l <repris.txt)
