@@ -46,7 +46,7 @@ std::string TJeux::Resultat(const TTirage& tirage) {
                                FJeu->Relecture.Lire(reponse->Premiere),
                                FNoter ? NoterDansLaTable(FJeu->Table, tirage.Cible) : std::nullopt};
       ++FNbRepondusParLaTable;
-      return LigneResultat(tirage, resultat, FExpression);
+      return LigneResultat(tirage, resultat, {false, FExpression, FNoter});
     }
   }
   return ResultatTirage(tirage, FOptions, FExpression, FNoter);

@@ -2,48 +2,23 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cctype>
-#include <charconv>
+#include <iterator>
+#include <limits>
 #include <utility>
 
 #include "cli/UMessages.h"
 #include "common/UJson.h"
 #include "common/UTraduction.h"
 #include "common/UValeurRefusee.h"
+#include "search/UOperations.h"
 
 namespace torvanel {
 
 namespace {
 
-constexpr std::size_t MinChamps = 11;
-constexpr std::size_t LargeurTitre = 20;  // the text table's first column
-constexpr std::size_t MaxChamps = 13;
-
-// The fields of a line, split at tabs; none past MaxChamps + 2 (a difficulty, then one too many)
-// are kept, but all are counted.
-std::size_t Champs(std::string_view ligne, std::array<std::string_view, MaxChamps + 2>& champs) {
-  std::size_t n = 0;
-  std::size_t debut = 0;
-  while (true) {
-    const std::size_t fin = std::min(ligne.find('\t', debut), ligne.size());
-    if (n < champs.size()) {
-      champs[n] = ligne.substr(debut, fin - debut);
-    }
-    ++n;
-    if (fin == ligne.size()) {
-      return n;
-    }
-    debut = fin + 1;
-  }
-}
-
-// A whole number as the batch writes one: decimal digits, a minus sign for a negative one.
-template <typename Entier>
-bool LireDecimal(std::string_view texte, Entier& valeur) {
-  const char* fin = texte.data() + texte.size();
-  const auto [suite, erreur] = std::from_chars(texte.data(), fin, valeur);
-  return erreur == std::errc() && suite == fin && !texte.empty();
-}
+// The kind of a line that stops before its end, beside those of cli/ULigneResultat.h.
+constexpr std::size_t SansFinDeLigne = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t LargeurTitre = 20;  // the text table's first column, at least
 
 // The exact fraction num / den, rounded to so many decimals, halves away from zero.
 std::string Decimales(TEntier128 num, TEntier128 den, int decimales) {
@@ -84,54 +59,6 @@ bool AjouterTirages(TEntier128& a, TEntier128 b) {
   return !__builtin_add_overflow(a, b, &a);
 }
 
-// A cell of a table as JSON: a number as it is written, nothing as null, any other text as a
-// string.
-std::string CelluleJson(std::string_view cellule) {
-  if (cellule.empty()) {
-    return "null";
-  }
-  std::size_t i = cellule.starts_with('-') ? 1 : 0;
-  const std::size_t chiffres = i;
-  while (i < cellule.size() && std::isdigit(static_cast<unsigned char>(cellule[i]))) {
-    ++i;
-  }
-  bool nombre = i > chiffres && (cellule[chiffres] != '0' || i == chiffres + 1);
-  if (nombre && i < cellule.size() && cellule[i] == '.') {
-    const std::size_t decimales = ++i;
-    while (i < cellule.size() && std::isdigit(static_cast<unsigned char>(cellule[i]))) {
-      ++i;
-    }
-    nombre = i > decimales;
-  }
-  return nombre && i == cellule.size() ? std::string(cellule) : ChaineJson(cellule);
-}
-
-// A tab-separated table with its header line as JSON: {"columns": [...], "rows": [[...], ...]}.
-std::string TableJson(std::string_view tsv) {
-  std::string json;
-  bool entete = true;
-  while (!tsv.empty()) {
-    const std::size_t finLigne = tsv.find('\n');
-    std::string_view ligne = tsv.substr(0, finLigne);
-    tsv.remove_prefix(std::min(finLigne + 1, tsv.size()));
-    json += entete ? "{\"columns\": [" : json.ends_with('[') ? "\n    [" : ",\n    [";
-    const char* separateur = "";
-    while (true) {
-      const std::size_t finCellule = ligne.find('\t');
-      const std::string_view cellule = ligne.substr(0, finCellule);
-      json += separateur + (entete ? ChaineJson(cellule) : CelluleJson(cellule));
-      separateur = ", ";
-      if (finCellule == std::string_view::npos) {
-        break;
-      }
-      ligne.remove_prefix(finCellule + 1);
-    }
-    json += entete ? "],\n   \"rows\": [" : "]";
-    entete = false;
-  }
-  return json + "]}";
-}
-
 // a / b < c / d, exactly, for b and d from 1 to 2^64 - 1 and a and c of any size.
 bool Inferieur(TEntier128 a, std::uint64_t b, TEntier128 c, std::uint64_t d) {
   if (a / b != c / d) {
@@ -141,42 +68,19 @@ bool Inferieur(TEntier128 a, std::uint64_t b, TEntier128 c, std::uint64_t d) {
   return a % b * d < c % d * b;
 }
 
+// The columns a terminal gives a text: its UTF-8 characters.
+std::size_t Largeur(std::string_view texte) {
+  return static_cast<std::size_t>(std::count_if(texte.begin(), texte.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
 std::string ADroite(std::string_view texte, std::size_t largeur) {
-  return std::string(largeur - std::min(largeur, texte.size()), ' ') + std::string(texte);
+  return std::string(largeur - std::min(largeur, Largeur(texte)), ' ') + std::string(texte);
 }
 
 std::string AGauche(std::string_view texte, std::size_t largeur) {
-  return std::string(texte) + std::string(largeur - std::min(largeur, texte.size()), ' ');
-}
-
-// The header of a table by number of large tiles: a column per number seen, then all.
-void EnteteParGrandes(std::string& texte, std::string& tsv, std::string_view titreTsv,
-                      const std::vector<int>& colonnes) {
-  texte += std::string(2 + LargeurTitre, ' ');
-  tsv += titreTsv;
-  for (const int n : colonnes) {
-    texte += ' ' + ADroite(std::to_string(n) + " large", 10);
-    tsv += '\t' + std::to_string(n) + " large";
-  }
-  texte += ' ' + ADroite("all", 10) + '\n';
-  tsv += "\tall\n";
-}
-
-// A row of such a table: a cell per column then the one for all, each right-aligned in ten
-// characters with its unit, which the tab-separated row names after its title instead.
-void LigneParGrandes(std::string& texte, std::string& tsv, std::string_view titre,
-                     const std::vector<std::string>& cellules, std::string_view unite = "") {
-  texte += "  " + AGauche(titre, LargeurTitre);
-  tsv += titre;
-  if (!unite.empty()) {
-    tsv += " (" + std::string(unite) + ')';
-  }
-  for (const std::string& cellule : cellules) {
-    texte += ' ' + ADroite(cellule, 10 - unite.size()) + std::string(unite);
-    tsv += '\t' + cellule;
-  }
-  texte += '\n';
-  tsv += '\n';
+  return std::string(texte) + std::string(largeur - std::min(largeur, Largeur(texte)), ' ');
 }
 
 // The difficulties' bands: 0 (the target is a tile), then tens, the last one up to 100.
@@ -198,14 +102,114 @@ std::string PlageDeCibles(std::int64_t min, std::int64_t max) {
                     : Completer(_("%1 to %2"), {std::to_string(min), std::to_string(max)});
 }
 
+bool EstBlancheOuCommentaire(std::string_view ligne) {
+  const std::size_t debut = ligne.find_first_not_of(" \t\r");
+  return debut == std::string_view::npos || ligne[debut] == '#';
+}
+
+// A table by number of large tiles has a column per number seen, then all; each of its rows has
+// a title in the tables (English, data) and one in the text (in the language spoken).
+struct TRangee {
+  std::string Titre;
+  std::string Libelle;
+  std::vector<std::string> Cellules;  // numbers as written, or nothing
+  std::string_view Unite = "";        // "%": the tables put it in the title, the text after each
+};
+
+}  // namespace
+
+// A table as data: its header, then rows of cells, each a number as written, nothing (an empty
+// cell, null in JSON), or a text. The tab-separated file and the JSON are both written from it.
+struct TTableResume {
+  struct TCellule {
+    std::string Texte;
+    bool Nombre = true;
+  };
+
+  std::vector<std::string> Colonnes;
+  std::vector<std::vector<TCellule>> Lignes;
+
+  std::string Tsv() const {
+    std::string tsv;
+    for (std::size_t i = 0; i < Colonnes.size(); ++i) {
+      tsv += (i == 0 ? "" : "\t") + Colonnes[i];
+    }
+    tsv += '\n';
+    for (const std::vector<TCellule>& ligne : Lignes) {
+      for (std::size_t i = 0; i < ligne.size(); ++i) {
+        tsv += (i == 0 ? "" : "\t") + ligne[i].Texte;
+      }
+      tsv += '\n';
+    }
+    return tsv;
+  }
+
+  // {"columns": [...], "rows": [[...], ...]}.
+  std::string Json() const {
+    std::string json = "{\"columns\": [";
+    for (std::size_t i = 0; i < Colonnes.size(); ++i) {
+      json += (i == 0 ? "" : ", ") + ChaineJson(Colonnes[i]);
+    }
+    json += "],\n   \"rows\": [";
+    for (std::size_t j = 0; j < Lignes.size(); ++j) {
+      json += j == 0 ? "\n    [" : ",\n    [";
+      for (std::size_t i = 0; i < Lignes[j].size(); ++i) {
+        const TCellule& cellule = Lignes[j][i];
+        json += (i == 0 ? "" : ", ") + (!cellule.Nombre         ? ChaineJson(cellule.Texte)
+                                        : cellule.Texte.empty() ? std::string("null")
+                                                                : cellule.Texte);
+      }
+      json += ']';
+    }
+    return json + "]}";
+  }
+};
+
+namespace {
+
+// The header of a table by number of large tiles, and its rows, in the text and as a table.
+TTableResume ParGrandes(std::string& texte, std::string_view titreTable,
+                        const std::vector<int>& colonnes, const std::vector<TRangee>& rangees) {
+  std::size_t largeurTitre = LargeurTitre;
+  for (const TRangee& rangee : rangees) {
+    largeurTitre = std::max(largeurTitre, Largeur(rangee.Libelle));
+  }
+  TTableResume table;
+  table.Colonnes.emplace_back(titreTable);
+  texte += std::string(2 + largeurTitre, ' ');
+  for (const int n : colonnes) {
+    table.Colonnes.push_back(std::to_string(n) + " large");
+    texte += ' ' + ADroite(Completer(_n("%1 large", "%1 large", static_cast<std::uint64_t>(n)),
+                                     {std::to_string(n)}),
+                           10);
+  }
+  table.Colonnes.emplace_back("all");
+  texte += ' ' + ADroite(_("all"), 10) + '\n';
+  for (const TRangee& rangee : rangees) {
+    std::vector<TTableResume::TCellule> ligne{
+        {rangee.Unite.empty() ? rangee.Titre
+                              : rangee.Titre + " (" + std::string(rangee.Unite) + ')',
+         false}};
+    texte += "  " + AGauche(rangee.Libelle, largeurTitre);
+    for (const std::string& cellule : rangee.Cellules) {
+      ligne.push_back({cellule});
+      texte += ' ' + ADroite(cellule, 10 - rangee.Unite.size()) + std::string(rangee.Unite);
+    }
+    texte += '\n';
+    table.Lignes.push_back(std::move(ligne));
+  }
+  return table;
+}
+
 }  // namespace
 
 TResume::TResume(std::vector<std::int64_t> grandes, TReserve reserve, std::string nomReserve,
-                 bool notees)
+                 TColonnesResultat colonnes)
     : FGrandes(std::move(grandes)),
       FReserve(std::move(reserve)),
       FNomReserve(std::move(nomReserve)),
-      FNotees(notees) {}
+      FColonnes(colonnes),
+      FNotees(colonnes.Difficulte) {}
 
 // Adds b's games to a's; a sum of draws past 2^128 - 1 leaves no draws, and so no share as drawn.
 void TResume::Ajouter(TParties& a, const TParties& b) {
@@ -230,43 +234,76 @@ std::string TResume::PartTiree(const TParties& parties) const {
   return FTiragesDebordent ? std::string() : Pourcentage(parties.TiragesExacts, parties.Tirages);
 }
 
-std::optional<std::string> TResume::Avertissement() const {
+std::vector<std::string> TResume::Remarques() const {
+  std::vector<std::pair<std::size_t, const TRemarque*>> refusees;
+  for (const auto& [genre, remarque] : FRefusees) {
+    refusees.emplace_back(genre, &remarque);
+  }
+  std::sort(refusees.begin(), refusees.end(), [](const auto& a, const auto& b) {
+    return a.second->PremiereLigne < b.second->PremiereLigne;
+  });
+  std::vector<std::string> remarques;
+  for (const auto& [genre, remarque] : refusees) {
+    const std::string premiere = std::to_string(remarque->PremiereLigne);
+    remarques.push_back(
+        remarque->Nombre == 1
+            ? Completer(_("line %1: not a result line of torvanel-cli --batch: %2"),
+                        {premiere, remarque->Raison})
+            : Completer(_n("%1 line is not a result line of torvanel-cli --batch, the first at "
+                           "line %2: %3",
+                           "%1 lines are not result lines of torvanel-cli --batch, the first at "
+                           "line %2: %3",
+                           remarque->Nombre),
+                        {std::to_string(remarque->Nombre), premiere, remarque->Raison}));
+  }
+  if (FRepetees.Nombre == 1) {
+    remarques.push_back(Completer(_("line %1 gives a game already read (%2): it is counted once"),
+                                  {std::to_string(FRepetees.PremiereLigne), FRepetees.Raison}));
+  } else if (FRepetees.Nombre > 1) {
+    remarques.push_back(Completer(
+        _n("%1 line gives a game already read, the first at line %2 (%3): each game is counted "
+           "once",
+           "%1 lines give a game already read, the first at line %2 (%3): each game is counted "
+           "once",
+           FRepetees.Nombre),
+        {std::to_string(FRepetees.Nombre), std::to_string(FRepetees.PremiereLigne),
+         FRepetees.Raison}));
+  }
   if (FTiragesDebordent) {
-    return Completer(_("the chances of drawing the tile sets from the pool %1 pass 2^128 - 1: no "
-                       "share as drawn"),
-                     {Citer(FNomReserve)});
+    remarques.push_back(Completer(_("the chances of drawing the tile sets from the pool %1 pass "
+                                    "2^128 - 1: no share as drawn"),
+                                  {Citer(FNomReserve)}));
+  } else if (FJeuxHorsReserve > 0) {
+    remarques.push_back(Completer(
+        _n("%1 tile set cannot be drawn from the pool %2 (the first: %3): they count for nothing "
+           "in the shares as drawn; give the run's pool with --pool",
+           "%1 tile sets cannot be drawn from the pool %2 (the first: %3): they count for nothing "
+           "in the shares as drawn; give the run's pool with --pool",
+           FJeuxHorsReserve),
+        {std::to_string(FJeuxHorsReserve), Citer(FNomReserve), FPremierHorsReserve}));
   }
-  if (FJeuxHorsReserve > 0) {
-    return Completer(_n("%1 tile set cannot be drawn from the pool %2 (the first: %3): they count "
-                        "for nothing in the shares as drawn; give the run's pool with --pool",
-                        "%1 tile sets cannot be drawn from the pool %2 (the first: %3): they "
-                        "count for nothing in the shares as drawn; give the run's pool with --pool",
-                        FJeuxHorsReserve),
-                     {std::to_string(FJeuxHorsReserve), Citer(FNomReserve), FPremierHorsReserve});
-  }
-  return std::nullopt;
+  return remarques;
 }
 
-std::size_t TResume::JeuDeLaLigne(const std::array<std::string_view, 6>& plaquettes,
-                                  const TJeuDeSix& valeurs) {
-  std::string nom(plaquettes[0]);
+TResume::TJeu& TResume::JeuDeLaLigne(const TResultatLu& lu) {
+  std::string nom(lu.TextesPlaquettes[0]);
   for (int i = 1; i < 6; ++i) {
     nom += ' ';
-    nom += plaquettes[i];
+    nom += lu.TextesPlaquettes[i];
   }
   if (nom == FDebutPrecedent && !FJeux.empty()) {
-    return FJeuPrecedent;
+    return FJeux[FJeuPrecedent];
   }
-  TJeuDeSix cle = valeurs;
+  TJeuDeSix cle = lu.Plaquettes;
   std::sort(cle.begin(), cle.end());
   const auto [place, nouveau] = FNumeroDuJeu.emplace(cle, FJeux.size());
   if (nouveau) {
     TJeu jeu;
-    for (const std::int64_t valeur : valeurs) {
+    for (const std::int64_t valeur : lu.Plaquettes) {
       jeu.Grandes += std::binary_search(FGrandes.begin(), FGrandes.end(), valeur);
     }
     jeu.Nom = nom;
-    jeu.Tirages = NbTirages(FReserve, valeurs);
+    jeu.Tirages = NbTirages(FReserve, lu.Plaquettes);
     FTiragesDebordent = FTiragesDebordent || !jeu.Tirages;
     if (jeu.Tirages == TEntier128{0} && FJeuxHorsReserve++ == 0) {
       FPremierHorsReserve = nom;
@@ -276,81 +313,89 @@ std::size_t TResume::JeuDeLaLigne(const std::array<std::string_view, 6>& plaquet
   }
   FDebutPrecedent = std::move(nom);
   FJeuPrecedent = place->second;
-  return FJeuPrecedent;
+  return FJeux[FJeuPrecedent];
 }
 
-std::optional<std::string> TResume::Compter(std::string_view ligne) {
-  std::array<std::string_view, MaxChamps + 2> champs;
-  std::size_t nbChamps = Champs(ligne, champs);
-  const std::size_t minimum = MinChamps + FNotees;
-  const std::size_t maximum = MaxChamps + FNotees;
-  if (nbChamps < minimum || nbChamps > maximum) {
-    return Completer(_n("%1 field, expected %2 to %3", "%1 fields, expected %2 to %3", nbChamps),
-                     {std::to_string(nbChamps), std::to_string(minimum), std::to_string(maximum)});
-  }
-  int difficulte = 0;
-  if (FNotees) {
-    --nbChamps;
-    if (!LireDecimal(champs[nbChamps], difficulte) || difficulte < 0 || difficulte > 100) {
-      return Completer(_("field %1 (the difficulty) %2 is not a whole number from 0 to 100"),
-                       {std::to_string(nbChamps + 1), Citer(champs[nbChamps])});
-    }
-  }
-  const auto pasUnNombre = [&champs](std::size_t i, std::string_view quoi) {
-    return Completer(_("field %1 (%2) %3 is not a whole number"),
-                     {std::to_string(i + 1), quoi, Citer(champs[i])});
-  };
-  TJeuDeSix valeurs{};
-  for (std::size_t i = 0; i < 6; ++i) {
-    if (!LireDecimal(champs[i], valeurs[i])) {
-      return pasUnNombre(i, Completer(_("tile %1"), {std::to_string(i + 1)}));
-    }
-  }
-  std::int64_t cible = 0;
-  if (!LireDecimal(champs[6], cible)) {
-    return pasUnNombre(6, _("the target"));
-  }
-  std::uint64_t compte = 0;
-  if (!LireDecimal(champs[7], compte)) {
-    return pasUnNombre(7, _("the states visited"));
-  }
-  if (!LireDecimal(champs[8], compte)) {
-    return pasUnNombre(8, _("the solutions kept"));
-  }
-  // The best value's column: see the header.
-  std::int64_t meilleure = 0;
-  const bool avecDistinctes =
-      nbChamps == MaxChamps || (nbChamps == MaxChamps - 1 && LireDecimal(champs[10], meilleure));
-  // Read as signed: when the line is ambiguous, this may be a best value that is negative.
-  std::int64_t calculs = 0;
-  if (avecDistinctes && !LireDecimal(champs[9], calculs)) {
-    return pasUnNombre(9, _("the distinct calculations"));
-  }
-  const std::size_t colonneMeilleure = avecDistinctes ? 10 : 9;
-  if (!LireDecimal(champs[colonneMeilleure], meilleure)) {
-    return pasUnNombre(colonneMeilleure, _("the best value"));
-  }
+namespace {
 
-  const std::array<std::string_view, 6> plaquettes{champs[0], champs[1], champs[2],
-                                                   champs[3], champs[4], champs[5]};
-  TJeu& jeu = FJeux[JeuDeLaLigne(plaquettes, valeurs)];
-  // The difference of two signed 64-bit values fits in 64 unsigned bits.
-  const std::uint64_t distance = meilleure >= cible ? static_cast<std::uint64_t>(meilleure) - cible
-                                                    : static_cast<std::uint64_t>(cible) - meilleure;
+// Notes the target among the tile set's: false if it is there already. The runs of targets
+// that touch are joined, so that a tile set's targets in order take one entry.
+bool NoterCible(std::map<std::int64_t, std::int64_t>& cibles, std::int64_t cible) {
+  auto suivante = cibles.upper_bound(cible);
+  if (suivante != cibles.begin()) {
+    const auto precedente = std::prev(suivante);
+    if (precedente->second >= cible) {
+      return false;
+    }
+    if (precedente->second == cible - 1) {  // cible > precedente->second >= minimum
+      precedente->second = cible;
+      if (suivante != cibles.end() && suivante->first == cible + 1) {
+        precedente->second = suivante->second;
+        cibles.erase(suivante);
+      }
+      return true;
+    }
+  }
+  if (suivante != cibles.end() && suivante->first == cible + 1) {  // cible < maximum
+    const std::int64_t fin = suivante->second;
+    cibles.erase(suivante);
+    cibles.emplace(cible, fin);
+    return true;
+  }
+  cibles.emplace(cible, cible);
+  return true;
+}
+
+}  // namespace
+
+void TResume::Compter(TJeu& jeu, const TResultatLu& lu) {
+  const std::uint64_t distance = Distance(lu.MeilleureValeur, lu.Cible);
   ++FNbParties;
   Compter(FPartiesParGrandes[jeu.Grandes], jeu, distance == 0);
-  Compter(FCibles[cible].ParGrandes[jeu.Grandes], jeu, distance == 0);
+  Compter(FCibles[lu.Cible].ParGrandes[jeu.Grandes], jeu, distance == 0);
   ++FParDistance[jeu.Grandes][std::min<std::uint64_t>(distance, NbDistances - 1)];
   ++jeu.Parties;
   jeu.Distance += distance;
   jeu.PlusLoin = std::max(jeu.PlusLoin, distance);
   jeu.Exactes += distance == 0;
   if (FNotees) {
+    const int difficulte = *lu.Difficulte;
     ++FParDifficulte[jeu.Grandes][Tranche(difficulte)];
     FDifficulteParGrandes[jeu.Grandes] += difficulte;
-    FCibles[cible].Difficulte += difficulte;
+    FCibles[lu.Cible].Difficulte += difficulte;
   }
-  return std::nullopt;
+}
+
+TResume::TLecture TResume::Lire(std::string_view ligne, std::uint64_t numero, bool terminee) {
+  if (EstBlancheOuCommentaire(ligne)) {
+    return TLecture::Passee;
+  }
+  TResultatLu lu;
+  std::optional<TLigneRefusee> refus;
+  if (!terminee) {
+    // A last line without its end was cut short: its fields cannot be trusted.
+    refus = TLigneRefusee{SansFinDeLigne, _("it has no line end: the input stops inside it")};
+  } else {
+    refus = LireResultat(ligne, FColonnes, lu);
+  }
+  if (refus) {
+    TRemarque& remarque = FRefusees[refus->Genre];
+    if (remarque.Nombre++ == 0) {
+      remarque.PremiereLigne = numero;
+      remarque.Raison = std::move(refus->Raison);
+    }
+    return TLecture::Refusee;
+  }
+  TJeu& jeu = JeuDeLaLigne(lu);
+  if (!NoterCible(jeu.Cibles, lu.Cible)) {
+    if (FRepetees.Nombre++ == 0) {
+      FRepetees.PremiereLigne = numero;
+      FRepetees.Raison = jeu.Nom + " → " + std::to_string(lu.Cible);
+    }
+    return TLecture::Repetee;
+  }
+  Compter(jeu, lu);
+  return TLecture::Comptee;
 }
 
 TResume::TRedaction TResume::Rediger() const {
@@ -362,20 +407,30 @@ TResume::TRedaction TResume::Rediger() const {
     valeursGrandes += ' ' + std::to_string(grande);
   }
   texte =
-      Completer(_("%1 games: %2 tile sets, targets %3; large tiles:%4"),
-                {std::to_string(FNbParties), std::to_string(FJeux.size()),
+      Completer(_n("%1 game: %2, targets %3; large tiles:%4",
+                   "%1 games: %2, targets %3; large tiles:%4", FNbParties),
+                {std::to_string(FNbParties),
+                 Completer(_n("%1 tile set", "%1 tile sets", FJeux.size()),
+                           {std::to_string(FJeux.size())}),
                  PlageDeCibles(FCibles.begin()->first, FCibles.rbegin()->first), valeursGrandes}) +
       "\n\n";
-  redaction.Distances = Distances(texte);
+  const TTableResume distances = Distances(texte);
   texte += '\n';
+  std::optional<TTableResume> difficultes;
   if (FNotees) {
-    redaction.Difficultes = Difficultes(texte);
+    difficultes = Difficultes(texte);
     texte += '\n';
   }
-  redaction.Jeux = Jeux(texte);
+  const TTableResume jeux = Jeux(texte);
   texte += '\n';
-  redaction.Cibles = Cibles(texte);
+  const TTableResume cibles = Cibles(texte);
 
+  redaction.Distances = distances.Tsv();
+  redaction.Jeux = jeux.Tsv();
+  redaction.Cibles = cibles.Tsv();
+  if (difficultes) {
+    redaction.Difficultes = difficultes->Tsv();
+  }
   std::string grandes;
   for (const std::int64_t grande : FGrandes) {
     grandes += (grandes.empty() ? "" : ", ") + std::to_string(grande);
@@ -385,11 +440,10 @@ TResume::TRedaction TResume::Rediger() const {
       ",\n \"tile sets\": " + std::to_string(FJeux.size()) +
       ",\n \"targets\": {\"from\": " + std::to_string(FCibles.begin()->first) +
       ", \"to\": " + std::to_string(FCibles.rbegin()->first) + "},\n \"large tiles\": [" + grandes +
-      "],\n \"pool\": " + ChaineJson(FNomReserve) +
-      ",\n \"distances\": " + TableJson(redaction.Distances) +
-      (FNotees ? ",\n \"difficulty\": " + TableJson(redaction.Difficultes) : std::string()) +
-      ",\n \"targets by share exact\": " + TableJson(redaction.Cibles) +
-      ",\n \"tile sets by first appearance\": " + TableJson(redaction.Jeux) + "}\n";
+      "],\n \"pool\": " + ChaineJson(FNomReserve) + ",\n \"distances\": " + distances.Json() +
+      (difficultes ? ",\n \"difficulty\": " + difficultes->Json() : std::string()) +
+      ",\n \"targets by share exact\": " + cibles.Json() +
+      ",\n \"tile sets by first appearance\": " + jeux.Json() + "}\n";
   return redaction;
 }
 
@@ -405,84 +459,88 @@ std::vector<int> TResume::ColonnesParGrandes() const {
 
 // How far the best answers are, by number of large tiles: the columns are the numbers of large
 // tiles seen, fewest first, then all.
-std::string TResume::Distances(std::string& texte) const {
+TTableResume TResume::Distances(std::string& texte) const {
   const std::vector<int> colonnes = ColonnesParGrandes();
-  std::string tsv;
-  texte +=
-      std::string(_("Distance of the best answer from the target, by number of large tiles:")) +
-      '\n';
-  EnteteParGrandes(texte, tsv, "distance of the best answer", colonnes);
-
-  const auto ligne = [&](std::string_view titre, const auto& valeurDe) {
-    std::vector<std::string> cellules;
+  std::vector<TRangee> rangees;
+  const auto compte = [&](std::string titre, std::string libelle, const auto& valeurDe) {
+    TRangee rangee{std::move(titre), std::move(libelle), {}};
     std::uint64_t total = 0;
     for (const int n : colonnes) {
       const std::uint64_t valeur = valeurDe(n);
       total += valeur;
-      cellules.push_back(std::to_string(valeur));
+      rangee.Cellules.push_back(std::to_string(valeur));
     }
-    cellules.push_back(std::to_string(total));
-    LigneParGrandes(texte, tsv, titre, cellules);
+    rangee.Cellules.push_back(std::to_string(total));
+    rangees.push_back(std::move(rangee));
   };
-  ligne("tile sets", [this](int n) { return FJeuxParGrandes[n]; });
-  ligne("games", [this](int n) { return FPartiesParGrandes[n].Parties; });
+  compte("tile sets", _("tile sets"), [this](int n) { return FJeuxParGrandes[n]; });
+  compte("games", _("games"), [this](int n) { return FPartiesParGrandes[n].Parties; });
   for (int d = 0; d < NbDistances; ++d) {
-    ligne(d == NbDistances - 1 ? std::to_string(d) + " or more away" : std::to_string(d) + " away",
-          [this, d](int n) { return FParDistance[n][d]; });
+    const std::string nombre = std::to_string(d);
+    const bool dernier = d == NbDistances - 1;
+    compte(dernier ? nombre + " or more away" : nombre + " away",
+           Completer(dernier ? _("%1 or more away") : _("%1 away"), {nombre}),
+           [this, d](int n) { return FParDistance[n][d]; });
   }
-
   // Each tile set counted once, then weighed by its chance of being drawn.
-  const auto parts = [&](std::string_view titre, const auto& partDe) {
-    std::vector<std::string> cellules;
+  const auto parts = [&](std::string titre, std::string libelle, const auto& partDe) {
+    TRangee rangee{std::move(titre), std::move(libelle), {}, "%"};
     TParties toutes;
     for (const int n : colonnes) {
       const TParties& parGrandes = FPartiesParGrandes[n];
-      cellules.push_back(partDe(parGrandes));
+      rangee.Cellules.push_back(partDe(parGrandes));
       Ajouter(toutes, parGrandes);
     }
-    cellules.push_back(partDe(toutes));
-    LigneParGrandes(texte, tsv, titre, cellules, "%");
+    rangee.Cellules.push_back(partDe(toutes));
+    rangees.push_back(std::move(rangee));
   };
-  parts("share exact",
+  parts("share exact", _("share exact"),
         [](const TParties& parties) { return Pourcentage(parties.Exactes, parties.Parties); });
-  parts("share exact as drawn", [this](const TParties& parties) { return PartTiree(parties); });
-  return tsv;
+  parts("share exact as drawn", _("share exact as drawn"),
+        [this](const TParties& parties) { return PartTiree(parties); });
+
+  texte +=
+      std::string(_("Distance of the best answer from the target, by number of large tiles:")) +
+      '\n';
+  return ParGrandes(texte, "distance of the best answer", colonnes, rangees);
 }
 
 // How hard the games are, by number of large tiles: how many in each band of difficulty, and
 // their mean, each tile set counted once.
-std::string TResume::Difficultes(std::string& texte) const {
+TTableResume TResume::Difficultes(std::string& texte) const {
   const std::vector<int> colonnes = ColonnesParGrandes();
-  std::string tsv;
-  texte += std::string(_("Difficulty of the games, by number of large tiles (0: a tile; 80 and "
-                         "over: not reached):")) +
-           '\n';
-  EnteteParGrandes(texte, tsv, "difficulty", colonnes);
+  std::vector<TRangee> rangees;
   for (int tranche = 0; tranche < NbTranches; ++tranche) {
-    std::vector<std::string> cellules;
+    TRangee rangee{NomDeTranche(tranche), NomDeTranche(tranche), {}};
     std::uint64_t total = 0;
     for (const int n : colonnes) {
       total += FParDifficulte[n][tranche];
-      cellules.push_back(std::to_string(FParDifficulte[n][tranche]));
+      rangee.Cellules.push_back(std::to_string(FParDifficulte[n][tranche]));
     }
-    cellules.push_back(std::to_string(total));
-    LigneParGrandes(texte, tsv, NomDeTranche(tranche), cellules);
+    rangee.Cellules.push_back(std::to_string(total));
+    rangees.push_back(std::move(rangee));
   }
-  std::vector<std::string> moyennes;
+  TRangee moyennes{"mean", _("mean"), {}};
   TEntier128 somme = 0;
   for (const int n : colonnes) {
     somme += FDifficulteParGrandes[n];
-    moyennes.push_back(Decimales(FDifficulteParGrandes[n], FPartiesParGrandes[n].Parties, 2));
+    moyennes.Cellules.push_back(
+        Decimales(FDifficulteParGrandes[n], FPartiesParGrandes[n].Parties, 2));
   }
-  moyennes.push_back(Decimales(somme, FNbParties, 2));
-  LigneParGrandes(texte, tsv, "mean", moyennes);
-  return tsv;
+  moyennes.Cellules.push_back(Decimales(somme, FNbParties, 2));
+  rangees.push_back(std::move(moyennes));
+
+  texte += std::string(_("Difficulty of the games, by number of large tiles (0: a tile; 80 and "
+                         "over: not reached):")) +
+           '\n';
+  return ParGrandes(texte, "difficulty", colonnes, rangees);
 }
 
 // Per tile set: how many of its targets it reaches and how far it stays from them.
-std::string TResume::Jeux(std::string& texte) const {
-  std::string tsv =
-      "tile set\tlarge tiles\ttargets\treached exactly\tmean distance\tlargest distance\n";
+TTableResume TResume::Jeux(std::string& texte) const {
+  TTableResume table;
+  table.Colonnes = {"tile set",        "large tiles",   "targets",
+                    "reached exactly", "mean distance", "largest distance"};
   const TJeu* pire = nullptr;
   std::uint64_t nbToutes = 0;
   std::array<std::uint64_t, 7> toutesParGrandes{};
@@ -494,9 +552,12 @@ std::string TResume::Jeux(std::string& texte) const {
       ++nbToutes;
       ++toutesParGrandes[jeu.Grandes];
     }
-    tsv += jeu.Nom + '\t' + std::to_string(jeu.Grandes) + '\t' + std::to_string(jeu.Parties) +
-           '\t' + std::to_string(jeu.Exactes) + '\t' + Decimales(jeu.Distance, jeu.Parties, 2) +
-           '\t' + std::to_string(jeu.PlusLoin) + '\n';
+    table.Lignes.push_back({{jeu.Nom, false},
+                            {std::to_string(jeu.Grandes)},
+                            {std::to_string(jeu.Parties)},
+                            {std::to_string(jeu.Exactes)},
+                            {Decimales(jeu.Distance, jeu.Parties, 2)},
+                            {std::to_string(jeu.PlusLoin)}});
   }
   texte += Completer(_("Tile sets that reach every one of their targets (%1): %2 of %3 (%4%)"),
                      {PlageDeCibles(FCibles.begin()->first, FCibles.rbegin()->first),
@@ -519,24 +580,27 @@ std::string TResume::Jeux(std::string& texte) const {
           {pire->Nom, Decimales(pire->Distance, pire->Parties, 2), std::to_string(pire->PlusLoin),
            std::to_string(pire->Exactes), std::to_string(pire->Parties)}) +
       '\n';
-  return tsv;
+  return table;
 }
 
 // Per target, hardest first (the smallest share of tile sets that reach it exactly, then the
 // smallest target): how many tile sets reach it, in all and by number of large tiles.
-std::string TResume::Cibles(std::string& texte) const {
+TTableResume TResume::Cibles(std::string& texte) const {
   const std::vector<int> colonnes = ColonnesParGrandes();
   // The columns as drawn come after those that count each tile set once, so that a reader of
   // the earlier tables finds every column where it was.
-  std::string tsv = "target\ttile sets that reach it exactly\ttile sets\tshare exact (%)";
+  TTableResume table;
+  table.Colonnes = {"target", "tile sets that reach it exactly", "tile sets", "share exact (%)"};
   for (const int n : colonnes) {
-    tsv += "\tshare exact with " + std::to_string(n) + " large (%)";
+    table.Colonnes.push_back("share exact with " + std::to_string(n) + " large (%)");
   }
-  tsv += "\tshare exact as drawn (%)";
+  table.Colonnes.emplace_back("share exact as drawn (%)");
   for (const int n : colonnes) {
-    tsv += "\tshare exact as drawn with " + std::to_string(n) + " large (%)";
+    table.Colonnes.push_back("share exact as drawn with " + std::to_string(n) + " large (%)");
   }
-  tsv += FNotees ? "\tmean difficulty\n" : "\n";
+  if (FNotees) {
+    table.Colonnes.emplace_back("mean difficulty");
+  }
 
   struct TLigne {
     std::int64_t Cible;
@@ -564,21 +628,23 @@ std::string TResume::Cibles(std::string& texte) const {
   texte +=
       std::string(_("Targets by the number of tile sets that reach them exactly, hardest first:")) +
       '\n';
-  texte += "  " + ADroite("target", 8) + ' ' + ADroite("tile sets", 10) + ' ' + ADroite("of", 10) +
-           ' ' + ADroite("share", 8) + ' ' + ADroite("as drawn", 9) +
-           (FNotees ? ' ' + ADroite("difficulty", 10) : std::string()) + '\n';
+  texte += "  " + ADroite(_("target"), 8) + ' ' + ADroite(_("tile sets"), 10) + ' ' +
+           ADroite(_("of"), 10) + ' ' + ADroite(_("share"), 8) + ' ' + ADroite(_("as drawn"), 9) +
+           (FNotees ? ' ' + ADroite(_("difficulty"), 10) : std::string()) + '\n';
   for (const TLigne& ligne : lignes) {
     const std::string part = Pourcentage(ligne.Toutes.Exactes, ligne.Toutes.Parties);
     const std::string partTiree = PartTiree(ligne.Toutes);
-    tsv += std::to_string(ligne.Cible) + '\t' + std::to_string(ligne.Toutes.Exactes) + '\t' +
-           std::to_string(ligne.Toutes.Parties) + '\t' + part;
+    std::vector<TTableResume::TCellule> cellules{{std::to_string(ligne.Cible)},
+                                                 {std::to_string(ligne.Toutes.Exactes)},
+                                                 {std::to_string(ligne.Toutes.Parties)},
+                                                 {part}};
     for (const int n : colonnes) {
       const TParties& parties = ligne.ParGrandes->ParGrandes[n];
-      tsv += '\t' + Pourcentage(parties.Exactes, parties.Parties);
+      cellules.push_back({Pourcentage(parties.Exactes, parties.Parties)});
     }
-    tsv += '\t' + partTiree;
+    cellules.push_back({partTiree});
     for (const int n : colonnes) {
-      tsv += '\t' + PartTiree(ligne.ParGrandes->ParGrandes[n]);
+      cellules.push_back({PartTiree(ligne.ParGrandes->ParGrandes[n])});
     }
     texte += "  " + ADroite(std::to_string(ligne.Cible), 8) + ' ' +
              ADroite(std::to_string(ligne.Toutes.Exactes), 10) + ' ' +
@@ -587,13 +653,13 @@ std::string TResume::Cibles(std::string& texte) const {
     if (FNotees) {
       const std::string difficulte =
           Decimales(ligne.ParGrandes->Difficulte, ligne.Toutes.Parties, 2);
-      tsv += '\t' + difficulte;
+      cellules.push_back({difficulte});
       texte += ' ' + ADroite(difficulte, 10);
     }
-    tsv += '\n';
     texte += '\n';
+    table.Lignes.push_back(std::move(cellules));
   }
-  return tsv;
+  return table;
 }
 
 }  // namespace torvanel

@@ -20,163 +20,9 @@
 
 namespace torvanel {
 
-// The second line is aligned under the first after "usage: ": a translation aligns it under its
-// own word for usage.
-const char* const SyntaxesAnalyse = N_(
-    "torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--sets N] [--every K] "
-    "[--count]\n"
-    "       torvanel-cli --summary [--rate] [--pool POOL] [--large VALUES] [--out DIR] < RESULTS");
-
-const char* const AideAnalyse = N_(
-    "\n"
-    "Every game of a pool of tiles (scripts/every-game.sh runs these):\n"
-    "  --tile-sets POOL  write the games of every distinct set of six tiles from POOL, one a\n"
-    "               line (the six tiles and a target, as --batch reads them), tile set after\n"
-    "               tile set, those with fewest large tiles first. POOL is standard (two of each\n"
-    "               of 1 to 10 and one each of 25 50 75 100), double-large (two of each large\n"
-    "               tile as well), or words VALUE or FROM-TO, each with an optional xCOUNT,\n"
-    "               separated by spaces or commas: '1-10x2 25 50 75 100' is the standard pool.\n"
-    "               Values are read as above, from 0: '0x10x2' is two 16s\n"
-    "  --large VALUES  the values that are large tiles (default '25 50 75 100')\n"
-    "  --targets FROM-TO  each tile set's targets (default 100-999), or one target\n"
-    "  --sets N     keep the first N tile sets\n"
-    "  --every K    keep one tile set in K, the first of each K\n"
-    "  --count      say how many tile sets and games there are instead, at once however many\n"
-    "  --summary    summarise --batch result lines read from standard input: how far the best\n"
-    "               answers are from their targets, by number of large tiles, per tile set and\n"
-    "               per target, counted exactly. A line that is not a result line is reported\n"
-    "               with its number and not counted, and the exit status is 1\n"
-    "               Beside each share of games reached exactly, counting each tile set once,\n"
-    "               a share as drawn weighs each tile set by its chance of being drawn from\n"
-    "               the pool: K large tiles from the large ones and the others from the small\n"
-    "               ones, or in all, six tiles from the whole pool\n"
-    "  --rate       with --summary: the lines end with their game's difficulty (--batch\n"
-    "               --rate); count the games by difficulty and number of large tiles, and\n"
-    "               give each target its mean difficulty\n"
-    "  --pool POOL  with --summary: the pool the tile sets were drawn from (default standard)\n"
-    "  --out DIR    with --summary: write the summary to DIR as well (made if need be), as\n"
-    "               summary.txt, the tables distances.tsv, targets.tsv, tile-sets.tsv and,\n"
-    "               rated, difficulty.tsv, and every table in summary.json\n");
-
 namespace {
 
-constexpr const char* Analyse[] = {"--tile-sets", "--summary"};
-
-// The options of the analysis commands, and the faults found in them.
-struct TRequeteAnalyse {
-  std::optional<std::string> reserve;  // --tile-sets
-  bool resume = false;
-  bool noter = false;  // --rate: the results carry their difficulty
-  std::string grandes = "25 50 75 100";
-  std::string cibles = "100-999";
-  std::optional<std::string> nbJeux;
-  std::optional<std::string> unSur;
-  bool compter = false;
-  std::optional<std::string> dossier;
-  std::optional<std::string> reserveDuResume;  // --pool
-  std::vector<std::string> erreurs;
-};
-
-TRequeteAnalyse LireRequeteAnalyse(const std::vector<std::string>& arguments) {
-  TRequeteAnalyse requete;
-  std::vector<std::string> vues;  // the options given, to tell which go together
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& option = arguments[i];
-    std::string* valeur = nullptr;
-    std::optional<std::string>* valeurOptionnelle = nullptr;
-    if (option == "--summary") {
-      requete.resume = true;
-    } else if (option == "--count") {
-      requete.compter = true;
-    } else if (option == "--rate") {
-      requete.noter = true;
-    } else if (option == "--tile-sets") {
-      valeurOptionnelle = &requete.reserve;
-    } else if (option == "--large") {
-      valeur = &requete.grandes;
-    } else if (option == "--targets") {
-      valeur = &requete.cibles;
-    } else if (option == "--sets") {
-      valeurOptionnelle = &requete.nbJeux;
-    } else if (option == "--every") {
-      valeurOptionnelle = &requete.unSur;
-    } else if (option == "--out") {
-      valeurOptionnelle = &requete.dossier;
-    } else if (option == "--pool") {
-      valeurOptionnelle = &requete.reserveDuResume;
-    } else if (option.starts_with("--")) {
-      requete.erreurs.push_back(Completer(_("unknown option %1"), {Citer(option)}));
-      continue;
-    } else {
-      requete.erreurs.push_back(
-          Completer(_("unexpected value %1: the analysis commands take none"), {Citer(option)}));
-      continue;
-    }
-    vues.push_back(option);
-    if (valeur || valeurOptionnelle) {
-      if (i + 1 >= arguments.size()) {
-        requete.erreurs.push_back(Completer(_("%1 takes a value"), {option}));
-        continue;
-      }
-      ++i;
-      if (valeur) {
-        *valeur = arguments[i];
-      } else {
-        *valeurOptionnelle = arguments[i];
-      }
-    }
-  }
-  const auto vue = [&vues](const char* option) {
-    return std::find(vues.begin(), vues.end(), option) != vues.end();
-  };
-  if (requete.reserve && requete.resume) {
-    requete.erreurs.push_back(_("--tile-sets and --summary are two commands: give one"));
-  }
-  for (const char* option : {"--targets", "--sets", "--every", "--count"}) {
-    if (requete.resume && vue(option)) {
-      requete.erreurs.push_back(Completer(_("%1 goes with --tile-sets, not --summary"), {option}));
-    }
-  }
-  for (const char* option : {"--out", "--pool", "--rate"}) {
-    if (requete.reserve && vue(option)) {
-      requete.erreurs.push_back(Completer(_("%1 goes with --summary, not --tile-sets"), {option}));
-    }
-  }
-  return requete;
-}
-
-// A whole number from `minimum` for the option; its fault is added to erreurs.
-std::int64_t LireOptionNaturelle(const std::optional<std::string>& texte, const char* option,
-                                 std::int64_t minimum, std::int64_t defaut,
-                                 std::vector<std::string>& erreurs) {
-  if (!texte) {
-    return defaut;
-  }
-  std::int64_t valeur = 0;
-  if (std::optional<std::string> erreur = LireNaturel(*texte, valeur)) {
-    erreurs.push_back(Completer(_("%1: %2"), {option, *erreur}));
-  } else if (valeur < minimum) {
-    erreurs.push_back(Completer(
-        _("%1: %2"),
-        {option, Completer(_("%1 is below %2"), {Citer(*texte), std::to_string(minimum)})}));
-  }
-  return valeur;
-}
-
-int SignalerErreurs(const std::vector<std::string>& messages, const TRequeteAnalyse& requete,
-                    std::ostream& erreurs) {
-  for (const std::string& message : messages) {
-    erreurs << "torvanel-cli: " << message << '\n';
-  }
-  const std::string syntaxes = _(SyntaxesAnalyse);
-  const std::size_t coupure = syntaxes.find('\n');
-  erreurs << Completer(
-                 _("usage: %1"),
-                 {requete.resume ? syntaxes.substr(syntaxes.find_first_not_of(' ', coupure + 1))
-                                 : syntaxes.substr(0, coupure)})
-          << '\n';
-  return SortieErreurUsage;
-}
+constexpr const char* GrandesParDefaut = "25 50 75 100";
 
 // The games, tile set after tile set, written in blocks: the standard ones are 215 MB.
 void EcrireParties(const TReserve& reserve, std::int64_t premiere, std::int64_t derniere,
@@ -216,23 +62,25 @@ void EcrireParties(const TReserve& reserve, std::int64_t premiere, std::int64_t 
   sortie.write(tampon.data(), static_cast<std::streamsize>(tampon.size()));
 }
 
-int JeuxDeLaReserve(const TRequeteAnalyse& requete, std::ostream& sortie, std::ostream& erreurs) {
-  std::vector<std::string> fautes = requete.erreurs;
-  const std::vector<std::int64_t> grandes = LireValeurs(requete.grandes, "--large", fautes);
-  const std::string definition = DefinitionReserve(*requete.reserve);
-  const TReserve reserve = LireReserve(definition, grandes, fautes);
-  std::int64_t premiere = 0;
-  std::int64_t derniere = 0;
-  if (std::optional<std::string> faute = LireIntervalle(requete.cibles, premiere, derniere)) {
-    fautes.push_back(Completer(_("%1: %2"), {"--targets", *faute}));
+int JeuxDeLaReserve(const TLigneDeCommande& ligne, std::ostream& sortie, std::ostream& erreurs) {
+  std::vector<std::string> fautes = ligne.Fautes();
+  const std::vector<std::int64_t> grandes =
+      LireValeurs(ligne.Texte("--large").value_or(GrandesParDefaut), "--large", fautes);
+  const std::optional<std::string> nom = ligne.Texte("--tile-sets");
+  const std::string definition = DefinitionReserve(nom.value_or(""));
+  TReserve reserve;
+  if (nom) {  // else its fault is told already
+    reserve = LireReserve(definition, grandes, fautes);
   }
-  const std::int64_t plusGrand = std::numeric_limits<std::int64_t>::max();
-  const std::int64_t nbJeux = LireOptionNaturelle(requete.nbJeux, "--sets", 0, plusGrand, fautes);
-  const std::int64_t unSur = LireOptionNaturelle(requete.unSur, "--every", 1, 1, fautes);
+  const auto [premiere, derniere] =
+      ligne.Intervalle("--targets").value_or(std::pair<std::int64_t, std::int64_t>{100, 999});
+  const std::int64_t nbJeux =
+      ligne.Entier("--sets").value_or(std::numeric_limits<std::int64_t>::max());
+  const std::int64_t unSur = ligne.Entier("--every").value_or(1);
   if (!fautes.empty()) {
-    return SignalerErreurs(fautes, requete, erreurs);
+    return SignalerFautes(fautes, ligne.Mode(), erreurs);
   }
-  if (!requete.compter) {
+  if (!ligne.Donnee("--count")) {
     EcrireParties(reserve, premiere, derniere, nbJeux, unSur, sortie);
     return 0;
   }
@@ -242,7 +90,7 @@ int JeuxDeLaReserve(const TRequeteAnalyse& requete, std::ostream& sortie, std::o
   TEntier128 nbParties = 0;
   if (nbTotal) {
     nbGardes = *nbTotal / unSur + (*nbTotal % unSur != 0);
-    if (requete.nbJeux) {
+    if (ligne.Donnee("--sets")) {
       nbGardes = std::min<TEntier128>(nbGardes, nbJeux);
     }
   }
@@ -251,7 +99,7 @@ int JeuxDeLaReserve(const TRequeteAnalyse& requete, std::ostream& sortie, std::o
         Completer(nbTotal ? _("the pool %1 has more games than 2^128 - 1: too many to count")
                           : _("the pool %1 has more tile sets than 2^128 - 1: too many to count"),
                   {Citer(definition)}));
-    return SignalerErreurs(fautes, requete, erreurs);
+    return SignalerFautes(fautes, ligne.Mode(), erreurs);
   }
   // The count picks the plural form; one past 2^64 - 1 takes that of the largest.
   const auto forme = [](TEntier128 n) {
@@ -284,48 +132,42 @@ std::optional<std::string> EcrireFichier(const std::filesystem::path& chemin,
   return std::nullopt;
 }
 
-int Resumer(const TRequeteAnalyse& requete, std::istream& entree, std::ostream& sortie,
+int Resumer(const TLigneDeCommande& ligne, std::istream& entree, std::ostream& sortie,
             std::ostream& erreurs) {
-  std::vector<std::string> fautes = requete.erreurs;
-  std::vector<std::int64_t> grandes = LireValeurs(requete.grandes, "--large", fautes);
-  const std::string definition = DefinitionReserve(requete.reserveDuResume.value_or("standard"));
+  std::vector<std::string> fautes = ligne.Fautes();
+  std::vector<std::int64_t> grandes =
+      LireValeurs(ligne.Texte("--large").value_or(GrandesParDefaut), "--large", fautes);
+  const std::string definition = DefinitionReserve(ligne.Texte("--pool").value_or("standard"));
   TReserve reserve = LireReserve(definition, grandes, fautes);
   if (!fautes.empty()) {
-    return SignalerErreurs(fautes, requete, erreurs);
+    return SignalerFautes(fautes, ligne.Mode(), erreurs);
   }
-  TResume resume(std::move(grandes), std::move(reserve), definition, requete.noter);
-  bool lignesEnErreur = false;
-  std::string ligne;
-  for (std::uint64_t numero = 1; std::getline(entree, ligne); ++numero) {
-    // A last line without its end was cut short: its fields cannot be trusted.
-    std::optional<std::string> faute =
-        entree.eof()
-            ? std::optional<std::string>(_("it has no line end: the input stops inside it"))
-            : resume.Compter(ligne);
-    if (faute) {
-      erreurs << "torvanel-cli: "
-              << Completer(_("line %1: not a result line of torvanel-cli --batch: %2"),
-                           {std::to_string(numero), *faute})
-              << '\n';
-      lignesEnErreur = true;
-    }
+  // The columns of the batch's lines, from the options it had.
+  TColonnesResultat colonnes;
+  colonnes.Distinctes = ligne.Donnee("--distinct");
+  colonnes.Expression = ligne.Donnee("--expression");
+  colonnes.Difficulte = ligne.Donnee("--rate");
+  TResume resume(std::move(grandes), std::move(reserve), definition, colonnes);
+  std::string texte;
+  for (std::uint64_t numero = 1; std::getline(entree, texte); ++numero) {
+    resume.Lire(texte, numero, !entree.eof());
   }
   if (entree.bad()) {
     erreurs << "torvanel-cli: " << _("the input could not be read") << '\n';
     return SortieLignesEnErreur;
   }
+  const std::vector<std::string> remarques = resume.Remarques();
+  for (const std::string& remarque : remarques) {
+    erreurs << "torvanel-cli: " << remarque << '\n';
+  }
   if (resume.NbParties() == 0) {
     erreurs << "torvanel-cli: " << _("no result line to summarise") << '\n';
     return SortieLignesEnErreur;
   }
-  if (const std::optional<std::string> avertissement = resume.Avertissement()) {
-    erreurs << "torvanel-cli: " << *avertissement << '\n';
-    lignesEnErreur = true;
-  }
   const TResume::TRedaction redaction = resume.Rediger();
   sortie << redaction.Texte;
-  if (requete.dossier) {
-    const std::filesystem::path dossier(*requete.dossier);
+  if (const std::optional<std::string> nomDossier = ligne.Texte("--out")) {
+    const std::filesystem::path dossier(*nomDossier);
     std::error_code erreur;
     std::filesystem::create_directories(dossier, erreur);
     if (erreur) {
@@ -350,37 +192,17 @@ int Resumer(const TRequeteAnalyse& requete, std::istream& entree, std::ostream& 
       }
     }
   }
-  return lignesEnErreur ? SortieLignesEnErreur : 0;
+  return remarques.empty() ? 0 : SortieLignesEnErreur;
 }
 
 }  // namespace
 
-bool EstAnalyse(const std::vector<std::string>& arguments) {
-  for (const std::string& argument : arguments) {
-    if (argument == "--" || argument == "--help" || argument == "--version") {
-      return false;
-    }
+int ExecuterAnalyse(const TLigneDeCommande& ligne, std::istream& entree, std::ostream& sortie,
+                    std::ostream& erreurs) {
+  if (ligne.Mode() == TMode::Resume) {
+    return Resumer(ligne, entree, sortie, erreurs);
   }
-  for (const std::string& argument : arguments) {
-    if (std::find(std::begin(Analyse), std::end(Analyse), argument) != std::end(Analyse)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-int ExecuterAnalyse(const std::vector<std::string>& arguments, std::istream& entree,
-                    std::ostream& sortie, std::ostream& erreurs) {
-  // Each command checks its values after the faults of the command line, so that every fault
-  // is told at once.
-  const TRequeteAnalyse requete = LireRequeteAnalyse(arguments);
-  if (requete.resume) {
-    return Resumer(requete, entree, sortie, erreurs);
-  }
-  if (!requete.reserve) {  // --tile-sets without its pool
-    return SignalerErreurs(requete.erreurs, requete, erreurs);
-  }
-  return JeuxDeLaReserve(requete, sortie, erreurs);
+  return JeuxDeLaReserve(ligne, sortie, erreurs);
 }
 
 }  // namespace torvanel

@@ -49,8 +49,11 @@ void ParlerLaLangueDesMessages() {
   }
   setenv("LANGUAGE", LangueDesMessages().c_str(), 1);
   bindtextdomain(DomaineMessages, DossierCatalogues().c_str());
-  // The catalogs are UTF-8, and so is what the terminal gets, whatever the character locale.
+  // The catalogs are UTF-8, and so is what the terminal gets, whatever the character locale;
+  // the C library's own messages (strerror's) come in the same character set, not with "?" for
+  // each letter the C locale lacks.
   bind_textdomain_codeset(DomaineMessages, "UTF-8");
+  bind_textdomain_codeset("libc", "UTF-8");
 }
 
 }  // namespace torvanel

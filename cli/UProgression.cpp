@@ -44,17 +44,31 @@ TProgression::TProgression(std::ostream& terminal, std::optional<std::uint64_t> 
       FDebut(FHorloge()),
       FDernierAffichage(FDebut) {}
 
-void TProgression::Avancer(std::uint64_t ligne, std::uint64_t octetsLus) {
+// Whether the line is due again; if so, it is from now on drawn.
+bool TProgression::EstTemps() {
   const auto maintenant = FHorloge();
   if (maintenant - FDernierAffichage < Intervalle) {
-    return;
+    return false;
   }
   FDernierAffichage = maintenant;
+  return true;
+}
+
+void TProgression::Montrer(const std::function<std::string()>& texte) {
+  if (EstTemps()) {
+    Afficher(texte());
+  }
+}
+
+void TProgression::Avancer(std::uint64_t ligne, std::uint64_t octetsLus) {
+  if (!EstTemps()) {
+    return;
+  }
   std::optional<double> fraction;
   if (FOctetsAttendus && *FOctetsAttendus > 0) {
     fraction = static_cast<double>(octetsLus) / static_cast<double>(*FOctetsAttendus);
   }
-  const std::chrono::duration<double> ecoule = maintenant - FDebut;
+  const std::chrono::duration<double> ecoule = FDernierAffichage - FDebut;
   Afficher(TexteProgression(ligne, ecoule.count(), fraction));
 }
 

@@ -1,5 +1,6 @@
 // The progress line of a batch on a terminal: the lines done, the rate and, when the input's
-// size is known, the time left. It is redrawn in place a few times a second.
+// size is known, the time left. It is redrawn in place a few times a second. Another long task
+// (--draw --difficulty) shows its own text on the same line.
 #pragma once
 
 #include <chrono>
@@ -25,10 +26,13 @@ class TProgression {
 
   // The input is done up to that line, which ends that many bytes in.
   void Avancer(std::uint64_t ligne, std::uint64_t octetsLus);
+  // Shows the text instead, at most a few times a second: the text is made only then.
+  void Montrer(const std::function<std::string()>& texte);
   // Takes the line off the terminal, before another message or at the end.
   void Effacer();
 
  private:
+  bool EstTemps();
   void Afficher(const std::string& texte);
 
   std::ostream& FTerminal;

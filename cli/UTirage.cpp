@@ -7,9 +7,6 @@
 #include "cli/UMessages.h"
 #include "common/ULectureTirage.h"
 #include "search/ODifficulte.h"
-#include "trees/OTorvanel.h"
-#include "trees/UExpression.h"
-#include "trees/UTexteEtapes.h"
 
 namespace torvanel {
 
@@ -28,12 +25,6 @@ std::vector<std::string_view> Champs(std::string_view ligne) {
   return champs;
 }
 
-template <typename TEntier>
-void AjouterChamp(std::string& ligne, TEntier valeur) {
-  ligne += std::to_string(valeur);
-  ligne += '\t';
-}
-
 }  // namespace
 
 TLigneTirage LireTirage(std::string_view ligne) {
@@ -49,32 +40,6 @@ TLigneTirage LireTirage(std::string_view ligne) {
     return {std::nullopt, TexteRefus(*refus, Traduire)};
   }
   return {std::move(std::get<TTirage>(lu)), ""};
-}
-
-std::string LigneResultat(const TTirage& tirage, const TResultat& resultat, bool expression) {
-  std::string ligne;
-  for (std::int64_t plaquette : tirage.Plaquettes) {
-    AjouterChamp(ligne, plaquette);
-  }
-  AjouterChamp(ligne, tirage.Cible);
-  AjouterChamp(ligne, resultat.NbNoeuds);
-  AjouterChamp(ligne, resultat.NbSolutions);
-  if (resultat.NbDistinctes) {
-    AjouterChamp(ligne, *resultat.NbDistinctes);
-  }
-  AjouterChamp(ligne, resultat.MeilleureValeur);
-  if (resultat.Montree) {
-    AjouterEtapes(resultat.Montree->Prefixe(), "; ", ligne);
-    if (expression) {
-      ligne += '\t';
-      ligne += Expression(TArbreSolution(resultat.Montree->Prefixe()));
-    }
-  }
-  if (resultat.Difficulte) {
-    ligne += '\t';
-    ligne += std::to_string(*resultat.Difficulte);
-  }
-  return ligne;
 }
 
 std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, bool expression,
@@ -100,7 +65,7 @@ std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, boo
   if (noter) {
     resultat.Difficulte = NoterTirage(tirage.Plaquettes, tirage.Cible, solveur.MeilleureValeur());
   }
-  return LigneResultat(tirage, resultat, expression);
+  return LigneResultat(tirage, resultat, {options.Distinctes, expression, noter});
 }
 
 }  // namespace torvanel

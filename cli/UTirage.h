@@ -1,12 +1,8 @@
 // One draw of torvanel-cli --batch: the input line it is read from and the result line written
-// for it.
+// for it (its columns: cli/ULigneResultat.h).
 //
 // An input line holds seven values (six tiles, then the target) in the syntax of the window's
-// boxes, separated by spaces or tabs; blank lines and lines starting with # hold no draw. A
-// result line holds, tab-separated: the seven values in decimal, the states visited, the number
-// of kept expressions, with --distinct the number of different calculations, the best value,
-// the steps of the solution shown first, joined by "; ", with --expression that solution
-// written out as one expression, and with --rate the game's difficulty (search/ODifficulte.h).
+// boxes, separated by spaces or tabs; blank lines and lines starting with # hold no draw.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/ULigneResultat.h"
 #include "search/ODynaSol2.h"
 #include "search/USelection.h"
 
@@ -28,19 +25,6 @@ struct TLigneTirage {
 
 // A trailing carriage return is dropped, so that files with CRLF line ends read too.
 TLigneTirage LireTirage(std::string_view ligne);
-
-// What a search found of a draw, as its result line gives it.
-struct TResultat {
-  int NbNoeuds;
-  int NbSolutions;
-  std::optional<int> NbDistinctes;  // with --distinct
-  std::int64_t MeilleureValeur;
-  std::optional<TExpressionPrefixe> Montree;  // the solution shown first, if any is kept
-  std::optional<int> Difficulte;              // with --rate
-};
-
-// The draw's result line, without line end; with the expression column when asked.
-std::string LigneResultat(const TTirage& tirage, const TResultat& resultat, bool expression);
 
 // Solves the draw with a solver of its own and returns its result line, rated if asked.
 std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, bool expression,

@@ -125,7 +125,7 @@ TPartieDuJour PartieDuJour(std::int64_t numero) {
   for (const TFourchetteDifficulte& fourchette : {partie.Fourchette, exacte}) {
     std::uint64_t graine = premiere;
     if (const std::optional<TPartieNotee> notee =
-            TirerDansLaFourchette(partie.NbGrandes, fourchette, graine, EssaisParJour)) {
+            TirerDansLaFourchette(partie.NbGrandes, fourchette, graine, {}, EssaisParJour)) {
       partie.Tirage = notee->Tirage;
       partie.Difficulte = notee->Difficulte;
       partie.Graine = graine - 1;

@@ -7,15 +7,23 @@
 
 namespace torvanel {
 
-bool FourchettePossible(const TFourchetteDifficulte& fourchette) {
-  int min = std::max(fourchette.Min, 0);
-  int max = std::min(fourchette.Max, DifficulteMax);
-  if (fourchette.Exacte == true) {
-    max = std::min(max, DifficulteExacteMax);
-  } else if (fourchette.Exacte == false) {
-    min = std::max(min, DifficulteApprocheeMin);
+std::vector<TPlageDeDifficultes> DifficultesPossibles(int nbGrandes, std::optional<bool> exacte) {
+  std::vector<TPlageDeDifficultes> plages;
+  for (const TPlageDeDifficultes& plage :
+       DifficultesDesParties[static_cast<std::size_t>(nbGrandes)]) {
+    if (!exacte || *exacte == (plage.Max <= DifficulteExacteMax)) {
+      plages.push_back(plage);
+    }
   }
-  return min <= max;
+  return plages;
+}
+
+bool FourchettePossible(const TFourchetteDifficulte& fourchette, int nbGrandes) {
+  const std::vector<TPlageDeDifficultes> plages =
+      DifficultesPossibles(nbGrandes, fourchette.Exacte);
+  return std::any_of(plages.begin(), plages.end(), [&fourchette](const TPlageDeDifficultes& p) {
+    return std::max(p.Min, fourchette.Min) <= std::min(p.Max, fourchette.Max);
+  });
 }
 
 bool DansLaFourchette(const TFourchetteDifficulte& fourchette, int difficulte, bool exacte) {
@@ -27,11 +35,16 @@ bool DansLaFourchette(const TFourchetteDifficulte& fourchette, int difficulte, b
 
 std::optional<TPartieNotee> TirerDansLaFourchette(int nbGrandes,
                                                   const TFourchetteDifficulte& fourchette,
-                                                  std::uint64_t& graine, std::uint64_t maxTirages) {
-  if (!FourchettePossible(fourchette)) {
+                                                  std::uint64_t& graine,
+                                                  const TSuiteDuTirage& continuer,
+                                                  std::uint64_t maxTirages) {
+  if (!FourchettePossible(fourchette, nbGrandes)) {
     return std::nullopt;
   }
   for (std::uint64_t essai = 0; essai < maxTirages; ++essai) {
+    if (continuer && !continuer(essai)) {
+      return std::nullopt;
+    }
     const TTirage tirage = TirerPartie(nbGrandes, graine++);
     TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
     solveur.Resoudre();

@@ -4,6 +4,7 @@
 # joins its commands and draws the picture with gnuplot.
 set -euo pipefail
 appelant=$PWD
+arguments=("$@")  # for the command that goes on after Ctrl-C
 racine=$(cd "$(dirname "$0")/.." && pwd)
 cd "$racine"
 
@@ -31,10 +32,12 @@ Options:
   --jobs N           the batch's threads
   --rate             rate each game's difficulty (torvanel-cli --batch --rate), which takes
                      about a sixth more processor time, and add it to the summary: the games
-                     by difficulty (difficulty.tsv) and each target's mean; with --summary,
-                     the results read were rated
+                     by difficulty (difficulty.tsv) and each target's mean
+  --distinct, --expression  the batch's columns of those options; with --summary, --rate and
+                     these say which options the batch that wrote the results had
   --out DIR          where the summary writes its text, tables (summary.json holds them
-                     all) and picture (default build/every-game)
+                     all) and picture, and a run the batch's results, results.txt (default
+                     build/every-game)
   -h, --help         show this help
 
 The pool: standard (two of each of 1 to 10 and one each of 25 50 75 100), double-large (two of
@@ -42,6 +45,9 @@ each large tile as well), or words VALUE or FROM-TO, each with an optional xCOUN
 spaces or commas: '1-10x2 25 50 75 100' is the standard pool, '1-6x3 7' three of each of 1 to 6
 and one 7. Values are whole numbers from 0, read as torvanel-cli reads them: decimal, or
 hexadecimal after $ or 0x ('0x10x2' is two 16s).
+
+Each option at most once, and one mode. Ctrl-C stops a run with the results answered so far
+kept and summarised, and says how to go on.
 
 The program used is $TORVANEL_CLI when it is set, otherwise build/dev/torvanel-cli, built first.
 EOF
@@ -60,25 +66,45 @@ arreter() {
 }
 
 mode=run
+modeDonne=""
 pool=standard
 large="25 50 75 100"
 targets=100-999
 choix=()  # --sets and --every, as torvanel-cli --tile-sets takes them
 jobs=()
-noter=()  # --rate, for the batch and the summary alike
+colonnes=()  # --distinct, --expression, --rate: the batch's columns, for the summary alike
 out=$racine/build/every-game
+donnees=" "  # the options given, each once
 while (($#)); do
   case "$1" in
     -h | --help)
       aide
       exit 0
       ;;
-    --count | --draws | --summary) mode=${1#--} ;;
-    --rate) noter=(--rate) ;;
+  esac
+  if [[ "$1" == --* && "$donnees" == *" $1 "* ]]; then
+    faute "$1 is given twice"
+  fi
+  donnees+="$1 "
+  case "$1" in
+    --count | --draws | --summary)
+      if [ -n "$modeDonne" ] && [ "$modeDonne" != "$1" ]; then
+        faute "$modeDonne and $1 are two modes: give one"
+      fi
+      modeDonne=$1
+      mode=${1#--}
+      ;;
+    --rate | --distinct | --expression) colonnes+=("$1") ;;
     --pool | --large | --targets | --sets | --every | --jobs | --out)
       if (($# < 2)); then
         faute "$1 takes a value"
         break
+      fi
+      # A value that looks like an option is one the user forgot the value of.
+      if [[ "$2" == --* ]]; then
+        faute "$1 takes a value, got the option '$2'"
+        shift
+        continue
       fi
       case "$1" in
         --pool) pool=$2 ;;
@@ -134,7 +160,7 @@ summary() {
   # Nothing left from an earlier summary, should this one fail.
   rm -f -- "$out"/{summary.{txt,json},{distances,targets,tile-sets,difficulty}.tsv} \
     "$out"/exact-by-target.{svg,png}
-  "$cli" --summary "${noter[@]}" --pool "$pool" --large "$large" --out "$out" || statut=$?
+  "$cli" --summary "${colonnes[@]}" --pool "$pool" --large "$large" --out "$out" || statut=$?
   if [ -s "$out/targets.tsv" ]; then
     picture
   fi
@@ -171,7 +197,26 @@ case "$mode" in
     trap 'rm -f "$input"' EXIT
     tile_sets >"$input"
     debut=$(date +%s)
-    "$cli" --batch "${jobs[@]}" "${noter[@]}" <"$input" | summary
+    # Ctrl-C reaches the whole job: the batch stops cleanly on its own (clearing its progress
+    # line and saying how far it got), and the summary, the script and tee go on to the end of
+    # what it wrote, so that nothing answered is lost.
+    trap '' INT
+    mkdir -p -- "$out"
+    statut=0
+    (trap - INT && exec "$cli" --batch "${jobs[@]}" "${colonnes[@]}") <"$input" |
+      tee "$out/results.txt" | summary || statut=$?
+    lignes=$(wc -l <"$out/results.txt")
+    total=$(wc -l <"$input")
+    if ((lignes < total)); then
+      echo "every-game.sh: stopped after $lignes of $total games: their results are in" \
+        "$out/results.txt and summarised above and in $out. To go on, answer the others and" \
+        "summarise them all:" >&2
+      echo "  $0 --draws $(printf '%q ' "${arguments[@]}")| tail -n +$((lignes + 1)) |" \
+        "$cli --batch ${colonnes[*]} >>$out/results.txt" >&2
+      echo "  $0 --summary $(printf '%q ' "${arguments[@]}")<$out/results.txt" >&2
+      exit 130
+    fi
     echo "batch time: $(($(date +%s) - debut)) s on $(nproc) cores"
+    exit "$statut"
     ;;
 esac

@@ -10,7 +10,7 @@ paquets=(
   qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2
   xvfb openbox x11-xserver-utils x11-utils locales
   groff-base desktop-file-utils appstream dpkg-dev file lintian
-  gnuplot-nox parallel openssh-server openssh-client rsync tmux
+  gnuplot-nox parallel openssh-server openssh-client rsync tmux libc-l10n
   emscripten chromium python3
   pybind11-dev python3-pybind11 python3-dev python3-pytest python3-pip python3-venv
 )

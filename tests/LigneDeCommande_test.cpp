@@ -99,11 +99,15 @@ TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndOneLineThatSaysWhatIsAl
       {{"--batch", "--jobs"},
        "torvanel-cli: --jobs takes a whole number from 1 to 1024" + usageLot},
       {{"--jobs", "2", "1", "2", "3", "4", "5", "6", "7"},
-       "torvanel-cli: --jobs goes with --batch" + usageLot},
+       "torvanel-cli: --jobs goes with --batch" + usage},
       {{"--batch", "--max", "1"}, "torvanel-cli: --max does not go with --batch" + usageLot},
       {{"--batch", "1", "2", "3"},
-       "torvanel-cli: --batch reads the draws from standard input, not from the command line "
-       "(got 3 values)" +
+       "torvanel-cli: unexpected value '1': --batch takes none" + usageLot},
+      // Repeats, and values that look like options (29.15).
+      {{"--max", "1", "--max", "2", "1", "2", "3", "4", "5", "6", "7"},
+       "torvanel-cli: --max is given twice" + usage},
+      {{"--batch", "--jobs", "--distinct"},
+       "torvanel-cli: --jobs takes a whole number from 1 to 1024, got the option '--distinct'" +
            usageLot},
   };
   for (const Cas& c : cas) {
@@ -369,10 +373,16 @@ TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
       "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n"
       "       torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] [--rate] "
       "< DRAWS\n"
+      "       torvanel-cli --draw [--large K] [--seed S] [--count N] [--difficulty LO-HI] "
+      "[--exact | --no-exact]\n"
+      "       torvanel-cli --check ANSWER TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n"
+      "       torvanel-cli --batch --check [--jobs N] < ANSWERS\n"
+      "       torvanel-cli --hint N TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n"
+      "       torvanel-cli --play [--large K] [--seed S] [--clock S]\n"
       "       torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--sets N] "
       "[--every K] [--count]\n"
-      "       torvanel-cli --summary [--rate] [--pool POOL] [--large VALUES] [--out DIR] < "
-      "RESULTS\n"
+      "       torvanel-cli --summary [--large VALUES] [--distinct] [--expression] [--rate] "
+      "[--pool POOL] [--out DIR] < RESULTS\n"
       "       torvanel-cli --help | --version\n\n"))
       << r.sortie;
   for (const char* ligne :
@@ -381,6 +391,20 @@ TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
         "  4  out of memory, or no thread could start\n"}) {
     EXPECT_NE(r.sortie.find(ligne), std::string::npos) << ligne;
   }
+}
+
+// The help's paragraphs as one line each: the wrapping undone.
+std::string SansRetours(std::string texte) {
+  for (std::size_t i; (i = texte.find("\n ")) != std::string::npos;) {
+    texte.replace(i, texte.find_first_not_of(' ', i + 1) - i, " ");
+  }
+  return texte;
+}
+
+TEST(LigneDeCommandeTest, TheHelpEndsEachSentence) {
+  EXPECT_NE(SansRetours(Executer({"--help"}).sortie)
+                .find("the exit status is 1. Beside each share of games reached exactly"),
+            std::string::npos);
 }
 
 TEST(LigneDeCommandeTest, DashHIsHelp) {

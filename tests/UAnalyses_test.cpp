@@ -45,32 +45,36 @@ TEST(AnalysesTest, ReportsEachFaultOnALineOfItsOwnThenTheUsage) {
       "usage: torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--sets N] "
       "[--every K] [--count]\n";
   const std::string usageResume =
-      "usage: torvanel-cli --summary [--rate] [--pool POOL] [--large VALUES] [--out DIR] < "
-      "RESULTS\n";
+      "usage: torvanel-cli --summary [--large VALUES] [--distinct] [--expression] [--rate] "
+      "[--pool POOL] [--out DIR] < RESULTS\n";
   struct Cas {
     std::vector<std::string> arguments;
     std::string erreurs;
   };
   const Cas cas[] = {
       {{"--tile-sets", "1-9", "--every", "0", "--sets", "-1", "--large", "x", "--frobnicate"},
+       "torvanel-cli: --every takes a whole number from 1 to 9223372036854775807, got '0'\n"
+       "torvanel-cli: --sets takes a whole number from 0 to 9223372036854775807, got '-1'\n"
        "torvanel-cli: unknown option '--frobnicate'\n"
-       "torvanel-cli: --large: 'x' is not a number\n"
-       "torvanel-cli: --sets: '-1' is below 0\n"
-       "torvanel-cli: --every: '0' is below 1\n" +
+       "torvanel-cli: --large: 'x' is not a number\n" +
            usageJeux},
       {{"--tile-sets", "1-9", "--rate", "--out", "d", "5"},
-       "torvanel-cli: unexpected value '5': the analysis commands take none\n"
+       "torvanel-cli: --rate does not go with --tile-sets\n"
        "torvanel-cli: --out goes with --summary, not --tile-sets\n"
-       "torvanel-cli: --rate goes with --summary, not --tile-sets\n" +
+       "torvanel-cli: unexpected value '5': --tile-sets takes none\n" +
            usageJeux},
       {{"--summary", "--targets", "1", "--count", "--large"},
-       "torvanel-cli: --large takes a value\n"
        "torvanel-cli: --targets goes with --tile-sets, not --summary\n"
-       "torvanel-cli: --count goes with --tile-sets, not --summary\n" +
+       "torvanel-cli: --count goes with --draw or --tile-sets, not --summary\n"
+       "torvanel-cli: --large takes a list of values\n" +
            usageResume},
-      {{"--count", "--tile-sets"}, "torvanel-cli: --tile-sets takes a value\n" + usageJeux},
+      {{"--count", "--tile-sets"}, "torvanel-cli: --tile-sets takes a pool\n" + usageJeux},
       {{"--tile-sets", "1-9", "--summary"},
-       "torvanel-cli: --tile-sets and --summary are two commands: give one\n" + usageResume},
+       "torvanel-cli: --tile-sets and --summary are two modes: give one\n" + usageJeux},
+      {{"--summary", "--out", "a", "--out", "b", "--pool", "--rate"},
+       "torvanel-cli: --out is given twice\n"
+       "torvanel-cli: --pool takes a pool, got the option '--rate'\n" +
+           usageResume},
       {{"--tile-sets", "1-20000000", "--count"},
        "torvanel-cli: the pool '1-20000000' has more tile sets than 2^128 - 1: too many to "
        "count\n" +
@@ -89,15 +93,19 @@ TEST(AnalysesTest, ReportsEachFaultOnALineOfItsOwnThenTheUsage) {
 
 TEST(AnalysesTest, SummarisesTheLinesThatAreResultLinesAndNamesTheOthers) {
   const std::string bonne = "1\t1\t2\t2\t3\t3\t9\t50\t3\t9\t3 * 3 = 9\n";
-  const Resultat r =
-      Executer({"--summary"}, bonne + "1 1 2 2 3 3 9 50 3 9 x\n" + bonne + "1\t1\t2\t2\t3\t3");
+  const Resultat r = Executer({"--summary"}, "# --batch\n\n" + bonne + "1 1 2 2 3 3 9 50 3 9 x\n" +
+                                                 bonne + "1\t1\t2\t2\t3\t3");
   EXPECT_EQ(r.statut, 1);
   EXPECT_EQ(r.erreurs,
-            "torvanel-cli: line 2: not a result line of torvanel-cli --batch: 1 field, expected "
-            "11 to 13\n"
-            "torvanel-cli: line 4: not a result line of torvanel-cli --batch: it has no line end: "
-            "the input stops inside it\n");
-  EXPECT_TRUE(r.sortie.starts_with("2 games: 1 tile sets, targets 9; large tiles: 25 50 75 100\n"))
+            "torvanel-cli: line 4: not a result line of torvanel-cli --batch: 1 field, expected "
+            "11 (--summary takes the options --distinct, --expression and --rate that the batch "
+            "had)\n"
+            "torvanel-cli: line 6: not a result line of torvanel-cli --batch: it has no line end: "
+            "the input stops inside it\n"
+            "torvanel-cli: line 5 gives a game already read (1 1 2 2 3 3 → 9): it is counted "
+            "once\n");
+  // Plural by count (29.17).
+  EXPECT_TRUE(r.sortie.starts_with("1 game: 1 tile set, targets 9; large tiles: 25 50 75 100\n"))
       << r.sortie;
 
   const Resultat vide = Executer({"--summary", "--large", "7"}, "");
@@ -105,6 +113,19 @@ TEST(AnalysesTest, SummarisesTheLinesThatAreResultLinesAndNamesTheOthers) {
   EXPECT_EQ(vide.erreurs, "torvanel-cli: no result line to summarise\n");
 
   EXPECT_EQ(Executer({"--summary"}, bonne).statut, 0);
+  // Unrated lines read as rated (29.16): one remark for them all, then none to summarise.
+  std::string lignes;
+  for (int cible = 100; cible < 1100; ++cible) {
+    lignes += "1\t1\t2\t2\t3\t3\t" + std::to_string(cible) + "\t50\t3\t81\tx\n";
+  }
+  EXPECT_EQ(Executer({"--summary"}, lignes).statut, 0);
+  const Resultat notees = Executer({"--summary", "--rate"}, lignes);
+  EXPECT_EQ(notees.statut, 1);
+  EXPECT_EQ(notees.erreurs,
+            "torvanel-cli: 1000 lines are not result lines of torvanel-cli --batch, the first at "
+            "line 1: 11 fields, expected 12 (--summary takes the options --distinct, "
+            "--expression and --rate that the batch had)\n"
+            "torvanel-cli: no result line to summarise\n");
 }
 
 }  // namespace

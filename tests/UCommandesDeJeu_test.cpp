@@ -8,119 +8,9 @@
 
 #include "ResultatCommande.h"
 #include "TiragesRefuses.h"
-#include "cli/UTirage.h"
-#include "search/ODifficulte.h"
 
 namespace torvanel {
 namespace {
-
-TEST(CommandesDeJeuTest, DrawsGamesFromASeedReadyForTheBatch) {
-  const Resultat r = Executer({"--draw", "--seed", "1", "--count", "3", "--large", "2"});
-  EXPECT_EQ(r.statut, 0);
-  EXPECT_EQ(r.sortie, "25 50 5 1 5 10 524\n100 25 8 10 4 3 302\n75 50 6 4 7 5 763\n");
-  EXPECT_EQ(r.erreurs, "");
-  // Game i of seed S is game 0 of seed S + i; two large tiles by default.
-  EXPECT_EQ(Executer({"--seed", "3", "--draw"}).sortie, "75 50 6 4 7 5 763\n");
-  EXPECT_EQ(Executer({"--draw", "--seed", "1", "--large", "0"}).sortie, "2 2 6 1 5 10 524\n");
-
-  // Without a seed, the one taken is shown, and draws the same game again.
-  const Resultat auHasard = Executer({"--draw"});
-  ASSERT_TRUE(auHasard.erreurs.starts_with("torvanel-cli: seed ")) << auHasard.erreurs;
-  const std::string graine = auHasard.erreurs.substr(19, auHasard.erreurs.size() - 20);
-  EXPECT_EQ(Executer({"--draw", "--seed", graine}).sortie, auHasard.sortie);
-}
-
-// The difficulty of the game of a line that --draw writes, and whether its target is reached.
-std::pair<int, bool> NoterLigne(const std::string& ligne) {
-  const TTirage tirage = LireTirage(ligne).Tirage.value();
-  TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
-  solveur.Resoudre();
-  return {NoterTirage(tirage.Plaquettes, tirage.Cible, solveur.MeilleureValeur()),
-          solveur.MeilleureValeur() == tirage.Cible};
-}
-
-TEST(CommandesDeJeuTest, DrawsOnlyGamesOfTheDifficultyAsked) {
-  struct Cas {
-    std::vector<std::string> options;
-    int min;
-    int max;
-    std::optional<bool> exacte;
-  };
-  const Cas cas[] = {
-      {{"--difficulty", "40-60"}, 40, 60, std::nullopt},
-      {{"--difficulty", "25-45", "--large", "1"}, 25, 45, std::nullopt},
-      {{"--difficulty", "30-100", "--exact", "--large", "4"}, 30, 79, true},
-      {{"--no-exact", "--large", "4"}, 80, 100, false},
-      // Both bands: the hardest reached target and the targets missed.
-      {{"--difficulty", "79-100", "--large", "0"}, 79, 100, std::nullopt},
-  };
-  for (const Cas& c : cas) {
-    std::vector<std::string> arguments = {"--draw", "--seed", "7", "--count", "3"};
-    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-    SCOPED_TRACE(::testing::PrintToString(arguments));
-    const Resultat r = Executer(arguments);
-    ASSERT_EQ(r.statut, 0) << r.erreurs;
-    EXPECT_EQ(r.erreurs, "");
-    std::istringstream lignes(r.sortie);
-    int nb = 0;
-    for (std::string ligne; std::getline(lignes, ligne); ++nb) {
-      const auto [difficulte, exacte] = NoterLigne(ligne);
-      EXPECT_GE(difficulte, c.min) << ligne;
-      EXPECT_LE(difficulte, c.max) << ligne;
-      if (c.exacte) {
-        EXPECT_EQ(exacte, *c.exacte) << ligne;
-      }
-    }
-    EXPECT_EQ(nb, 3);
-    // The same seed, the same games.
-    EXPECT_EQ(Executer(arguments).sortie, r.sortie);
-  }
-  // The games kept are those of the seeds in turn: the first of a range of all is the seed's own.
-  EXPECT_EQ(Executer({"--draw", "--seed", "1", "--difficulty", "0-100", "--count", "3"}).sortie,
-            Executer({"--draw", "--seed", "1", "--count", "3"}).sortie);
-}
-
-TEST(CommandesDeJeuTest, SaysWhenTheDifficultyCannotBeMet) {
-  struct Cas {
-    std::vector<std::string> arguments;
-    int statut;
-    const char* erreur;
-  };
-  const char* const usage =
-      "; usage: torvanel-cli --draw [--difficulty LO-HI] [--exact | --no-exact] [--large K] "
-      "[--seed S] [--count N]";
-  const std::string plage = "--difficulty takes a range LO-HI of whole numbers from 0 to 100";
-  const Cas cas[] = {
-      {{"--draw", "--exact", "--difficulty", "80-90"},
-       1,
-       "a game whose target is reached rates 0 to 79: none has a difficulty from 80 to 90"},
-      {{"--draw", "--no-exact", "--difficulty", "0-79"},
-       1,
-       "a game whose target is not reached rates 80 to 100: none has a difficulty from 0 to 79"},
-      {{"--draw", "--difficulty", "60-40"}, 2, ", LO at most HI, got '60-40'"},
-      {{"--draw", "--difficulty", "0-101"}, 2, ", LO at most HI, got '0-101'"},
-      {{"--draw", "--difficulty", "-1-5"}, 2, ", LO at most HI, got '-1-5'"},
-      {{"--draw", "--difficulty", "50"}, 2, ", LO at most HI, got '50'"},
-      {{"--draw", "--difficulty", "5-6x"}, 2, ", LO at most HI, got '5-6x'"},
-      {{"--draw", "--difficulty"}, 2, ""},
-      {{"--draw", "--exact", "--no-exact"}, 2, "--exact does not go with --no-exact"},
-  };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(::testing::PrintToString(c.arguments));
-    const Resultat r = Executer(c.arguments);
-    EXPECT_EQ(r.statut, c.statut);
-    const std::string attendu = c.statut == 1 ? c.erreur
-                                : std::string(c.erreur).starts_with(",") || *c.erreur == 0
-                                    ? plage + c.erreur + usage
-                                    : c.erreur + std::string(usage);
-    EXPECT_EQ(r.erreurs, "torvanel-cli: " + attendu + "\n");
-    EXPECT_EQ(r.sortie, "");
-  }
-  const Resultat jouer = Executer({"--play", "--exact", "--seed", "1"});
-  EXPECT_EQ(jouer.statut, 2);
-  EXPECT_TRUE(jouer.erreurs.starts_with("torvanel-cli: --exact goes with --draw;"))
-      << jouer.erreurs;
-}
 
 TEST(CommandesDeJeuTest, ChecksAnAnswerWithItsScoreAndTheBestPossible) {
   const std::vector<std::string> tirage = {"25", "50", "75", "100", "3", "6", "952"};
@@ -247,23 +137,22 @@ TEST(CommandesDeJeuTest, RejectsBadUsageWithStatusTwo) {
     std::vector<std::string> arguments;
     const char* erreur;
   };
-  const char* const usageTirage =
-      "; usage: torvanel-cli --draw [--large K] [--seed S] [--count N]\n";
+  const char* const usageJeu = "; usage: torvanel-cli --play [--large K] [--seed S] [--clock S]\n";
   const Cas cas[] = {
-      {{"--draw", "--large", "5"}, "--large takes a whole number from 0 to 4, got '5'"},
-      {{"--draw", "--seed", "-1"},
+      {{"--play", "--large", "5"}, "--large takes a whole number from 0 to 4, got '5'"},
+      {{"--play", "--seed", "-1"},
        "--seed takes a whole number from 0 to 18446744073709551615, got '-1'"},
-      {{"--draw", "--count", "0"}, "--count takes a whole number from 1 to 1000000000, got '0'"},
-      {{"--draw", "--play"}, "--play does not go with the other game option"},
-      {{"--draw", "--clock", "3"}, "--clock goes with --play"},
-      {{"--draw", "7"}, "expected 0 values, got 1"},
-      {{"--draw", "--distinct"}, "--distinct does not go with the game's options"},
-      {{"--draw", "--batch"}, "--batch goes with --check only among the game's options"},
+      {{"--play", "--clock", "0x15181"},
+       "--clock takes a whole number from 0 to 86400, got '0x15181'"},
+      {{"--play", "--count", "2"}, "--count goes with --draw or --tile-sets, not --play"},
+      {{"--play", "7"}, "unexpected value '7': --play takes none"},
+      {{"--play", "--distinct"}, "--distinct does not go with --play"},
+      {{"--play", "--clock", "3", "--clock", "4"}, "--clock is given twice"},
   };
   for (const Cas& c : cas) {
     const Resultat r = Executer(c.arguments);
     EXPECT_EQ(r.statut, 2);
-    EXPECT_EQ(r.erreurs, std::string("torvanel-cli: ") + c.erreur + usageTirage);
+    EXPECT_EQ(r.erreurs, std::string("torvanel-cli: ") + c.erreur + usageJeu);
     EXPECT_EQ(r.sortie, "");
   }
   const Resultat valeur = Executer({"--check", "1 + 2", "1", "2", "x", "4", "5", "6", "7"});
@@ -320,9 +209,11 @@ TEST(CommandesDeJeuTest, ReadsEachValueAsABoxDoes) {
 TEST(CommandesDeJeuTest, TheHelpDescribesTheGame) {
   const Resultat r = Executer({"--help", "--draw"});
   EXPECT_EQ(r.statut, 0);
-  for (const char* ligne : {"       torvanel-cli --draw [--large K] [--seed S] [--count N]\n",
-                            "       torvanel-cli --play [--large K] [--seed S] [--clock S]\n",
-                            "The practice game:\n", "  --hint N     hints 1 to N"}) {
+  for (const char* ligne :
+       {"       torvanel-cli --check ANSWER TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 "
+        "TARGET\n",
+        "       torvanel-cli --play [--large K] [--seed S] [--clock S]\n", "The practice game:\n",
+        "  --hint N     hints 1 to N"}) {
     EXPECT_NE(r.sortie.find(ligne), std::string::npos) << ligne;
   }
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# torvanel-cli --batch stopped by SIGINT, SIGTERM or SIGHUP, end to end: whole lines out, how
-# many input lines were answered on standard error, and 128 + the signal's number. The script
+# torvanel-cli --batch and --draw stopped by SIGINT, SIGTERM or SIGHUP, end to end: whole lines
+# out, how many were answered or drawn on standard error, and 128 + the signal's number. The script
 # waits on the program's output, never on time.
 # Usage: tests/interruptions-cli.sh TORVANEL-CLI
 set -u
@@ -132,4 +132,44 @@ kill "$chien"
 exec 3<&-
 [ "$ligne" = "$reponse" ] || echouer "SIGHUP ignored: wrong answer \"$ligne\""
 verifier "SIGHUP ignored" "$statut" 0 "$(cat "$dossier/erreurs")" ""
+
+# --draw stopped by a signal: only whole lines, the games written told with the options that
+# draw the others, which go on where it stopped; drawn to a difficulty, each game is out as soon
+# as it is found (the first line is read while the program still searches).
+for cas in "INT 5 1000000000" "TERM 5 1000000000" "INT 1 100000 --difficulty 40-60"; do
+  read -r signal graine total reglage <<<"$cas"
+  rm -f "$dossier"/*
+  mkfifo "$dossier/sortie"
+  # shellcheck disable=SC2086
+  env --default-signal "$cli" --draw --seed "$graine" --count "$total" $reglage \
+    >"$dossier/sortie" 2>"$dossier/erreurs" &
+  pid=$!
+  surveiller
+  exec 3<"$dossier/sortie"
+  IFS= read -r premiere <&3
+  kill -s "$signal" "$pid"
+  { printf '%s\n' "$premiere"; cat <&3; } >"$dossier/lignes"
+  exec 3<&-
+  wait "$pid"
+  statut=$?
+  kill "$chien"
+  lignes=$(wc -l <"$dossier/lignes")
+  cas="--draw --seed $graine $reglage, SIG$signal"
+  [ "$(tail -c 1 "$dossier/lignes" | od -An -c | tr -d ' ')" = '\n' ] ||
+    echouer "$cas: the last line is cut short"
+  # shellcheck disable=SC2086
+  "$cli" --draw --seed "$graine" --count $((lignes + 1)) $reglage >"$dossier/suite"
+  head -n "$lignes" "$dossier/suite" | cmp -s - "$dossier/lignes" ||
+    echouer "$cas: not the first $lignes games"
+  mot=games
+  ((lignes == 1)) && mot=game
+  erreur=$(cat "$dossier/erreurs")
+  suivante=$(sed -n 's/.*the others: --seed \([0-9]*\) .*/\1/p' <<<"$erreur")
+  verifier "$cas" "$statut" $((128 + $(kill -l "$signal"))) "$erreur" \
+    "torvanel-cli: interrupted by SIG$signal: $lignes $mot written; the others: --seed $suivante --count $((total - lignes))"
+  # shellcheck disable=SC2086
+  [ -n "$suivante" ] &&
+    [ "$("$cli" --draw --seed "$suivante" $reglage)" = "$(tail -n 1 "$dossier/suite")" ] ||
+    echouer "$cas: --seed $suivante does not draw the next game"
+done
 exit $((echecs > 0))

@@ -63,10 +63,10 @@ cas LANGUAGE=fr "1804941 Noeuds visités
 11 solutions
 2 solutions distinctes
 Le compte est bon" --distinct --max 0 25 50 75 100 3 6 952
-cas LANGUAGE=en "torvanel-cli: --every: '0' is below 1
+cas LANGUAGE=en "torvanel-cli: --every takes a whole number from 1 to 9223372036854775807, got '0'
 usage: torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--sets N] [--every K] \
 [--count]" --tile-sets standard --every 0
-cas LANGUAGE=fr "torvanel-cli: --every : '0' est inférieur à 1
+cas LANGUAGE=fr "torvanel-cli: --every prend un nombre entier de 1 à 9223372036854775807, reçu '0'
 utilisation : torvanel-cli --tile-sets RÉSERVE [--large VALEURS] [--targets DE-À] [--sets N] \
 [--every K] [--count]" --tile-sets standard --every 0
 # The practice game's verdict, in the window's words.
@@ -87,6 +87,26 @@ cas LANGUAGE=en "torvanel-cli: --check takes the answer to judge; usage: torvane
 TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET" --check
 cas LANGUAGE=fr "torvanel-cli: --check prend la réponse à juger ; utilisation : torvanel-cli --check \
 RÉPONSE PLAQUETTE1 PLAQUETTE2 PLAQUETTE3 PLAQUETTE4 PLAQUETTE5 PLAQUETTE6 CIBLE" --check
+# The summary's tables in the language of their headings, every label of them.
+resultats=$("$cli" --tile-sets standard --sets 2 --targets 100-103 | "$cli" --batch --rate)
+resume=$(LANGUAGE=fr "$cli" --summary --rate <<<"$resultats")
+for anglais in "tile sets" games away "share exact" large all target "as drawn" difficulty mean; do
+  if grep -qw -- "$anglais" <<<"$resume"; then
+    echo "the French summary says '$anglais':"
+    echo "$resume"
+    echecs=$((echecs + 1))
+  fi
+done
+grep -q "^8 parties : 2 jeux, cibles 100 à 103" <<<"$resume" ||
+  { echo "the French summary's first line: $resume"; echecs=$((echecs + 1)); }
+# The C library's messages in the program's character set, whatever the locale's.
+if [ -e /usr/share/locale/fr/LC_MESSAGES/libc.mo ]; then
+  for environnement in LANGUAGE=fr "LANG=C.UTF-8 LANGUAGE=fr"; do
+    erreur=$(env $environnement "$cli" --draw --seed 1 2>&1 >/dev/full)
+    [ "$erreur" = "torvanel-cli: impossible d'écrire la sortie : Aucun espace disponible sur le \
+périphérique" ] || { echo "$environnement, a full disk: $erreur"; echecs=$((echecs + 1)); }
+  done
+fi
 [ "$(LANGUAGE=en "$cli" -h | head -c 20)" = "usage: torvanel-cli " ] ||
   { echo "help not in English"; echecs=$((echecs + 1)); }
 [ "$(LANGUAGE=fr "$cli" -h | head -c 26)" = "utilisation : torvanel-cli" ] ||

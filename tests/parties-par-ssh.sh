@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The README's GNU parallel recipe over ssh, run for real: an OpenSSH server of this test's own on
+# The GNU parallel recipe of doc/analyses.md over ssh, run for real: an OpenSSH server of this test's own on
 # 127.0.0.1, with its own configuration, host key and authorised key in a temporary folder (the
 # machine's own ssh set-up untouched, no new user: it logs in the user running the test); a
 # sample of games sent to it in parts by parallel --sshlogin, the program sent ahead as a
@@ -105,7 +105,7 @@ cp "$cli" torvanel-cli
 ./torvanel-cli --tile-sets standard --every 3000 --targets 100-219 >draws.txt
 ./torvanel-cli --batch <draws.txt >local.txt
 
-# As the README runs it: the program sent once to a folder of its own on the machine, three parts
+# As doc/analyses.md runs it: the program sent once to a folder of its own on the machine, three parts
 # per job slot, the outputs joined in order.
 recette() {
   parallel --pipepart -a draws.txt --block -3 -k --ssh "ssh -F $travail/ssh_config" \

@@ -86,13 +86,16 @@ EOF
 }
 
 summary() {
-  local variante
-  # The same summary whichever optional columns the lines hold; on the third line, the best
-  # answer is a tile alone and its number of calculations is its value.
+  local variante options
+  # The same summary whichever optional columns the lines hold, given the batch's options; on
+  # the third line, the best answer is a tile alone and its number of calculations is its value.
   for variante in "0 0" "1 0" "0 1" "1 1"; do
     mkdir "v${variante/ /}"
+    options=()
+    [ "${variante% *}" = 0 ] || options+=(--distinct)
+    [ "${variante#* }" = 0 ] || options+=(--expression)
     # shellcheck disable=SC2086
-    resultats $variante | "$script" --summary --out "v${variante/ /}" >/dev/null ||
+    resultats $variante | "$script" --summary "${options[@]}" --out "v${variante/ /}" >/dev/null ||
       echec "columns $variante: the summary failed"
   done
   for variante in 10 01 11; do
@@ -123,7 +126,8 @@ summary() {
   { "$script" --draws --sets 2 --targets 100-104 && echo "25 50 75 100 3 6 25"; } >draws.txt
   local options
   for options in "" --distinct; do
-    "$cli" --batch $options <draws.txt | "$script" --summary --out "reel$options" >/dev/null
+    # shellcheck disable=SC2086
+    "$cli" --batch $options <draws.txt | "$script" --summary $options --out "reel$options" >/dev/null
   done
   cmp -s reel/summary.txt reel--distinct/summary.txt ||
     echec "another summary from the batch's --distinct lines"
@@ -145,7 +149,7 @@ summary() {
   local erreurs
   erreurs=$({ resultats 0 0 && echo "1 2 3"; } | "$script" --summary --out faute 2>&1 >/dev/null |
     grep -v "tables and picture") && echec "a bad line, and the status is 0"
-  [ "$erreurs" = "torvanel-cli: line 6: not a result line of torvanel-cli --batch: 1 field, expected 11 to 13" ] ||
+  [ "$erreurs" = "torvanel-cli: line 6: not a result line of torvanel-cli --batch: 1 field, expected 11 (--summary takes the options --distinct, --expression and --rate that the batch had)" ] ||
     echec "a bad line: '$erreurs'"
   # Garbage with the right number of fields, and a last line cut short, are no result lines.
   erreurs=$({ resultats 0 0 && resultats 0 0 | head -n 1 | sed 's/81/eighty-one/' &&
@@ -157,15 +161,28 @@ torvanel-cli: line 7: not a result line of torvanel-cli --batch: it has no line 
     echec "garbage lines: '$erreurs'"
   cmp -s v00/summary.txt faute/summary.txt || echec "garbage lines changed the summary"
   cmp -s v00/summary.txt faute/summary.txt || echec "a bad line changed the summary"
+
+  # The same results twice, shards joined twice: told once, counted once; blank lines and
+  # comments passed as the batch passes them.
+  erreurs=$({ resultats 0 0 && echo && echo "# again" && resultats 0 0; } |
+    "$script" --summary --out deux 2>&1 >/dev/null | grep -v "in $PWD/deux") &&
+    echec "the same results twice, and the status is 0"
+  [ "$erreurs" = "torvanel-cli: 5 lines give a game already read, the first at line 8 (1 1 2 2 3 3 → 999): each game is counted once" ] ||
+    echec "the same results twice: '$erreurs'"
+  cmp -s v00/summary.txt deux/summary.txt || echec "the same results twice changed the summary"
+  # Unrated lines read as rated: one line says so, whatever their number.
+  erreurs=$(resultats 0 0 | "$script" --summary --rate --out notees2 2>&1 >/dev/null) || true
+  [ "$(grep -c "not a result line\|are not result lines" <<<"$erreurs")" = 1 ] ||
+    echec "unrated lines read as rated: '$erreurs'"
 }
 
 shards() {
   "$script" --draws --sets 10 --targets 100-199 >draws.txt
   "$cli" --batch <draws.txt >tout.txt
-  # As the README runs them: three shards per job slot, joined in order.
+  # As doc/analyses.md runs them: three shards per job slot, joined in order.
   parallel --pipepart -a draws.txt --block -3 -j 2 -k "$cli" --batch --jobs 1 >parallel.txt
   cmp -s tout.txt parallel.txt || echec "the shards joined are not one batch's output"
-  # An interrupted run resumed from the line after its last whole line, as the README does it.
+  # An interrupted run resumed from the line after its last whole line, as doc/analyses.md does it.
   head -n 437 tout.txt >repris.txt
   local k
   k=$(wc -l <repris.txt)
@@ -196,7 +213,7 @@ exact() {
 --count --pool 1-1000000 --targets 7|1388868055673610798611491666500000 tile sets of the pool 1-1000000 × 1 target, 7: 1388868055673610798611491666500000 games;
 --draws --pool 1-300 --sets 2 --targets 7|1 2 3 4 5 6 7;1 2 3 4 5 7 7;
 --draws --pool 0x10x2,1-4 --large 16 --targets 0x64|16 16 1 2 3 4 100;
---count --targets 99999999999999999999|every-game.sh: --targets: '99999999999999999999': '99999999999999999999' is outside 0 ... 9223372036854775807 (expected FROM-TO or one value);every-game.sh: see scripts/every-game.sh --help;
+--count --targets 99999999999999999999|every-game.sh: --targets takes a range FROM-TO of whole numbers from 0 to 9223372036854775807, or one of them, got '99999999999999999999';every-game.sh: see scripts/every-game.sh --help;
 --count --pool 1-10000000|every-game.sh: the pool '1-10000000' has more tile sets than 2^128 - 1: too many to count;every-game.sh: see scripts/every-game.sh --help;
 EOF
 }
@@ -212,19 +229,32 @@ options() {
   erreurs=$("$script" --count --targets -5 --every 0 --large abc --jobs x --bogus 2>&1) &&
     echec "bad values, and the status is 0"
   [ "$erreurs" = "every-game.sh: unknown argument '--bogus'
+every-game.sh: --targets takes a range FROM-TO of whole numbers from 0 to 9223372036854775807, or one of them, got '-5'
+every-game.sh: --every takes a whole number from 1 to 9223372036854775807, got '0'
 every-game.sh: --large: 'abc' is not a number
-every-game.sh: --targets: '-5': '-5' is below 0 (expected FROM-TO or one value)
-every-game.sh: --every: '0' is below 1
 every-game.sh: --jobs takes a whole number from 1 to 1024, got 'x'
 every-game.sh: see scripts/every-game.sh --help" ] || echec "bad values: '$erreurs'"
   erreurs=$("$script" --count --every '' --sets 2>&1) && echec "--every '', and the status is 0"
   [ "$erreurs" = "every-game.sh: --sets takes a value
-every-game.sh: --every: '' is not a number
+every-game.sh: --every takes a whole number from 1 to 9223372036854775807, got ''
 every-game.sh: see scripts/every-game.sh --help" ] || echec "--every '': '$erreurs'"
   # The program's faults in French, its usage line left out there too.
   erreurs=$(LANGUAGE=fr "$script" --count --every 0 2>&1) && echec "--every 0, and the status is 0"
-  [ "$erreurs" = "every-game.sh: --every : '0' est inférieur à 1
+  [ "$erreurs" = "every-game.sh: --every prend un nombre entier de 1 à 9223372036854775807, reçu '0'
 every-game.sh: see scripts/every-game.sh --help" ] || echec "--every 0 in French: '$erreurs'"
+  # Two modes, an option twice, a value forgotten: refused, nothing run.
+  local arguments attendu
+  while IFS='|' read -r arguments attendu; do
+    # shellcheck disable=SC2086
+    erreurs=$(timeout 60 "$script" $arguments 2>&1 >/dev/null) && echec "$arguments: status 0"
+    [ "$erreurs" = "every-game.sh: $attendu
+every-game.sh: see scripts/every-game.sh --help" ] || echec "$arguments: '$erreurs'"
+  done <<'FIN'
+--count --draws|--count and --draws are two modes: give one
+--draws --pool standard --pool double-large|--pool is given twice
+--summary --out --rate|--out takes a value, got the option '--rate'
+--rate --count --rate|--rate is given twice
+FIN
 }
 
 # A summary's folder, whatever its name; the messages name it.
@@ -262,6 +292,15 @@ picture() {
       $(($(head -n 1 "p$cibles/targets.tsv" | grep -o 'share exact with' | wc -l) + 1)) ] &&
       ! grep -q '( tile sets)' "p$cibles/exact-by-target.svg" ||
       echec "$cibles: the key does not name each number of large tiles once"
+    # The key stands beside the axes' frame, where no point is drawn: its title's middle is
+    # right of the frame's right side.
+    local droite cle
+    droite=$(grep -oE "d='M[0-9.]+,[0-9.]+ L[0-9.]+,[0-9.]+ L[0-9.]+,[0-9.]+ L[0-9.]+,[0-9.]+ L[0-9.]+,[0-9.]+ Z" \
+      "p$cibles/exact-by-target.svg" | tail -n 1 | cut -d ' ' -f 3 | cut -d ',' -f 1 | tr -d L)
+    cle=$(grep -B 1 '>large tiles<' "p$cibles/exact-by-target.svg" | head -n 1 |
+      sed -n 's/.*translate(\([0-9.]*\),.*/\1/p')
+    awk -v d="$droite" -v c="$cle" 'BEGIN { exit !(d > 0 && c > d) }' ||
+      echec "$cibles: the key (at $cle) is within the axes (right side at $droite)"
   done
 }
 

@@ -54,7 +54,8 @@ if (premiere == derniere) {
   set xrange [premiere:derniere]
 }
 set grid
-set key bottom left box opaque title "large tiles"
+# Beside the axes, never over a point: the shares may be anywhere.
+set key outside right top vertical box title "large tiles"
 couleurs = "#d55e00 #0072b2 #009e73 #e69f00 #cc79a7 #56b4e9 #000000"
 couleur(i) = word(couleurs, (i - 1) % words(couleurs) + 1)
 # The same colour, mostly transparent.

@@ -1,0 +1,197 @@
+#include "cli/UOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace torvanel {
+namespace {
+
+std::vector<std::string> AvecTirage(std::vector<std::string> arguments) {
+  arguments.insert(arguments.end(), {"1", "2", "3", "4", "5", "6", "7"});
+  return arguments;
+}
+
+TEST(OptionsTest, ReadsOptionsAnywhereAndValuesThatBeginWithOneMinus) {
+  const TLigneDeCommande bonne = LireLigneDeCommande(
+      {"-5", "--distinct", "0x2", "--max", "-0", "0", "0", "0", "--", "--1", "26"});
+  EXPECT_EQ(bonne.Fautes(), std::vector<std::string>{});
+  EXPECT_EQ(bonne.Mode(), TMode::Resoudre);
+  EXPECT_EQ(bonne.Valeurs(), (std::vector<std::string>{"-5", "0x2", "0", "0", "0", "--1", "26"}));
+  EXPECT_TRUE(bonne.Donnee("--distinct"));
+  EXPECT_FALSE(bonne.Donnee("--simplest"));
+  EXPECT_EQ(bonne.Entier("--max"), 0);
+
+  // An answer may begin with a minus sign, a parenthesis or a digit.
+  for (const char* reponse : {"-5 + 10", "(1 + 2) * 3", "4 * 5 = 20", "−5 + 10"}) {
+    const TLigneDeCommande verifier = LireLigneDeCommande(AvecTirage({"--check", reponse}));
+    EXPECT_EQ(verifier.Fautes(), std::vector<std::string>{}) << reponse;
+    EXPECT_EQ(verifier.Texte("--check"), reponse);
+  }
+}
+
+// Every number of every mode is read as the boxes read a value: decimal or hexadecimal, with a
+// sign, within its option's bounds.
+TEST(OptionsTest, ReadsEveryNumberOfEveryModeTheSameWay) {
+  struct Cas {
+    std::vector<std::string> arguments;
+    const char* option;
+    long long valeur;
+  };
+  const Cas cas[] = {
+      {{"--batch", "--jobs", "0x10"}, "--jobs", 16},
+      {{"--batch", "--check", "--jobs", "$4"}, "--jobs", 4},
+      {{"--batch", "--check", "--jobs", "+0X1f"}, "--jobs", 31},
+      {AvecTirage({"--max", "$1F"}), "--max", 31},
+      {{"--draw", "--count", "0xA"}, "--count", 10},
+      {{"--draw", "--large", "+$4"}, "--large", 4},
+      {{"--play", "--clock", "0x1E"}, "--clock", 30},
+      {AvecTirage({"--hint", "0x2"}), "--hint", 2},
+      {{"--tile-sets", "standard", "--sets", "$10"}, "--sets", 16},
+      {{"--tile-sets", "standard", "--every", "+3"}, "--every", 3},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const TLigneDeCommande ligne = LireLigneDeCommande(c.arguments);
+    EXPECT_EQ(ligne.Fautes(), std::vector<std::string>{});
+    EXPECT_EQ(ligne.Entier(c.option), c.valeur);
+  }
+  // Seeds go up to 2^64 - 1, in either base.
+  for (const char* graine : {"18446744073709551615", "0xFFFFFFFFFFFFFFFF", "+$ffffffffffffffff"}) {
+    const TLigneDeCommande ligne = LireLigneDeCommande({"--draw", "--seed", graine});
+    EXPECT_EQ(ligne.Fautes(), std::vector<std::string>{}) << graine;
+    EXPECT_EQ(ligne.Naturel("--seed"), std::numeric_limits<std::uint64_t>::max());
+  }
+  const TLigneDeCommande plages =
+      LireLigneDeCommande({"--tile-sets", "1-9", "--targets", "0x64-$6E"});
+  EXPECT_EQ(plages.Intervalle("--targets"), (std::pair<std::int64_t, std::int64_t>{100, 110}));
+  const TLigneDeCommande une = LireLigneDeCommande({"--draw", "--difficulty", "0x32"});
+  EXPECT_EQ(une.Intervalle("--difficulty"), (std::pair<std::int64_t, std::int64_t>{50, 50}));
+}
+
+// Each fault in one line, in the order of the arguments.
+TEST(OptionsTest, RefusesRepeatsClashesStrayValuesAndValuesThatLookLikeOptions) {
+  struct Cas {
+    std::vector<std::string> arguments;
+    std::string faute;
+  };
+  const std::string nombre = "a whole number from 0 to 9223372036854775807";
+  const Cas cas[] = {
+      // Given twice, or two options that set one thing.
+      {AvecTirage({"--check", "25", "--check", "50"}), "--check is given twice"},
+      {{"--draw", "--seed", "1", "--seed", "2"}, "--seed is given twice"},
+      {AvecTirage({"--rate", "--rate"}), "--rate is given twice"},
+      {{"--exact", "--draw", "--no-exact"}, "--no-exact does not go with --exact"},
+      // Two modes at once.
+      {{"--draw", "--play"}, "--draw and --play are two modes: give one"},
+      {{"--batch", "--draw", "--seed", "x"}, "--batch and --draw are two modes: give one"},
+      {{"--tile-sets", "x", "--summary"}, "--tile-sets and --summary are two modes: give one"},
+      {{"--batch", "--check", "--hint", "1"}, "--batch and --hint are two modes: give one"},
+      // A value that looks like an option is taken for one, and refused.
+      {AvecTirage({"--check", "--help"}),
+       "--check takes the answer to judge, got the option '--help'"},
+      {AvecTirage({"--check", "-h"}), "--check takes the answer to judge, got the option '-h'"},
+      {{"--summary", "--out", "--rate"}, "--out takes a folder, got the option '--rate'"},
+      {AvecTirage({"--max", "--5"}), "--max takes " + nombre + ", got the option '--5'"},
+      // Options of another mode, and unknown ones.
+      {AvecTirage({"--jobs", "2"}), "--jobs goes with --batch"},
+      {AvecTirage({"--count", "5"}), "--count goes with --draw or --tile-sets"},
+      {AvecTirage({"--large", "2"}), "--large goes with --draw, --play, --tile-sets or --summary"},
+      {{"--batch", "--max", "1"}, "--max does not go with --batch"},
+      {{"--draw", "--distinct"}, "--distinct does not go with --draw"},
+      {{"--draw", "--clock", "3"}, "--clock goes with --play, not --draw"},
+      {{"--play", "--exact"}, "--exact goes with --draw, not --play"},
+      {{"--summary", "--targets", "1"}, "--targets goes with --tile-sets, not --summary"},
+      {{"--batch", "--check", "--distinct"}, "--distinct does not go with --batch --check"},
+      {AvecTirage({"--verbose"}), "unknown option '--verbose'"},
+      // Values.
+      {AvecTirage({"--max", "x"}), "--max takes " + nombre + ", got 'x'"},
+      {{"1", "2", "--max"}, "--max takes " + nombre},
+      {AvecTirage({"--max", "-1"}), "--max takes " + nombre + ", got '-1'"},
+      {{"--batch", "--jobs", "0"}, "--jobs takes a whole number from 1 to 1024, got '0'"},
+      {{"--batch", "--check", "--jobs", "0x401"},
+       "--jobs takes a whole number from 1 to 1024, got '0x401'"},
+      {{"--draw", "--seed", "18446744073709551616"},
+       "--seed takes a whole number from 0 to 18446744073709551615, got '18446744073709551616'"},
+      {{"--draw", "--seed", "-0x1"},
+       "--seed takes a whole number from 0 to 18446744073709551615, got '-0x1'"},
+      {{"--draw", "--difficulty", "60-40"},
+       "--difficulty takes a range LO-HI of whole numbers from 0 to 100, or one of them, got "
+       "'60-40'"},
+      {{"--draw", "--difficulty", "0-101"},
+       "--difficulty takes a range LO-HI of whole numbers from 0 to 100, or one of them, got "
+       "'0-101'"},
+      {{"--draw", "7"}, "unexpected value '7': --draw takes none"},
+      {{"--batch", "1"}, "unexpected value '1': --batch takes none"},
+      {{"1", "2", "3"}, "expected 7 values, got 3"},
+      {AvecTirage({"--hint", "0"}), "--hint takes a whole number from 1 to 100, got '0'"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const TLigneDeCommande ligne = LireLigneDeCommande(c.arguments);
+    ASSERT_FALSE(ligne.Fautes().empty());
+    EXPECT_EQ(ligne.Fautes().front(), c.faute);
+    EXPECT_FALSE(ligne.Aide());
+  }
+  // An option of another mode takes its value with it, if it takes one under every mode.
+  EXPECT_EQ(LireLigneDeCommande({"--summary", "--targets", "1", "--count", "--sets"}).Fautes(),
+            (std::vector<std::string>{"--targets goes with --tile-sets, not --summary",
+                                      "--count goes with --draw or --tile-sets, not --summary",
+                                      "--sets goes with --tile-sets, not --summary"}));
+}
+
+// --help and --version, as options, are answered whatever else the line holds.
+TEST(OptionsTest, HelpAndVersionAnswerWhateverElseTheLineHolds) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--help"},
+                                             {"-h"},
+                                             {"--draw", "-h"},
+                                             {"--bogus", "--help"},
+                                             {"--draw", "--play", "-h"},
+                                             {"--batch", "--check", "--jobs", "0", "--help"}}) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    EXPECT_TRUE(LireLigneDeCommande(arguments).Aide());
+  }
+  EXPECT_TRUE(LireLigneDeCommande({"1", "--version", "x"}).Version());
+  EXPECT_FALSE(LireLigneDeCommande({"--", "--help"}).Aide());
+}
+
+// The help and the usage lines come from the table: every option is in the help, each in the
+// usage of each of its modes, and the code may ask for no option its mode does not have.
+TEST(OptionsTest, TheHelpAndTheUsageComeFromTheTable) {
+  const std::string aide = Aide();
+  for (const std::string_view nom : NomsDesOptions()) {
+    SCOPED_TRACE(nom);
+    const std::string enTete = "\n  " + std::string(nom);
+    const bool nomme = aide.find(enTete + ' ') != std::string::npos ||
+                       aide.find(enTete + ',') != std::string::npos ||
+                       aide.find(", " + std::string(nom) + ' ') != std::string::npos ||
+                       aide.find(" " + std::string(nom) + "  ") != std::string::npos;
+    EXPECT_TRUE(nomme) << aide;
+  }
+  for (const TMode mode :
+       {TMode::Resoudre, TMode::Lot, TMode::Tirer, TMode::Verifier, TMode::VerifierLot,
+        TMode::Indices, TMode::Jouer, TMode::Jeux, TMode::Resume}) {
+    EXPECT_NE(aide.find(Syntaxe(mode) + '\n'), std::string::npos) << Syntaxe(mode);
+  }
+  EXPECT_EQ(Syntaxe(TMode::Resoudre),
+            "torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] TILE1 "
+            "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET");
+  EXPECT_EQ(Syntaxe(TMode::VerifierLot), "torvanel-cli --batch --check [--jobs N] < ANSWERS");
+  EXPECT_EQ(Syntaxe(TMode::Tirer),
+            "torvanel-cli --draw [--large K] [--seed S] [--count N] [--difficulty LO-HI] "
+            "[--exact | --no-exact]");
+  EXPECT_TRUE(aide.starts_with("usage: " + Syntaxe(TMode::Resoudre) + "\n       " +
+                               Syntaxe(TMode::Lot) + '\n'))
+      << aide;
+
+  const TLigneDeCommande tirage = LireLigneDeCommande({"--draw"});
+  EXPECT_THROW(tirage.Donnee("--distinct"), std::logic_error);
+  EXPECT_THROW(tirage.Entier("--seeds"), std::logic_error);
+}
+
+}  // namespace
+}  // namespace torvanel
