@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class FenetreJeuTest : public testing::Test {
 
   TControlesJeu Controles() {
     TControlesJeu controles{.NbGrandes = &nbGrandes,
+                            .Secondes = &secondes,
                             .Plaquettes = {},
                             .Cible = &cible,
                             .Graine = &graine,
@@ -63,6 +65,7 @@ class FenetreJeuTest : public testing::Test {
   }
 
   TEditMemoire nbGrandes{"2"};
+  TEditMemoire secondes{"30"};
   std::array<TLabelMemoire, MaxPlaquettes> plaquettes;
   TLabelMemoire cible;
   TLabelMemoire graine;
@@ -96,6 +99,71 @@ TEST_F(FenetreJeuTest, DrawsTheGameOfTheSeedWithTheLargeTilesChosen) {
   EXPECT_EQ(Tuiles(), "100 75 25 50 10 2 617");
   EXPECT_EQ(nbGrandes.Texte(), "4");
   EXPECT_EQ(graine.Texte(), "Partie n° 42");
+}
+
+// The daily game of the date handed in, whatever the large tiles chosen; it counts in the record
+// as any game, abandoned or answered.
+TEST_F(FenetreJeuTest, PlaysTheDailyGameOfTheDateHandedIn) {
+  fenetre.boutonPartieDuJourClick({2026, 12, 19});
+  EXPECT_EQ(Tuiles(), "4 6 5 8 3 9 754");
+  EXPECT_EQ(graine.Texte(), "Partie du jour n° 6 · 2026-12-19");
+  EXPECT_EQ(horloge.Texte(), "30 s");
+  EXPECT_EQ(nbGrandes.Texte(), "2");
+  for (const std::int64_t numero : {1, 7, 400}) {
+    const TPartieDuJour attendue = PartieDuJour(numero);
+    fenetre.boutonPartieDuJourClick(DateDuJour(numero));
+    ASSERT_NE(fenetre.Partie(), nullptr);
+    EXPECT_EQ(fenetre.Partie()->Tirage().Plaquettes, attendue.Tirage.Plaquettes) << numero;
+    EXPECT_EQ(fenetre.Partie()->Tirage().Cible, attendue.Tirage.Cible) << numero;
+  }
+  EXPECT_EQ(memoire.Lire().Parties, 3);  // the first three abandoned
+  maintenant += 8s;
+  Repondre("9");
+  EXPECT_EQ(memoire.Lire().Parties, 4);
+  EXPECT_EQ(memoire.Lire().Secondes, 3 * 30 + 8);
+
+  // A date with no daily game: a message, and the game shown stays as it was.
+  fenetre.Commencer(2, 1);
+  try {
+    fenetre.boutonPartieDuJourClick({2026, 12, 13});
+    ADD_FAILURE() << "no message";
+  } catch (const std::runtime_error& message) {
+    EXPECT_STREQ(message.what(),
+                 "Pas de partie du jour le 2026-12-13 : la première est celle du 2026-12-14.");
+  }
+  EXPECT_TRUE(fenetre.EnCours());
+  EXPECT_EQ(Tuiles(), "25 50 5 1 5 10 524");
+  EXPECT_EQ(memoire.Lire().Parties, 4);
+}
+
+// The clock chosen is read when a game is drawn: a running game keeps its own.
+TEST_F(FenetreJeuTest, TheClockIsTheOneChosenOrNone) {
+  struct Cas {
+    const char* Choix;
+    const char* Affiche;
+    double Compte;  // the time an abandoned game counts after 100 s
+  };
+  for (const Cas& cas :
+       {Cas{"45", "45 s", 45}, Cas{"3600", "3600 s", 3600}, Cas{"0", "sans limite", 100},
+        Cas{"x", "30 s", 30}, Cas{"3601", "30 s", 30}, Cas{"-5", "30 s", 30}}) {
+    memoire.Ecrire({});
+    secondes.DefinirTexte(cas.Choix);
+    fenetre.Commencer(2, 1);
+    EXPECT_EQ(horloge.Texte(), cas.Affiche) << cas.Choix;
+    secondes.DefinirTexte("10");
+    maintenant += 100s;
+    fenetre.Tic();
+    fenetre.FormClose();
+    EXPECT_EQ(memoire.Lire().Secondes, cas.Compte) << cas.Choix;
+  }
+  // No clock: an answer after an hour still scores.
+  secondes.DefinirTexte("0");
+  fenetre.Commencer(2, 1);
+  maintenant += 3601s;
+  fenetre.Tic();
+  EXPECT_EQ(horloge.Texte(), "sans limite");
+  Repondre("(5 + 5) * 50 + 25 - 1");
+  EXPECT_EQ(verdict.Lignes().front(), "Le compte est bon ! 10 points");
 }
 
 TEST_F(FenetreJeuTest, TheClockCountsDownThenALateAnswerScoresNothing) {

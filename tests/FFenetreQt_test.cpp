@@ -766,6 +766,50 @@ class FenetreQtTest : public QObject {
     QCOMPARE(Bande(), Texte("TForm1", "Le compte est bon"));
   }
 
+  // "Partie du jour": today's daily game, its number and date, with the clock chosen in the window
+  // and kept in the settings.
+  void gameWindowPlaysTheDailyGameWithTheClockChosen() {
+    QSettings().remove("jeu");
+    TFenetreJeuQt* jeu = OuvrirJeu();
+    auto* secondes = DansLeJeu<QSpinBox>(jeu, "Secondes");
+    QCOMPARE(secondes->value(), 30);
+    secondes->setValue(0);
+    QCOMPARE(QSettings().value("jeu/horloge").toInt(), 0);
+    // Should midnight pass between reading the date and the click, the day read after it counts.
+    QDate jour;
+    do {
+      jour = QDate::currentDate();
+      QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonPartieDuJour"), Qt::LeftButton);
+    } while (jour != QDate::currentDate());
+    const std::int64_t numero = *NumeroDuJour({jour.year(), jour.month(), jour.day()});
+    const TPartieDuJour attendue = PartieDuJour(numero);
+    QStringList tuiles;
+    QStringList attendues;
+    for (int i = 0; i < 6; ++i) {
+      tuiles << DansLeJeu<QLabel>(jeu, qPrintable(QString("plaquette_%1").arg(i)))->text();
+      attendues << QString::number(attendue.Tirage.Plaquettes[i]);
+    }
+    QCOMPARE(tuiles, attendues);
+    QCOMPARE(DansLeJeu<QLabel>(jeu, "Cible")->text(), QString::number(attendue.Tirage.Cible));
+    QCOMPARE(DansLeJeu<QLabel>(jeu, "Graine")->text(),
+             Texte("TFormJeu", "Partie du jour n° %1 · %2")
+                 .arg(QString::number(numero), jour.toString(Qt::ISODate)));
+    QCOMPARE(DansLeJeu<QLabel>(jeu, "Horloge")->text(), Texte("TFormJeu", "sans limite"));
+    QCOMPARE(QApplication::focusWidget(), DansLeJeu<QPlainTextEdit>(jeu, "Reponse"));
+    Capture(jeu, "jour");
+    VerifierQueLeJeuTientSurLEcran(jeu);
+
+    // --clock S: for the session, the choice kept as it was. The daily game, abandoned, counts.
+    const int parties = QSettings().value("jeu/parties").toInt();
+    jeu->DefinirHorloge(45);
+    jeu->Commencer(2, 1);
+    QVERIFY(DansLeJeu<QLabel>(jeu, "Horloge")->text().startsWith("45"));
+    QCOMPARE(QSettings().value("jeu/horloge").toInt(), 0);
+    QCOMPARE(QSettings().value("jeu/parties").toInt(), parties + 1);
+    jeu->DefinirHorloge(30);
+    QSettings().remove("jeu");
+  }
+
   // Steps one a line, typed as a player types them: Enter (or the keypad's) after each step, then
   // Enter on the empty line after the last, Ctrl+Enter, or "Répondre".
   void gameWindowTakesStepsOneALine_data() {

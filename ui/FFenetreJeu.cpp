@@ -1,6 +1,8 @@
 #include "ui/FFenetreJeu.h"
 
 #include <cmath>
+#include <cstdio>
+#include <stdexcept>
 #include <utility>
 
 #include "common/UNombres.h"
@@ -14,6 +16,15 @@ constexpr int GrandesParDefaut = 2;
 
 std::string Nombre(std::int64_t n) {
   return std::to_string(n);
+}
+
+// The longest clock that can be chosen: an hour.
+constexpr std::int64_t SecondesAuPlus = 3600;
+
+std::string DateIso(TDate date) {
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%04d-%02d-%02d", date.Annee, date.Mois, date.Jour);
+  return texte;
 }
 
 }  // namespace
@@ -47,15 +58,38 @@ void TFormJeu::boutonTirerClick() {
 void TFormJeu::Commencer(int nbGrandes, std::uint64_t graine) {
   Abandonner();
   FControles.NbGrandes->DefinirTexte(std::to_string(nbGrandes));
-  FPartie.emplace(TirerPartie(nbGrandes, graine));
+  Demarrer(TirerPartie(nbGrandes, graine), Texte(TexteGraine, {std::to_string(graine)}));
+}
+
+void TFormJeu::boutonPartieDuJourClick(TDate aujourdhui) {
+  const std::optional<std::int64_t> numero = NumeroDuJour(aujourdhui);
+  if (!numero) {
+    throw std::runtime_error(
+        Texte(TexteSansPartieDuJour, {DateIso(aujourdhui), DateIso(PremierJour)}));
+  }
+  Abandonner();
+  const TPartieDuJour partie = PartieDuJour(*numero);
+  Demarrer(partie.Tirage, Texte(TextePartieDuJour, {std::to_string(*numero), DateIso(aujourdhui)}));
+}
+
+std::optional<int> TFormJeu::SecondesChoisies() const {
+  const std::optional<std::int64_t> lu = LireEntier(FControles.Secondes->Texte());
+  if (!lu || *lu < 0 || *lu > SecondesAuPlus) {
+    return SecondesParDefaut;
+  }
+  return *lu == 0 ? std::nullopt : std::optional<int>(static_cast<int>(*lu));
+}
+
+void TFormJeu::Demarrer(const TTirage& tirage, const std::string& titre) {
+  FPartie.emplace(tirage, SecondesChoisies());
   FDebut = FHorloge();
   FTerminee = false;
-  const TTirage& tirage = FPartie->Tirage();
   for (std::size_t i = 0; i < FControles.Plaquettes.size(); ++i) {
     FControles.Plaquettes[i]->DefinirTexte(Nombre(tirage.Plaquettes[i]));
   }
   FControles.Cible->DefinirTexte(Nombre(tirage.Cible));
-  FControles.Graine->DefinirTexte(Texte(TexteGraine, {std::to_string(graine)}));
+  FControles.Graine->DefinirTexte(titre);
+  FControles.Horloge->DefinirTexte(FPartie->Secondes() ? "" : FTraduction(TexteSansLimite));
   FControles.Reponse->DefinirTexte("");
   FControles.Indices->Effacer();
   FControles.Verdict->Effacer();

@@ -6,6 +6,9 @@
 // The front end calls Tic on a timer while a game runs, and gives the answer box the keyboard
 // focus when one starts; the clock's length is data, its ticking the front end's.
 //
+// The clock's length is the player's choice (TControlesJeu::Secondes), read when a game is drawn:
+// a running game keeps the clock it began with.
+//
 // A game ends when it is answered, or is abandoned: a new game drawn before answering (the clock
 // run out or not), or the window closed (FormClose). An abandoned game counts in the record as
 // played, with 0 points and its whole clock's time, so that skipping a hard draw gains nothing.
@@ -21,6 +24,7 @@
 
 #include "common/UTraduction.h"
 #include "jeu/OPartie.h"
+#include "jeu/UPartieDuJour.h"
 #include "jeu/UTirageAuSort.h"
 #include "ui/UControles.h"
 
@@ -30,6 +34,11 @@ namespace torvanel {
 inline constexpr const char* TexteSecondesRestantes = TORVANEL_TEXTE("TFormJeu", "%1 s");
 inline constexpr const char* TexteTempsEcoule = TORVANEL_TEXTE("TFormJeu", "Temps écoulé");
 inline constexpr const char* TexteGraine = TORVANEL_TEXTE("TFormJeu", "Partie n° %1");
+inline constexpr const char* TextePartieDuJour =
+    TORVANEL_TEXTE("TFormJeu", "Partie du jour n° %1 · %2");
+inline constexpr const char* TexteSansPartieDuJour =
+    TORVANEL_TEXTE("TFormJeu", "Pas de partie du jour le %1 : la première est celle du %2.");
+inline constexpr const char* TexteSansLimite = TORVANEL_TEXTE("TFormJeu", "sans limite");
 inline constexpr const char* TexteRecord = TORVANEL_TEXTE(
     "TFormJeu", "Parties : %1 · points : %2 · comptes bons : %3 · temps moyen : %4 s");
 inline constexpr const char* TexteEffacerLeRecord = TORVANEL_TEXTE(
@@ -57,6 +66,7 @@ class TMemoireRecord {
 // The controls the handlers read and write; none may be null.
 struct TControlesJeu {
   TEdit* NbGrandes;  // "0" to "4"
+  TEdit* Secondes;   // the clock's length for the next game: "0" for none
   std::array<TLabel*, MaxPlaquettes> Plaquettes;
   TLabel* Cible;
   TLabel* Graine;
@@ -83,6 +93,9 @@ class TFormJeu {
   void boutonTirerClick();
   // A new game of that seed: torvanel --play --seed S. A game in progress is abandoned.
   void Commencer(int nbGrandes, std::uint64_t graine);
+  // "Partie du jour": the daily game of that date (the front end's local date), whatever the number
+  // of large tiles chosen. A date with no daily game throws, its message for the player.
+  void boutonPartieDuJourClick(TDate aujourdhui);
   // The clock, from the front end's timer.
   void Tic();
   // "Répondre", or Ctrl+Enter in the answer box: the verdict, and the game ends.
@@ -109,6 +122,9 @@ class TFormJeu {
  private:
   std::string Texte(const char* modele, std::initializer_list<std::string_view> valeurs) const;
   void Abandonner();
+  // The clock chosen: SecondesParDefaut where the choice cannot be read, none for 0.
+  std::optional<int> SecondesChoisies() const;
+  void Demarrer(const TTirage& tirage, const std::string& titre);
   void Compter(int points, bool exact, double secondes);
   void AfficherRecord();
 

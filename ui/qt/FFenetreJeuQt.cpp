@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -43,6 +44,9 @@ constexpr int LignesVerdictAuMoins = 3;
 // no organisation: under Qt's name for none.
 constexpr const char* ClesDuRecord[] = {"jeu/parties", "jeu/points", "jeu/exacts", "jeu/secondes"};
 constexpr const char* OrganisationInconnue = "Unknown Organization";
+// The clock chosen, in seconds (0: none), and the longest that can be chosen.
+constexpr const char* CleHorloge = "jeu/horloge";
+constexpr int SecondesAuPlus = 3600;
 
 // The height of a box that shows that many lines of its font with nothing to scroll: the box
 // offers to scroll unless a margin and a pixel more are left below the last line and its own
@@ -123,7 +127,9 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
                              TFormJeu::THorloge horloge)
     : QWidget(parent, Qt::Window),
       NbGrandes(new QSpinBox(this)),
+      Secondes(new QSpinBox(this)),
       boutonTirer(Bouton("boutonTirer", tr("Tirer"), &TFormJeu::boutonTirerClick)),
+      boutonPartieDuJour(new QPushButton(tr("Partie du jour"), this)),
       Plaquettes{Grand("plaquette_0", HauteurPlaquette), Grand("plaquette_1", HauteurPlaquette),
                  Grand("plaquette_2", HauteurPlaquette), Grand("plaquette_3", HauteurPlaquette),
                  Grand("plaquette_4", HauteurPlaquette), Grand("plaquette_5", HauteurPlaquette)},
@@ -143,6 +149,7 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
                                  &TFormJeu::boutonEffacerRecordClick)),
       Chrono(new QTimer(this)),
       FNbGrandes(NbGrandes),
+      FSecondes(Secondes),
       FPlaquettes{TLabelQt(Plaquettes[0]), TLabelQt(Plaquettes[1]), TLabelQt(Plaquettes[2]),
                   TLabelQt(Plaquettes[3]), TLabelQt(Plaquettes[4]), TLabelQt(Plaquettes[5])},
       FCible(Cible),
@@ -154,6 +161,7 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
       FRecord(Record),
       FQuestion(this),
       FForm({.NbGrandes = &FNbGrandes,
+             .Secondes = &FSecondes,
              .Plaquettes = {&FPlaquettes[0], &FPlaquettes[1], &FPlaquettes[2], &FPlaquettes[3],
                             &FPlaquettes[4], &FPlaquettes[5]},
              .Cible = &FCible,
@@ -179,18 +187,38 @@ void TFenetreJeuQt::Preparer() {
   NbGrandes->setObjectName("NbGrandes");
   NbGrandes->setRange(0, MaxGrandesPlaquettes);
   NbGrandes->setValue(2);
+  // Steps of 15 s, "sans limite" below the shortest; any number typed in.
+  Secondes->setObjectName("Secondes");
+  Secondes->setRange(0, SecondesAuPlus);
+  Secondes->setSingleStep(15);
+  Secondes->setSuffix(
+      QCoreApplication::translate("TFormJeu", TexteSecondesRestantes).arg(QString()));
+  Secondes->setSpecialValueText(QCoreApplication::translate("TFormJeu", TexteSansLimite));
+  Secondes->setValue(QSettings().value(CleHorloge, SecondesParDefaut).toInt());
+  connect(Secondes, &QSpinBox::valueChanged, this,
+          [](int secondes) { QSettings().setValue(CleHorloge, secondes); });
+  boutonPartieDuJour->setObjectName("boutonPartieDuJour");
+  boutonPartieDuJour->setAutoDefault(true);
+  connect(boutonPartieDuJour, &QPushButton::clicked, this,
+          [this] { CommencerPartieDuJour(QDate::currentDate()); });
   Graine->setObjectName("Graine");
   Reponse->setObjectName("Reponse");
   Record->setObjectName("Record");
-  // Room for the longest seed, so that a new game never has to widen the window.
-  Graine->setMinimumWidth(Graine->fontMetrics().horizontalAdvance(
-      QCoreApplication::translate("TFormJeu", TexteGraine).arg("18446744073709551615")));
+  // Room for the longest seed, or the last daily game, so that a new game never has to widen the
+  // window.
+  Graine->setMinimumWidth(std::max(
+      Graine->fontMetrics().horizontalAdvance(
+          QCoreApplication::translate("TFormJeu", TexteGraine).arg("18446744073709551615")),
+      Graine->fontMetrics().horizontalAdvance(
+          QCoreApplication::translate("TFormJeu", TextePartieDuJour)
+              .arg(QString::number(*NumeroDuJour(DernierJour)), "9999-12-31"))));
   Graine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   const QFontMetrics chiffresHorloge(Horloge->font());
   Horloge->setMinimumWidth(std::max(
-      chiffresHorloge.horizontalAdvance(QCoreApplication::translate("TFormJeu", TexteTempsEcoule)),
-      chiffresHorloge.horizontalAdvance(
-          QCoreApplication::translate("TFormJeu", TexteSecondesRestantes).arg(999))));
+      {chiffresHorloge.horizontalAdvance(QCoreApplication::translate("TFormJeu", TexteTempsEcoule)),
+       chiffresHorloge.horizontalAdvance(QCoreApplication::translate("TFormJeu", TexteSansLimite)),
+       chiffresHorloge.horizontalAdvance(
+           QCoreApplication::translate("TFormJeu", TexteSecondesRestantes).arg(SecondesAuPlus))}));
   Cible->setStyleSheet("color: rgb(0, 128, 128)");
   // Steps one a line: Tab leaves the box, Enter is read by eventFilter.
   Reponse->setTabChangesFocus(true);
@@ -200,16 +228,19 @@ void TFenetreJeuQt::Preparer() {
   connect(Chrono, &QTimer::timeout, this, [this] { Executer([this] { FForm.Tic(); }); });
   // A new game: the answer box takes the keyboard.
   connect(boutonTirer, &QPushButton::clicked, Reponse, [this] { Reponse->setFocus(); });
+  connect(boutonPartieDuJour, &QPushButton::clicked, Reponse, [this] { Reponse->setFocus(); });
   Chrono->setInterval(IntervalleChrono);
 
-  // Row by row: the choice and "Tirer"; the tiles; the target and the clock; the answer beside
-  // "Répondre" and "Indice"; the hints or the verdict; "Voir toutes les solutions"; the record.
+  // Row by row: the large tiles, "Tirer", "Partie du jour" and the game's title; the tiles; the
+  // target and the clock; the answer beside "Répondre", "Indice" and the clock's choice; the hints
+  // or the verdict; "Voir toutes les solutions"; the record.
   auto* choix = new QHBoxLayout;
   auto* etiquetteGrandes = new QLabel(tr("Grandes plaquettes :"), this);
   etiquetteGrandes->setBuddy(NbGrandes);
   choix->addWidget(etiquetteGrandes);
   choix->addWidget(NbGrandes);
   choix->addWidget(boutonTirer);
+  choix->addWidget(boutonPartieDuJour);
   choix->addStretch();
   choix->addWidget(Graine);
   auto* tuiles = new QHBoxLayout;
@@ -224,6 +255,10 @@ void TFenetreJeuQt::Preparer() {
   boutonsReponse->addWidget(boutonRepondre);
   boutonsReponse->addWidget(boutonIndice);
   boutonsReponse->addStretch();
+  auto* etiquetteSecondes = new QLabel(tr("Temps :"), this);
+  etiquetteSecondes->setBuddy(Secondes);
+  boutonsReponse->addWidget(etiquetteSecondes);
+  boutonsReponse->addWidget(Secondes);
   auto* reponse = new QHBoxLayout;
   reponse->addWidget(Reponse, 1);
   reponse->addLayout(boutonsReponse);
@@ -248,6 +283,7 @@ void TFenetreJeuQt::Preparer() {
       tr("Entrée après une étape : ligne suivante · Ctrl+Entrée : répondre"));
   // What a screen reader says of each control.
   NbGrandes->setAccessibleName(tr("Nombre de grandes plaquettes"));
+  Secondes->setAccessibleName(tr("Temps pour répondre"));
   for (std::size_t i = 0; i < Plaquettes.size(); ++i) {
     Plaquettes[i]->setAccessibleName(tr("Plaquette %1").arg(i + 1));
   }
@@ -258,12 +294,14 @@ void TFenetreJeuQt::Preparer() {
   Indices->setAccessibleName(tr("Indices"));
   Verdict->setAccessibleName(tr("Verdict"));
   Record->setAccessibleName(tr("Record"));
-  for (QPushButton* bouton :
-       {boutonTirer, boutonRepondre, boutonIndice, boutonVoirSolutions, boutonEffacerRecord}) {
+  for (QPushButton* bouton : {boutonTirer, boutonPartieDuJour, boutonRepondre, boutonIndice,
+                              boutonVoirSolutions, boutonEffacerRecord}) {
     bouton->setAccessibleName(bouton->text());
   }
-  setTabOrder(NbGrandes, boutonTirer);
-  setTabOrder(boutonTirer, Reponse);
+  setTabOrder(NbGrandes, Secondes);
+  setTabOrder(Secondes, boutonTirer);
+  setTabOrder(boutonTirer, boutonPartieDuJour);
+  setTabOrder(boutonPartieDuJour, Reponse);
   setTabOrder(Reponse, boutonRepondre);
   setTabOrder(boutonRepondre, boutonIndice);
   setTabOrder(boutonIndice, boutonVoirSolutions);
@@ -305,6 +343,18 @@ QPlainTextEdit* TFenetreJeuQt::Texte(const char* nom, int lignes) {
 void TFenetreJeuQt::Commencer(int nbGrandes, std::uint64_t graine) {
   Executer([this, nbGrandes, graine] { FForm.Commencer(nbGrandes, graine); });
   Reponse->setFocus();
+}
+
+void TFenetreJeuQt::CommencerPartieDuJour(QDate date) {
+  Executer([this, date] {
+    FForm.boutonPartieDuJourClick({date.year(), date.month(), date.day()});
+  });
+  Reponse->setFocus();
+}
+
+void TFenetreJeuQt::DefinirHorloge(int secondes) {
+  const QSignalBlocker sansGarder(Secondes);
+  Secondes->setValue(secondes);
 }
 
 void TFenetreJeuQt::Fermer() {

@@ -1,4 +1,5 @@
-// The game window in Qt: the choice of large tiles and "Tirer", the six tiles and the target in
+// The game window in Qt: the choice of large tiles, the clock's (kept in QSettings), "Tirer" and
+// "Partie du jour", the six tiles and the target in
 // large type, the clock, the answer box of several lines with "Répondre" and "Indice", the hints
 // then, in their place once the game ends, the verdict, "Voir toutes les solutions" and the
 // player's record, kept in QSettings. Its controls are laid out by Qt's layouts, so that they fit
@@ -9,6 +10,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -56,6 +58,11 @@ class TFenetreJeuQt : public QWidget {
 
   // A new game of that seed, the answer box ready for typing.
   void Commencer(int nbGrandes, std::uint64_t graine);
+  // The daily game of that date: torvanel --play --daily, and "Partie du jour" with today's.
+  void CommencerPartieDuJour(QDate date);
+  // The clock of the games drawn from now on, for this session only: torvanel --play --clock S
+  // (0: none). The choice kept in the settings stays as it was.
+  void DefinirHorloge(int secondes);
   // Before it first shows: beside the main window if the screen has room there, else centred on
   // it, and in any case whole on the main window's screen, frame included.
   void Placer(const QWidget& principale);
@@ -79,7 +86,9 @@ class TFenetreJeuQt : public QWidget {
   void Preparer();
 
   QSpinBox* NbGrandes;
+  QSpinBox* Secondes;
   QPushButton* boutonTirer;
+  QPushButton* boutonPartieDuJour;
   std::array<QLabel*, MaxPlaquettes> Plaquettes;
   QLabel* Cible;
   QLabel* Graine;
@@ -96,6 +105,7 @@ class TFenetreJeuQt : public QWidget {
   QTimer* Chrono;
 
   TChoixQt FNbGrandes;
+  TChoixQt FSecondes;
   std::array<TLabelQt, MaxPlaquettes> FPlaquettes;
   TLabelQt FCible;
   TLabelQt FGraine;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,8 +17,12 @@ namespace torvanel {
 
 namespace {
 
+// As the game window's choice allows: an hour.
+constexpr std::uint64_t SecondesAuPlusDemandees = 3600;
+
 constexpr const char* Usage =
-    "usage: torvanel [--help | --version] [--play [--large K] [--seed S]] [QT-OPTION...]";
+    "usage: torvanel [--help | --version] [--play [--large K] [--seed S | --daily] [--clock S]]\n"
+    "                [QT-OPTION...]";
 
 constexpr const char* Aide =
     "Opens Torvanel's window, which solves the six-tile numbers puzzle: six tiles and a target,\n"
@@ -26,6 +31,8 @@ constexpr const char* Aide =
     "  --play      open the game window at once with a new game\n"
     "  --large K   with --play: 0 to 4 large tiles (default 2)\n"
     "  --seed S    with --play: the game of seed S, as torvanel-cli --draw --seed S draws it\n"
+    "  --daily     with --play: today's daily game, the same for every player\n"
+    "  --clock S   with --play: a clock of S seconds (0: none, at most 3600) for this session\n"
     "  --help      show this help\n"
     "  --version   show the version\n"
     "\n"
@@ -117,28 +124,42 @@ std::optional<int> LireArguments(int argc, const char* const argv[],
       jouer = true;
       continue;
     }
+    option = true;
+    if (argument == "--daily") {
+      demande.DuJour = true;
+      continue;
+    }
     const bool grandes = argument == "--large";
-    if (!grandes && argument != "--seed") {
+    const bool horloge = argument == "--clock";
+    if (!grandes && !horloge && argument != "--seed") {
       return RefuserArgumentsRestants(argc - i + 1, argv + i - 1, erreurs);
     }
-    option = true;
+    const std::uint64_t plafond = grandes   ? 4
+                                  : horloge ? SecondesAuPlusDemandees
+                                            : std::numeric_limits<std::uint64_t>::max();
     std::uint64_t n = 0;
     const std::string_view texte = i + 1 < argc ? argv[i + 1] : "";
     const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), n);
-    if (erreur != std::errc() || fin != texte.data() + texte.size() || (grandes && n > 4)) {
-      erreurs << "torvanel: " << argument << " takes a whole number from 0 to "
-              << (grandes ? "4" : "18446744073709551615") << "; " << Usage << '\n';
+    if (erreur != std::errc() || fin != texte.data() + texte.size() || n > plafond) {
+      erreurs << "torvanel: " << argument << " takes a whole number from 0 to " << plafond << "; "
+              << Usage << '\n';
       return StatutMauvaisArgument;
     }
     if (grandes) {
       demande.NbGrandes = static_cast<int>(n);
+    } else if (horloge) {
+      demande.Secondes = static_cast<int>(n);
     } else {
       demande.Graine = n;
     }
     ++i;
   }
   if (option && !jouer) {
-    erreurs << "torvanel: --large and --seed go with --play; " << Usage << '\n';
+    erreurs << "torvanel: --large, --seed, --daily and --clock go with --play; " << Usage << '\n';
+    return StatutMauvaisArgument;
+  }
+  if (demande.DuJour && demande.Graine) {
+    erreurs << "torvanel: --daily and --seed cannot go together; " << Usage << '\n';
     return StatutMauvaisArgument;
   }
   if (jouer) {

@@ -45,6 +45,8 @@ std::optional<int> RefuserArgumentsRestants(int argc, const char* const argv[],
 struct TDemandeJeu {
   int NbGrandes = 2;
   std::optional<std::uint64_t> Graine;  // one of the system's when none is given
+  bool DuJour = false;                  // --daily: today's daily game, instead of a seed's
+  std::optional<int> Secondes;          // --clock S (0: none); else the choice kept
 };
 
 // The arguments that Qt left, read as Torvanel's: --play and its options fill `jeu`. Writes the

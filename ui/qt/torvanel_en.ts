@@ -79,6 +79,18 @@
         <source>Entrée après une étape : ligne suivante · Ctrl+Entrée : répondre</source>
         <translation>Enter after a step: next line · Ctrl+Enter: answer</translation>
     </message>
+    <message>
+        <source>Partie du jour</source>
+        <translation>Daily game</translation>
+    </message>
+    <message>
+        <source>Temps :</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Temps pour répondre</source>
+        <translation>Time to answer</translation>
+    </message>
 </context>
 <context>
     <name>TFenetreQt</name>
@@ -369,6 +381,18 @@ and press the search button.</translation>
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Partie du jour n° %1 · %2</source>
+        <translation>Daily game no. %1 · %2</translation>
+    </message>
+    <message>
+        <source>Pas de partie du jour le %1 : la première est celle du %2.</source>
+        <translation>No daily game on %1: the first is on %2.</translation>
+    </message>
+    <message>
+        <source>sans limite</source>
+        <translation>no limit</translation>
     </message>
 </context>
 </TS>
