@@ -58,4 +58,14 @@ cas "unknown option" 2 "^torvanel: unknown argument '--bogus'; usage: torvanel "
   '"$fenetre" -platform offscreen --bogus'
 cas "a value after Qt's options" 2 "^torvanel: unknown argument '7'; usage: torvanel " \
   '"$fenetre" -platform offscreen -style fusion 7'
+# The game's options, read before any window opens (one that opens would time out).
+cas "--daily without --play" 2 "^torvanel: --large, --seed, --daily and --clock go with --play; " \
+  'timeout 20 "$fenetre" -platform offscreen --daily'
+cas "--daily with --seed" 2 "^torvanel: --daily and --seed cannot go together; " \
+  'timeout 20 "$fenetre" -platform offscreen --play --daily --seed 3'
+cas "--clock beyond an hour" 2 "^torvanel: --clock takes a whole number from 0 to 3600; " \
+  'timeout 20 "$fenetre" -platform offscreen --play --clock 3601'
+cas "--clock with no value" 2 "^torvanel: --clock takes a whole number from 0 to 3600; " \
+  'timeout 20 "$fenetre" -platform offscreen --play --daily --clock'
+sortie "help names --daily and --clock" "^  --clock S   with --play: a clock of S seconds" 'env -u DISPLAY "$fenetre" --help'
 exit $((echecs > 0))

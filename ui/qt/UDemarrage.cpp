@@ -21,8 +21,8 @@ namespace {
 constexpr std::uint64_t SecondesAuPlusDemandees = 3600;
 
 constexpr const char* Usage =
-    "usage: torvanel [--help | --version] [--play [--large K] [--seed S | --daily] [--clock S]]\n"
-    "                [QT-OPTION...]";
+    "usage: torvanel [--help | --version] [--play [--large K] [--seed S | --daily] [--clock S]] "
+    "[QT-OPTION...]";
 
 constexpr const char* Aide =
     "Opens Torvanel's window, which solves the six-tile numbers puzzle: six tiles and a target,\n"
