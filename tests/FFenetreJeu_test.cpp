@@ -109,18 +109,27 @@ TEST_F(FenetreJeuTest, PlaysTheDailyGameOfTheDateHandedIn) {
   EXPECT_EQ(graine.Texte(), "Partie du jour n° 6 · 2026-12-19");
   EXPECT_EQ(horloge.Texte(), "30 s");
   EXPECT_EQ(nbGrandes.Texte(), "2");
-  for (const std::int64_t numero : {1, 7, 400}) {
+  for (const std::int64_t numero : {1, 7, 400, 6}) {
     const TPartieDuJour attendue = PartieDuJour(numero);
     fenetre.boutonPartieDuJourClick(DateDuJour(numero));
     ASSERT_NE(fenetre.Partie(), nullptr);
     EXPECT_EQ(fenetre.Partie()->Tirage().Plaquettes, attendue.Tirage.Plaquettes) << numero;
     EXPECT_EQ(fenetre.Partie()->Tirage().Cible, attendue.Tirage.Cible) << numero;
   }
-  EXPECT_EQ(memoire.Lire().Parties, 3);  // the first three abandoned
+  EXPECT_EQ(memoire.Lire().Parties, 4);  // the first four abandoned
+  EXPECT_EQ(fenetre.TexteDuPartage(), "");
   maintenant += 8s;
+  fenetre.boutonIndiceClick();
   Repondre("9");
-  EXPECT_EQ(memoire.Lire().Parties, 4);
-  EXPECT_EQ(memoire.Lire().Secondes, 3 * 30 + 8);
+  EXPECT_EQ(memoire.Lire().Parties, 5);
+  EXPECT_EQ(memoire.Lire().Secondes, 4 * 30 + 8);
+  // Its result to share: no tile, target or step.
+  EXPECT_EQ(fenetre.TexteDuPartage(),
+            "Torvanel, partie du jour n° 6\n0 point, à 745 près en 8 s, 1 indice\n#jour-6");
+  fenetre.Commencer(2, 1);
+  EXPECT_EQ(fenetre.TexteDuPartage(), "");  // a new game: nothing yet
+  Repondre("25");
+  EXPECT_EQ(fenetre.TexteDuPartage(), "");  // a seed's game: nothing to share
 
   // A date with no daily game: a message, and the game shown stays as it was.
   fenetre.Commencer(2, 1);
@@ -133,7 +142,7 @@ TEST_F(FenetreJeuTest, PlaysTheDailyGameOfTheDateHandedIn) {
   }
   EXPECT_TRUE(fenetre.EnCours());
   EXPECT_EQ(Tuiles(), "25 50 5 1 5 10 524");
-  EXPECT_EQ(memoire.Lire().Parties, 4);
+  EXPECT_EQ(memoire.Lire().Parties, 6);
 }
 
 // The clock chosen is read when a game is drawn: a running game keeps its own.

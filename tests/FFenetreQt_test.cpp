@@ -799,13 +799,31 @@ class FenetreQtTest : public QObject {
     Capture(jeu, "jour");
     VerifierQueLeJeuTientSurLEcran(jeu);
 
-    // --clock S: for the session, the choice kept as it was. The daily game, abandoned, counts.
+    // "Partager", once the day's game is answered: its lines to the clipboard, no tile or target.
+    auto* partager = DansLeJeu<QPushButton>(jeu, "boutonPartager");
+    QVERIFY(!partager->isEnabled());
+    auto* reponse = DansLeJeu<QPlainTextEdit>(jeu, "Reponse");
     const int parties = QSettings().value("jeu/parties").toInt();
+    QTest::keyClicks(reponse, tuiles[0]);
+    QTest::keyClick(reponse, Qt::Key_Return);
+    QCOMPARE(QSettings().value("jeu/parties").toInt(), parties + 1);  // counted as any game
+    QVERIFY(partager->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(partager, Qt::LeftButton);
+    const QStringList partage = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(partage.size(), 3);
+    QCOMPARE(partage[0], Texte("TFormJeu", "Torvanel, partie du jour n° %1").arg(numero));
+    QCOMPARE(partage[2], QString("#jour-%1").arg(numero));
+    QVERIFY2(!partage.join(' ').contains(QString::number(attendue.Tirage.Cible)),
+             qPrintable(partage.join(" / ")));
+    QCOMPARE(partager->accessibleDescription(), Texte("TFormJeu", "Copié dans le presse-papiers"));
+    Capture(jeu, "partage");
+
+    // --clock S: for the session, the choice kept as it was.
     jeu->DefinirHorloge(45);
     jeu->Commencer(2, 1);
     QVERIFY(DansLeJeu<QLabel>(jeu, "Horloge")->text().startsWith("45"));
     QCOMPARE(QSettings().value("jeu/horloge").toInt(), 0);
-    QCOMPARE(QSettings().value("jeu/parties").toInt(), parties + 1);
     jeu->DefinirHorloge(30);
     QSettings().remove("jeu");
   }

@@ -59,6 +59,7 @@ void TFormJeu::Commencer(int nbGrandes, std::uint64_t graine) {
   Abandonner();
   FControles.NbGrandes->DefinirTexte(std::to_string(nbGrandes));
   Demarrer(TirerPartie(nbGrandes, graine), Texte(TexteGraine, {std::to_string(graine)}));
+  FNumeroDuJour.reset();
 }
 
 void TFormJeu::boutonPartieDuJourClick(TDate aujourdhui) {
@@ -70,6 +71,7 @@ void TFormJeu::boutonPartieDuJourClick(TDate aujourdhui) {
   Abandonner();
   const TPartieDuJour partie = PartieDuJour(*numero);
   Demarrer(partie.Tirage, Texte(TextePartieDuJour, {std::to_string(*numero), DateIso(aujourdhui)}));
+  FNumeroDuJour = numero;
 }
 
 std::optional<int> TFormJeu::SecondesChoisies() const {
@@ -84,6 +86,7 @@ void TFormJeu::Demarrer(const TTirage& tirage, const std::string& titre) {
   FPartie.emplace(tirage, SecondesChoisies());
   FDebut = FHorloge();
   FTerminee = false;
+  FResultatDuJour.reset();
   for (std::size_t i = 0; i < FControles.Plaquettes.size(); ++i) {
     FControles.Plaquettes[i]->DefinirTexte(Nombre(tirage.Plaquettes[i]));
   }
@@ -121,7 +124,12 @@ void TFormJeu::ReponseValidee() {
   FControles.Verdict->Effacer();
   FControles.Verdict->AjouterLignes(LignesDuVerdict(verdict, FTraduction));
 
-  // Step 2. The record.
+  // Step 2. What a daily game's player may share.
+  if (FNumeroDuJour) {
+    FResultatDuJour = ResultatDuJour(*FNumeroDuJour, verdict, std::llround(duree.count()));
+  }
+
+  // Step 3. The record.
   Compter(verdict.Points, verdict.Reponse.Valide() && verdict.Distance == 0 && !horsDelai,
           duree.count());
 }
@@ -132,6 +140,17 @@ bool TFormJeu::EntreeDansLaReponse(std::string_view ligne) {
   }
   ReponseValidee();
   return true;
+}
+
+std::string TFormJeu::TexteDuPartage() const {
+  if (!FResultatDuJour) {
+    return {};
+  }
+  std::string texte;
+  for (const std::string& ligne : LignesDuPartage(*FResultatDuJour, "", FTraduction)) {
+    texte += (texte.empty() ? "" : "\n") + ligne;
+  }
+  return texte;
 }
 
 void TFormJeu::Abandonner() {

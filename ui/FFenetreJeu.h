@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/UPartage.h"
 #include "common/UTraduction.h"
 #include "jeu/OPartie.h"
 #include "jeu/UPartieDuJour.h"
@@ -39,6 +40,8 @@ inline constexpr const char* TextePartieDuJour =
 inline constexpr const char* TexteSansPartieDuJour =
     TORVANEL_TEXTE("TFormJeu", "Pas de partie du jour le %1 : la première est celle du %2.");
 inline constexpr const char* TexteSansLimite = TORVANEL_TEXTE("TFormJeu", "sans limite");
+inline constexpr const char* TexteCopie =
+    TORVANEL_TEXTE("TFormJeu", "Copié dans le presse-papiers");
 inline constexpr const char* TexteRecord = TORVANEL_TEXTE(
     "TFormJeu", "Parties : %1 · points : %2 · comptes bons : %3 · temps moyen : %4 s");
 inline constexpr const char* TexteEffacerLeRecord = TORVANEL_TEXTE(
@@ -115,6 +118,10 @@ class TFormJeu {
   // The language of the texts written from now on; French, as they are written, until set.
   void DefinirTraduction(TTraduction traduction);
 
+  // "Partager": after the verdict of a daily game, the lines to share (common/UPartage.h), one a
+  // line, the link with no page's address before it; empty otherwise. The front end copies them.
+  std::string TexteDuPartage() const;
+
   // A game is drawn and not yet answered.
   bool EnCours() const { return FPartie.has_value() && !FTerminee; }
   const TPartie* Partie() const { return FPartie ? &*FPartie : nullptr; }
@@ -135,7 +142,9 @@ class TFormJeu {
   TTraduction FTraduction = [](const char* texte) { return std::string(texte); };
   std::optional<TPartie> FPartie;
   std::chrono::steady_clock::time_point FDebut;
-  bool FTerminee = false;  // answered or abandoned
+  bool FTerminee = false;                          // answered or abandoned
+  std::optional<std::int64_t> FNumeroDuJour;       // the game's, for a daily game
+  std::optional<TResultatDuJour> FResultatDuJour;  // once a daily game is answered
 };
 
 }  // namespace torvanel

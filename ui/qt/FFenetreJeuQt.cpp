@@ -1,5 +1,6 @@
 #include "ui/qt/FFenetreJeuQt.h"
 
+#include <QClipboard>
 #include <QFont>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -144,6 +146,7 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
       Verdict(Texte("Verdict", LignesVerdict)),
       boutonVoirSolutions(Bouton("boutonVoirSolutions", tr("Voir toutes les solutions"),
                                  &TFormJeu::boutonVoirSolutionsClick)),
+      boutonPartager(new QPushButton(tr("Partager"), this)),
       Record(new QLabel(this)),
       boutonEffacerRecord(Bouton("boutonEffacerRecord", tr("Effacer le record"),
                                  &TFormJeu::boutonEffacerRecordClick)),
@@ -197,6 +200,15 @@ void TFenetreJeuQt::Preparer() {
   Secondes->setValue(QSettings().value(CleHorloge, SecondesParDefaut).toInt());
   connect(Secondes, &QSpinBox::valueChanged, this,
           [](int secondes) { QSettings().setValue(CleHorloge, secondes); });
+  boutonPartager->setObjectName("boutonPartager");
+  boutonPartager->setAutoDefault(true);
+  connect(boutonPartager, &QPushButton::clicked, this, [this] {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(FForm.TexteDuPartage()));
+    const QString copie = QCoreApplication::translate("TFormJeu", TexteCopie);
+    boutonPartager->setAccessibleDescription(copie);
+    QToolTip::showText(boutonPartager->mapToGlobal(QPoint(0, boutonPartager->height())), copie,
+                       boutonPartager);
+  });
   boutonPartieDuJour->setObjectName("boutonPartieDuJour");
   boutonPartieDuJour->setAutoDefault(true);
   connect(boutonPartieDuJour, &QPushButton::clicked, this,
@@ -233,7 +245,7 @@ void TFenetreJeuQt::Preparer() {
 
   // Row by row: the large tiles, "Tirer", "Partie du jour" and the game's title; the tiles; the
   // target and the clock; the answer beside "Répondre", "Indice" and the clock's choice; the hints
-  // or the verdict; "Voir toutes les solutions"; the record.
+  // or the verdict; "Voir toutes les solutions" and "Partager"; the record.
   auto* choix = new QHBoxLayout;
   auto* etiquetteGrandes = new QLabel(tr("Grandes plaquettes :"), this);
   etiquetteGrandes->setBuddy(NbGrandes);
@@ -273,7 +285,10 @@ void TFenetreJeuQt::Preparer() {
   colonne->addLayout(cible);
   colonne->addLayout(reponse);
   colonne->addWidget(IndicesOuVerdict, 1);
-  colonne->addWidget(boutonVoirSolutions);
+  auto* apres = new QHBoxLayout;
+  apres->addWidget(boutonVoirSolutions, 1);
+  apres->addWidget(boutonPartager);
+  colonne->addLayout(apres);
   colonne->addLayout(record);
 
   resize(sizeHint().width(), minimumSizeHint().height());
@@ -289,13 +304,15 @@ void TFenetreJeuQt::Preparer() {
   }
   Cible->setAccessibleName(tr("Résultat à atteindre"));
   Graine->setAccessibleName(tr("Numéro de la partie"));
+  boutonPartager->setToolTip(
+      tr("Copie votre résultat de la partie du jour, sans la partie elle-même"));
   Horloge->setAccessibleName(tr("Temps restant"));
   Reponse->setAccessibleName(tr("Votre réponse"));
   Indices->setAccessibleName(tr("Indices"));
   Verdict->setAccessibleName(tr("Verdict"));
   Record->setAccessibleName(tr("Record"));
   for (QPushButton* bouton : {boutonTirer, boutonPartieDuJour, boutonRepondre, boutonIndice,
-                              boutonVoirSolutions, boutonEffacerRecord}) {
+                              boutonVoirSolutions, boutonPartager, boutonEffacerRecord}) {
     bouton->setAccessibleName(bouton->text());
   }
   setTabOrder(NbGrandes, Secondes);
@@ -305,7 +322,8 @@ void TFenetreJeuQt::Preparer() {
   setTabOrder(Reponse, boutonRepondre);
   setTabOrder(boutonRepondre, boutonIndice);
   setTabOrder(boutonIndice, boutonVoirSolutions);
-  setTabOrder(boutonVoirSolutions, boutonEffacerRecord);
+  setTabOrder(boutonVoirSolutions, boutonPartager);
+  setTabOrder(boutonPartager, boutonEffacerRecord);
 }
 
 QLabel* TFenetreJeuQt::Grand(const char* nom, int hauteur) {
@@ -399,6 +417,8 @@ void TFenetreJeuQt::Actualiser() {
   boutonRepondre->setEnabled(enCours);
   boutonIndice->setEnabled(enCours);
   boutonVoirSolutions->setEnabled(FForm.Partie() != nullptr);
+  // A daily game's, once answered.
+  boutonPartager->setEnabled(!FForm.TexteDuPartage().empty());
   IndicesOuVerdict->setCurrentWidget(enCours || FForm.Partie() == nullptr ? Indices : Verdict);
   MontrerToutLeVerdict();
   // The verdict is read from its first line, whatever its length.

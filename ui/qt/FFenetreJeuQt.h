@@ -100,6 +100,7 @@ class TFenetreJeuQt : public QWidget {
   QPlainTextEdit* Indices;
   QPlainTextEdit* Verdict;
   QPushButton* boutonVoirSolutions;
+  QPushButton* boutonPartager;
   QLabel* Record;
   QPushButton* boutonEffacerRecord;
   QTimer* Chrono;

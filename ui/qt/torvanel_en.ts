@@ -91,6 +91,14 @@
         <source>Temps pour répondre</source>
         <translation>Time to answer</translation>
     </message>
+    <message>
+        <source>Partager</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Copie votre résultat de la partie du jour, sans la partie elle-même</source>
+        <translation>Copies your result of the daily game, without the game itself</translation>
+    </message>
 </context>
 <context>
     <name>TFenetreQt</name>
@@ -433,6 +441,10 @@ and press the search button.</translation>
     <message>
         <source>sans limite</source>
         <translation>no limit</translation>
+    </message>
+    <message>
+        <source>Copié dans le presse-papiers</source>
+        <translation>Copied to the clipboard</translation>
     </message>
 </context>
 </TS>
