@@ -345,6 +345,11 @@ test("nothing overflows sideways at a phone's 360 px", async () => {
     await page.click("#suivante");
     const largeurs = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
     assert.ok(largeurs[0] <= largeurs[1], `${langue}: ${largeurs[0]} px wide in ${largeurs[1]}`);
+    // The daily game's title and date picker beside the game's choices.
+    await page.goto(adresse + "#jour-6");
+    await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+    const jeu = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+    assert.ok(jeu[0] <= jeu[1], `${langue}, #jour-6: ${jeu[0]} px wide in ${jeu[1]}`);
     await page.close();
   }
 });
