@@ -680,6 +680,10 @@ test("the daily game: #jour-N is the engine's game N, in both languages, played 
   });
   const tire = execFileSync(cli, ["--draw", "--large", "0", "--seed", "600001"], { encoding: "utf8" });
   assert.equal(tire, vu.plaquettes.concat([vu.cible]).join(" ") + "\n");
+  // And the terminal's daily game of that date, once it has one.
+  if (spawnSync(cli, ["--help"], { encoding: "utf8" }).stdout.includes("--daily")) {
+    assert.equal(spawnSync(cli, ["--daily", "2026-12-19"], { encoding: "utf8" }).stdout, tire);
+  }
   // Answered as any game: its verdict is --check's.
   await page.type("#reponse", "(4 + 6 × 9) × (5 + 8) - 3");
   await page.keyboard.press("Enter");
