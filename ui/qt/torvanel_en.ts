@@ -370,5 +370,45 @@ and press the search button.</translation>
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Torvanel, partie du jour n° %1</source>
+        <translation>Torvanel, daily game no. %1</translation>
+    </message>
+    <message>
+        <source>%1 points, le compte est bon en %2 s</source>
+        <translation>%1 points, exact in %2 s</translation>
+    </message>
+    <message>
+        <source>%1 points, à %2 près en %3 s</source>
+        <translation>%1 points, %2 away in %3 s</translation>
+    </message>
+    <message>
+        <source>0 point, à %1 près en %2 s</source>
+        <translation>0 points, %1 away in %2 s</translation>
+    </message>
+    <message>
+        <source>0 point, hors délai</source>
+        <translation>0 points, too late</translation>
+    </message>
+    <message>
+        <source>0 point, réponse invalide</source>
+        <translation>0 points, invalid answer</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>sans indice</source>
+        <translation>no hints</translation>
+    </message>
+    <message>
+        <source>1 indice</source>
+        <translation>1 hint</translation>
+    </message>
+    <message>
+        <source>%1 indices</source>
+        <translation>%1 hints</translation>
+    </message>
 </context>
 </TS>
