@@ -141,7 +141,16 @@ TEST(LiaisonTest, PlaysTheDailyGame) {
         << texte;
     EXPECT_EQ(liaison.TextesDePartie(), "{}") << texte;  // no game after a refused one
   }
+  EXPECT_EQ(liaison.Partage("https://t.example/", 12), "{}");  // before the verdict
+  liaison.PartieDuJour("6");
+  liaison.Indice();
+  liaison.Juger("(4 + 6 * 9) * (5 + 8) - 3", false);
+  EXPECT_EQ(liaison.Partage("https://t.example/", 12.9),
+            "{\"lignes\":[\"Torvanel, partie du jour n° 6\",\"7 points, à 3 près en 12 s, 1 "
+            "indice\",\"https://t.example/#jour-6\"]}");
   EXPECT_EQ(liaison.NouvellePartie("2", "1").find("jour"), std::string::npos);
+  liaison.Juger("25 + 50", false);
+  EXPECT_EQ(liaison.Partage("https://t.example/", 12), "{}");  // no daily game
 
   EXPECT_EQ(liaison.NumeroDuJour(2026, 12, 14), "{\"jour\":\"1\"}");
   EXPECT_EQ(liaison.NumeroDuJour(2026, 12, 19), "{\"jour\":\"6\"}");

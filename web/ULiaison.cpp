@@ -12,6 +12,7 @@
 
 #include "common/UJson.h"
 #include "common/ULectureTirage.h"
+#include "common/UPartage.h"
 #include "common/UTextesDuJeu.h"
 #include "common/UValeurRefusee.h"
 #include "jeu/UPartieDuJour.h"
@@ -334,6 +335,15 @@ std::string TLiaison::TextesDePartie() {
          ",\"verdict\":" + (FVerdict ? DecrireVerdict() : std::string("null")) + "}";
 }
 
+std::string TLiaison::Partage(std::string_view adressePage, double secondes) const {
+  if (!FVerdict || FJour == 0 || !(secondes >= 0 && secondes < 1e15)) {
+    return "{}";
+  }
+  const TResultatDuJour resultat =
+      ResultatDuJour(FJour, *FVerdict, static_cast<std::int64_t>(secondes));
+  return "{\"lignes\":" + Json(LignesDuPartage(resultat, adressePage, FTraduction)) + "}";
+}
+
 }  // namespace torvanel
 
 #ifdef __EMSCRIPTEN__
@@ -411,6 +421,10 @@ EMSCRIPTEN_KEEPALIVE const char* tv_indice() {
 EMSCRIPTEN_KEEPALIVE const char* tv_juger(const char* bloc, int taille, int horsDelai) {
   const std::vector<std::string> textes = Textes(bloc, taille);
   return Reponse(Liaison().Juger(textes.empty() ? "" : textes.front(), horsDelai != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_partage(const char* adressePage, double secondes) {
+  return Reponse(Liaison().Partage(adressePage, secondes));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_textes_de_partie() {

@@ -88,6 +88,10 @@ class TLiaison {
   // The game's texts again, in the language set since: {"indices": [...], "verdict": the
   // verdict as Juger gives it, or null before the answer}.
   std::string TextesDePartie();
+  // What a player shares of the daily game answered (common/UPartage.h), taken that many whole
+  // seconds, with the page's address: {"lignes": [...]}, or {} for any other game or before the
+  // verdict.
+  std::string Partage(std::string_view adressePage, double secondes) const;
 
  private:
   std::map<std::string, std::string, std::less<>> FTraductions;

@@ -68,6 +68,8 @@ const FONCTIONS_MOTEUR = {
     avecTextes(m, [reponse], (bloc, taille) =>
       m.ccall("tv_juger", "string", ["number", "number", "number"], [bloc, taille, horsDelai ? 1 : 0]),
     ),
+  partage: (m, adressePage, secondes) =>
+    m.ccall("tv_partage", "string", ["string", "number"], [String(adressePage), Number(secondes)]),
   textesDePartie: (m) => m.ccall("tv_textes_de_partie", "string", [], []),
 };
 

@@ -465,6 +465,7 @@ function demarrer() {
     }
   });
   $("indice").addEventListener("click", prendreIndice);
+  $("partager").addEventListener("click", partager);
   $("partie-du-jour").addEventListener("click", () => ouvrirJour("#jour", true));
   // A day of the archive: its number is the engine's, from the date chosen.
   $("date-jour").addEventListener("focus", () => ($("date-jour").max = texteDate(new Date())));
@@ -528,7 +529,7 @@ function dateLongue(texte) {
   return new Intl.DateTimeFormat(langue, { weekday: "long", year: "numeric", month: "long", day: "numeric" }).format(date);
 }
 
-const jeu = { partie: null, lien: null, debut: 0, fin: null, minuterie: null, indices: [], verdict: null, numero: 0 };
+const jeu = { partie: null, lien: null, debut: 0, fin: null, minuterie: null, indices: [], verdict: null, numero: 0, partages: 0 };
 
 // Why the engine refused a game, in the page's words, with the bounds the engine gives.
 function partieRefusee(reponse) {
@@ -568,6 +569,7 @@ async function commencerPartie(reponse) {
   jeu.partie = reponse;
   jeu.indices = [];
   jeu.verdict = null;
+  $("partage-fait").textContent = "";
   jeu.debut = performance.now();
   jeu.fin = null;
   $("partie").hidden = false;
@@ -654,6 +656,33 @@ function ouvrirPartie(description) {
   }
 }
 
+// The daily game's result, in the engine's words and without a tile, the target or a step: to the
+// system's share sheet where there is one, else to the clipboard; one line says which.
+async function partager() {
+  const secondes = Math.floor((jeu.fin - jeu.debut) / 1000);
+  const adressePage = location.origin + location.pathname + location.search;
+  const { lignes } = await moteur.appeler("partage", adressePage, secondes);
+  if (!lignes) {
+    return;
+  }
+  const texteDuPartage = lignes.join("\n");
+  let fait;
+  try {
+    if (navigator.share) {
+      await navigator.share({ text: texteDuPartage });
+      fait = texte("partageFait");
+    } else {
+      await navigator.clipboard.writeText(texteDuPartage);
+      fait = texte("partageCopie");
+    }
+  } catch (erreur) {
+    // Closing the share sheet is no fault.
+    fait = erreur && erreur.name === "AbortError" ? "" : texte("partageImpossible", String(erreur && erreur.message));
+  }
+  $("partage-fait").textContent = fait;
+  document.documentElement.dataset.partage = String(++jeu.partages);
+}
+
 async function prendreIndice() {
   const indice = await moteur.appeler("indice");
   if (indice.rang) {
@@ -719,6 +748,7 @@ function afficherPartie() {
   if (!verdict) {
     return;
   }
+  $("partager").hidden = !partie.jour;
   // The verdict's lines as the window writes them: the answer's, the hints taken, the best
   // possible and a simplest calculation, then its steps.
   const fin = verdict.lignes.length - verdict.nbEtapes;

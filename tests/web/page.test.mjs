@@ -750,6 +750,48 @@ test("#jour is today's game by the player's own clock and calendar, the next one
   await avant.close();
 });
 
+test("after a daily game's verdict, Partager hands on its result and link, no tile, target or step", async () => {
+  const page = await nouvellePage("fr");
+  await ouvrirPartieDuJour(page, "#jour-6");
+  await page.click("#indice");
+  await page.waitForFunction(() => document.querySelectorAll("#indices li").length === 1);
+  await page.type("#reponse", "(4 + 6 × 9) × (5 + 8) - 3");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+  // The system's share sheet where there is one, else the clipboard.
+  await page.evaluate(() => {
+    navigator.share = async ({ text }) => (window.partageVu = text);
+  });
+  await page.click("#partager");
+  await page.waitForFunction(() => document.documentElement.dataset.partage === "1");
+  const partage = await page.evaluate(() => [window.partageVu, document.getElementById("partage-fait").textContent]);
+  const lignes = partage[0].split("\n");
+  assert.deepEqual([lignes[0], lignes[2]], ["Torvanel, partie du jour n° 6", adresse + "#jour-6"]);
+  assert.match(lignes[1], /^7 points, à 3 près en \d+ s, 1 indice$/);
+  assert.equal(lignes.length, 3);
+  assert.equal(partage[1], "Résultat partagé.");
+  await page.evaluate(() => {
+    delete navigator.share;
+    Object.defineProperty(navigator, "share", { value: undefined });
+    Object.defineProperty(navigator, "clipboard", { value: { writeText: async (text) => (window.copieVue = text) } });
+  });
+  await page.click("#partager");
+  await page.waitForFunction(() => document.documentElement.dataset.partage === "2");
+  assert.deepEqual(await page.evaluate(() => [window.copieVue, document.getElementById("partage-fait").textContent]), [
+    partage[0],
+    "Résultat copié, prêt à coller.",
+  ]);
+  // Any other game has nothing to share.
+  await page.goto(adresse + "#jeu-2-1");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "2");
+  await page.type("#reponse", "25 + 50");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "2");
+  assert.equal(await page.evaluate(() => document.getElementById("partager").hidden), true);
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
 test("#jour-N with N out of range or no number is refused in one line", async () => {
   const jeux = [
     ["#jour-0", "'0'"],
@@ -841,6 +883,11 @@ if (captures) {
         await page.type("#reponse", "(4 + 6 × 9) × (5 + 8) - 3");
         await page.keyboard.press("Enter");
         await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+        await page.evaluate(() => {
+          navigator.share = async () => {};
+        });
+        await page.click("#partager");
+        await page.waitForFunction(() => document.documentElement.dataset.partage === "1");
         await page.screenshot({ path: join(captures, `jour-${nom}-${langue}.png`), fullPage: true });
         await page.close();
       }
