@@ -128,9 +128,11 @@ int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEn
       return ExecuterLot(OptionsDuLot(ligne), entree, sortie, erreurs);
     case TMode::Tirer:
       return TirerDesParties(ligne, entree, sortie, erreurs);
+    case TMode::Jour:
     case TMode::Verifier:
     case TMode::Indices:
     case TMode::Jouer:
+    case TMode::JouerDuJour:
       return ExecuterCommandeDeJeu(ligne, entree, sortie, erreurs);
     case TMode::Jeux:
     case TMode::Resume:

@@ -32,7 +32,7 @@ void TJeux::Preparer(const TPlaquettes& plaquettes, std::int64_t min, std::int64
   }
   FJeu.reset();
   if (TabulerLeLot(nbTirages, bas, haut)) {
-    FJeu.emplace(plaquettes, bas, haut, FNoter);
+    FJeu.emplace(plaquettes, bas, haut, FNoter, FMemoire);
   }
 }
 

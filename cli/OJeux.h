@@ -39,8 +39,11 @@ class TJeux {
   struct TJeu {
     // A constructor rather than an aggregate, so that emplace builds it in place with every
     // compiler (clang before 16 has no parenthesised aggregate initialisation).
-    TJeu(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max, bool parEtapes)
-        : Plaquettes(plaquettes), Table(plaquettes, min, max, parEtapes), Relecture(plaquettes) {}
+    TJeu(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max, bool parEtapes,
+         TMemoireDeTable& memoire)
+        : Plaquettes(plaquettes),
+          Table(plaquettes, min, max, parEtapes, &memoire),
+          Relecture(plaquettes) {}
 
     TPlaquettes Plaquettes;
     TTableDesValeurs Table;
@@ -50,6 +53,7 @@ class TJeux {
   TOptionsSelection FOptions;
   bool FExpression;
   bool FNoter;
+  TMemoireDeTable FMemoire;  // the walks', one after another
   std::optional<TJeu> FJeu;  // the tile set walked last
   std::size_t FNbRepondusParLaTable = 0;
 };

@@ -11,6 +11,7 @@
 
 #include "cli/UMessages.h"
 #include "cli/UStatutsSortie.h"
+#include "common/UPartage.h"
 #include "common/UTextesDuJeu.h"
 #include "common/UTraduction.h"
 
@@ -135,6 +136,14 @@ int JouerAuTerminal(TPartie& partie, const TOptionsPartieTerminal& options, std:
     const TVerdict verdict = partie.Juger(reponse, horsDelai);
     for (const std::string& texte : LignesDuVerdict(verdict, Traduire)) {
       sortie << texte << '\n';
+    }
+    if (options.Jour) {
+      const auto secondes = std::chrono::duration_cast<std::chrono::seconds>(ecoulees).count();
+      sortie << '\n';
+      for (const std::string& texte : LignesDuPartage(
+               ResultatDuJour(*options.Jour, verdict, secondes), options.AdressePage, Traduire)) {
+        sortie << texte << '\n';
+      }
     }
     sortie << std::flush;
     if (!verdict.Reponse.Valide()) {

@@ -14,7 +14,9 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "cli/ULigneEditee.h"
 #include "jeu/OPartie.h"
@@ -30,6 +32,10 @@ struct TOptionsPartieTerminal {
   // the countdown, rather than from the input stream.
   TLigneEditee* Editeur = nullptr;
   THorloge Horloge = [] { return std::chrono::steady_clock::now(); };
+  // A daily game's number: after the verdict, the lines to share how the player did
+  // (common/UPartage.h), with the link to that day's game on the page at AdressePage.
+  std::optional<std::int64_t> Jour;
+  std::string AdressePage;
   // How often the countdown rewrites the prompt.
   std::chrono::milliseconds Intervalle = std::chrono::seconds(1);
 };

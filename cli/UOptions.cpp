@@ -9,6 +9,7 @@
 #include "cli/UMessages.h"
 #include "cli/UReserve.h"
 #include "cli/UStatutsSortie.h"
+#include "common/UDates.h"
 #include "common/UNombres.h"
 #include "common/UTraduction.h"
 #include "common/UValeurRefusee.h"
@@ -25,10 +26,12 @@ constexpr unsigned Bit(TMode mode) {
 constexpr unsigned Resoudre = Bit(TMode::Resoudre);
 constexpr unsigned Lot = Bit(TMode::Lot);
 constexpr unsigned Tirer = Bit(TMode::Tirer);
+constexpr unsigned Jour = Bit(TMode::Jour);
 constexpr unsigned Verifier = Bit(TMode::Verifier);
 constexpr unsigned VerifierLot = Bit(TMode::VerifierLot);
 constexpr unsigned Indices = Bit(TMode::Indices);
 constexpr unsigned Jouer = Bit(TMode::Jouer);
+constexpr unsigned JouerDuJour = Bit(TMode::JouerDuJour);
 constexpr unsigned Jeux = Bit(TMode::Jeux);
 constexpr unsigned Resume = Bit(TMode::Resume);
 constexpr unsigned TousLesModes = Bit(TMode::Resume) * 2 - 1;
@@ -41,6 +44,7 @@ enum class TGenre {
   Nombre,      // a whole number from Min to Max
   Intervalle,  // LO-HI, or one value, from Min to Max
   Texte,       // any text that is not an option
+  Date,        // YYYY-MM-DD, a day with a game (jeu/UPartieDuJour.h): kept as its number
   Fin,         // "--", the end of the options
 };
 
@@ -52,6 +56,7 @@ struct TOption {
   bool Choisit = false;  // it chooses its modes (--batch, --draw, ...)
   TGenre Genre = TGenre::Aucune;
   const char* NomValeur = nullptr;  // "N", as the help and the usage show the value
+  bool Facultative = false;         // the value may be left out
   TEntierLarge Min = 0;
   TEntierLarge Max = 0;
   const char* Attendu = nullptr;  // what a text is ("the answer to judge"), for its faults
@@ -183,12 +188,23 @@ constexpr TOption Options[] = {
      .Aide = N_("hints 1 to N: whether the target can be reached (or how close), the fewest "
                 "steps of a best answer, then the steps of a simplest one, one a hint")},
     {.Nom = "--play",
-     .Modes = Jouer,
+     .Modes = Jouer | JouerDuJour,
      .Choisit = true,
      .Aide = N_("play a game: type an expression then Enter, or its steps, one a line, then an "
                 "empty line; ? for a hint")},
+    {.Nom = "--daily",
+     .Modes = Jour | JouerDuJour,
+     .Choisit = true,
+     .Genre = TGenre::Date,
+     .NomValeur = N_("YYYY-MM-DD"),
+     .Facultative = true,
+     .Aide = N_("the daily game of that day (default today, in the local calendar), the same "
+                "for every player: game 1 is 2026-12-14. Alone, write it as --draw does, one "
+                "line that --batch reads, and its number and date on standard error; with "
+                "--play, play it and then write the lines to share, without its tiles, target "
+                "or steps")},
     {.Nom = "--clock",
-     .Modes = Jouer,
+     .Modes = Jouer | JouerDuJour,
      .Genre = TGenre::Nombre,
      .NomValeur = N_("S"),
      .Max = 86400,
@@ -289,10 +305,12 @@ constexpr TDefinitionMode Modes[] = {
     {TMode::Resoudre, 7, ValeursDuTirage, nullptr, false},
     {TMode::Lot, 0, nullptr, N_("< DRAWS"), false},
     {TMode::Tirer, 0, nullptr, nullptr, false},
+    {TMode::Jour, 0, nullptr, nullptr, false},
     {TMode::Verifier, 7, ValeursDuTirage, nullptr, false},
     {TMode::VerifierLot, 0, nullptr, N_("< ANSWERS"), false},
     {TMode::Indices, 7, ValeursDuTirage, nullptr, false},
     {TMode::Jouer, 0, nullptr, nullptr, false},
+    {TMode::JouerDuJour, 0, nullptr, nullptr, false},
     {TMode::Jeux, 0, nullptr, nullptr, true},
     {TMode::Resume, 0, nullptr, N_("< RESULTS"), true},
 };
@@ -452,6 +470,9 @@ std::string Attendu(const TOption& option) {
                         EnDecimal(static_cast<TEntier128>(option.Max))});
     case TGenre::Texte:
       return _(option.Attendu);
+    case TGenre::Date:
+      return Completer(_("a date %1 from %2 to %3"),
+                       {_(option.NomValeur), EcrireDate(PremierJour), EcrireDate(DernierJour)});
     case TGenre::Aucune:
     case TGenre::Fin:
       break;
@@ -504,6 +525,13 @@ bool LireValeur(const TOption& option, const std::string& texte, TEntierLarge& n
       return false;
     }
     nombre = debut;
+  } else if (option.Genre == TGenre::Date) {
+    const std::optional<TDate> date = LireDate(texte);
+    const std::optional<std::int64_t> numero = date ? NumeroDuJour(*date) : std::nullopt;
+    if (!numero) {
+      return false;
+    }
+    nombre = *numero;
   }
   return true;
 }
@@ -540,7 +568,8 @@ struct TPartieDeLAide {
 };
 constexpr TPartieDeLAide PartiesDeLAide[] = {
     {Resoudre | Lot, Presentation, nullptr},
-    {Tirer | Verifier | VerifierLot | Indices | Jouer, N_("The practice game:\n"), FinDuJeu},
+    {Tirer | Jour | Verifier | VerifierLot | Indices | Jouer | JouerDuJour,
+     N_("The practice game:\n"), FinDuJeu},
     {Jeux | Resume, N_("Every game of a pool of tiles (scripts/every-game.sh runs these):\n"),
      nullptr},
 };
@@ -587,7 +616,8 @@ std::string Etiquette(const TOption& option) {
     }
   }
   if (option.NomValeur) {
-    etiquette += ' ' + std::string(_(option.NomValeur));
+    etiquette += option.Facultative ? " [" + std::string(_(option.NomValeur)) + ']'
+                                    : ' ' + std::string(_(option.NomValeur));
   }
   return etiquette;
 }
@@ -681,6 +711,11 @@ TLigneDeCommande LireLigneDeCommande(const std::vector<std::string>& arguments) 
       ligne.FOptions[argument];
       continue;
     }
+    if (option->Facultative &&
+        (i + 1 >= arguments.size() || ResembleAUneOption(arguments[i + 1]))) {
+      ligne.FOptions[argument];
+      continue;
+    }
     if (i + 1 >= arguments.size()) {
       fautes.push_back(Completer(_("%1 takes %2"), {argument, Attendu(*option)}));
       continue;
@@ -721,7 +756,8 @@ std::string Syntaxe(TMode mode) {
   const auto ajouter = [&syntaxe](const TOption& option, bool facultative) {
     std::string mot = option.Nom;
     if (option.NomValeur) {
-      mot += ' ' + std::string(_(option.NomValeur));
+      mot += option.Facultative ? " [" + std::string(_(option.NomValeur)) + ']'
+                                : ' ' + std::string(_(option.NomValeur));
     }
     syntaxe += facultative ? " [" + mot + ']' : ' ' + mot;
   };

@@ -3,16 +3,18 @@
 // belong to it, and the list of options that the manual page must describe all come from the
 // table; a new option is one entry there, and its behaviour where its mode runs.
 //
-// The modes: the solving of one draw (no mode option), --batch, --draw, --check, --batch --check,
-// --hint, --play, --tile-sets and --summary. The mode is the one that the mode options on the line
-// choose together; two that choose none together are refused.
+// The modes: the solving of one draw (no mode option), --batch, --draw, --daily, --check,
+// --batch --check, --hint, --play, --play --daily, --tile-sets and --summary. The mode is the one
+// that the mode options on the line choose together; two that choose none together are refused.
 //
 // How a line is read:
 //   - Options may come before, between or after the values, until "--", after which every
 //     argument is a value. An argument that begins with "--" is an option, and so is -h, the one
 //     short option; any other is a value, so that a value may be a negative number.
 //   - An option's value is the next argument. One that looks like an option (begins with "--", or
-//     is -h) is refused rather than taken: "--check --help" is a slip, not an answer.
+//     is -h) is refused rather than taken: "--check --help" is a slip, not an answer. An option
+//     whose value may be left out (--daily [YYYY-MM-DD]) takes the next argument unless it looks
+//     like an option or there is none; its modes take no other values.
 //   - Numbers, alone or in a range LO-HI, are read as the window's boxes read a value (decimal,
 //     or hexadecimal after $, 0x or 0X, with an optional sign), each within its option's bounds.
 //   - An option given twice, two options that set the same thing (--exact, --no-exact), and an
@@ -31,7 +33,19 @@
 
 namespace torvanel {
 
-enum class TMode { Resoudre, Lot, Tirer, Verifier, VerifierLot, Indices, Jouer, Jeux, Resume };
+enum class TMode {
+  Resoudre,
+  Lot,
+  Tirer,
+  Jour,  // --daily: the day's game, drawn
+  Verifier,
+  VerifierLot,
+  Indices,
+  Jouer,
+  JouerDuJour,  // --play --daily
+  Jeux,
+  Resume
+};
 
 // What the reader made of a command line.
 class TLigneDeCommande {
@@ -45,8 +59,8 @@ class TLigneDeCommande {
   const std::vector<std::string>& Fautes() const { return FFautes; }
 
   // The option given, and its value as its entry reads it: a number within its bounds, a range,
-  // or a text. Each name must be an option of the mode (std::logic_error otherwise: a slip of
-  // the code, which the tests of each mode meet).
+  // a text, or a date's game number (0 when the date was left out). Each name must be an option of
+  // the mode (std::logic_error otherwise: a slip of the code, which the tests of each mode meet).
   bool Donnee(std::string_view option) const;
   std::optional<std::int64_t> Entier(std::string_view option) const;
   std::optional<std::uint64_t> Naturel(std::string_view option) const;  // bounds from 0 up

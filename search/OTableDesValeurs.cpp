@@ -8,7 +8,8 @@
 
 namespace torvanel {
 
-namespace {
+// The lists of a walk's depths, named outside this file only as the memory a caller lends.
+namespace detail {
 
 // A list of numbers of one depth, as the walk holds it.
 struct TEtat {
@@ -21,8 +22,10 @@ struct TEtat {
 // The lists of one depth, each once: open addressing over indices into Etats, at most half
 // full.
 struct TNiveau {
+  // Empty until the first Vider: a thread's levels are made on its first use, where a failed
+  // allocation could not be caught, so they take their memory only when the walk starts.
   std::vector<TEtat> Etats;
-  std::vector<std::int32_t> Index = std::vector<std::int32_t>(64, -1);
+  std::vector<std::int32_t> Index;
 
   // The first m numbers and steps alike: a loop the compiler keeps inline, where comparing the
   // whole arrays calls memcmp for bytes that are all zeros past m.
@@ -79,15 +82,30 @@ struct TNiveau {
   }
   // Empties the depth, keeping its memory for the next.
   void Vider() {
+    constexpr std::size_t TailleMinimale = 64;
     Etats.clear();
-    std::fill(Index.begin(), Index.end(), -1);
+    if (Index.size() < TailleMinimale) {
+      Index.assign(TailleMinimale, -1);
+    } else {
+      std::fill(Index.begin(), Index.end(), -1);
+    }
   }
 };
 
-// Two depths' lists, the one being read and the one being made, kept by each thread from one
-// table to the next: a tile set's walk holds tens of thousands of lists, and memory taken afresh
-// for every table costs the system more than the walk's own work.
-thread_local std::array<TNiveau, 2> NiveauxDuFil;
+}  // namespace detail
+
+// Two depths' lists, the one being read and the one being made.
+struct TMemoireDeTable::TNiveaux {
+  std::array<detail::TNiveau, 2> Niveaux;
+};
+
+TMemoireDeTable::TMemoireDeTable() : FNiveaux(std::make_unique<TNiveaux>()) {}
+TMemoireDeTable::~TMemoireDeTable() = default;
+
+namespace {
+
+using detail::TEtat;
+using detail::TNiveau;
 
 // The walk again, for values alone, a depth at a time: the states of one depth whose numbers are
 // the same, in the same order (and, when asked, made in as many steps each), have the same
@@ -100,7 +118,8 @@ thread_local std::array<TNiveau, 2> NiveauxDuFil;
 template <typename F, bool ParEtapes>
 class TParcoursDesValeurs {
  public:
-  explicit TParcoursDesValeurs(F& offrir) : FOffrir(offrir) {}
+  TParcoursDesValeurs(F& offrir, std::array<TNiveau, 2>& niveaux)
+      : FOffrir(offrir), FNiveaux(niveaux) {}
 
   // The root, its tiles offered first, then every depth below it.
   void Commencer(const TPlaquettes& plaquettes) {
@@ -111,8 +130,8 @@ class TParcoursDesValeurs {
       racine.Nombres[static_cast<std::size_t>(i)] = plaquettes[static_cast<std::size_t>(i)];
       FOffrir(plaquettes[static_cast<std::size_t>(i)], PositionDePlaquette(i), 1, 0);
     }
-    TNiveau* niveau = &NiveauxDuFil[0];
-    TNiveau* suivant = &NiveauxDuFil[1];
+    TNiveau* niveau = &FNiveaux[0];
+    TNiveau* suivant = &FNiveaux[1];
     niveau->Vider();
     niveau->Ajouter(racine, n, 1, 0);
     for (int profondeur = 0; n - profondeur >= 2; ++profondeur) {
@@ -159,13 +178,17 @@ class TParcoursDesValeurs {
 
  private:
   F& FOffrir;
+  std::array<TNiveau, 2>& FNiveaux;
 };
 
 }  // namespace
 
 TTableDesValeurs::TTableDesValeurs(const TPlaquettes& plaquettes, std::int64_t min,
-                                   std::int64_t max, bool parEtapes)
+                                   std::int64_t max, bool parEtapes, TMemoireDeTable* memoire)
     : FMin(min), FMax(max) {
+  std::optional<TMemoireDeTable> propre;
+  std::array<detail::TNiveau, 2>& niveaux =
+      (memoire != nullptr ? *memoire : propre.emplace()).FNiveaux->Niveaux;
   assert(plaquettes.size() <= MaxPlaquettes && min <= max);
   const std::uint64_t etendue = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
   assert(etendue < EtendueMax);
@@ -184,7 +207,7 @@ TTableDesValeurs::TTableDesValeurs(const TPlaquettes& plaquettes, std::int64_t m
     auto offrir = [&](std::int64_t valeur, TPosition position, std::int64_t nombre, int) {
       tabuler(valeur, position, nombre);
     };
-    TParcoursDesValeurs<decltype(offrir), false> marche(offrir);
+    TParcoursDesValeurs<decltype(offrir), false> marche(offrir, niveaux);
     marche.Commencer(plaquettes);
     FNbNoeuds = static_cast<int>(marche.NbNoeuds);
     return;
@@ -197,7 +220,7 @@ TTableDesValeurs::TTableDesValeurs(const TPlaquettes& plaquettes, std::int64_t m
       FEtapes[index][static_cast<std::size_t>(etapes)] += static_cast<std::int32_t>(nombre);
     }
   };
-  TParcoursDesValeurs<decltype(offrir), true> marche(offrir);
+  TParcoursDesValeurs<decltype(offrir), true> marche(offrir, niveaux);
   marche.Commencer(plaquettes);
   FNbNoeuds = static_cast<int>(marche.NbNoeuds);
 }

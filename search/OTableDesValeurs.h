@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,13 +31,29 @@ struct TReponse {
 // MaxPlaquettes - 1.
 using TOffresParEtapes = std::array<std::int32_t, MaxPlaquettes>;
 
+// The memory of a tile set's walk, lent by a caller that makes tables one after another (a
+// batch's worker): a walk holds tens of thousands of lists, and memory taken afresh for every
+// table costs the system more than the walk's own work. One table at a time uses it.
+class TMemoireDeTable {
+ public:
+  TMemoireDeTable();
+  ~TMemoireDeTable();
+  TMemoireDeTable(const TMemoireDeTable&) = delete;
+  TMemoireDeTable& operator=(const TMemoireDeTable&) = delete;
+
+ private:
+  friend class TTableDesValeurs;
+  struct TNiveaux;
+  std::unique_ptr<TNiveaux> FNiveaux;
+};
+
 class TTableDesValeurs {
  public:
   // Walks the states of the tiles, tabulating the values from min to max, and with parEtapes
-  // their states by steps. At most MaxPlaquettes tiles, min <= max, and at most EtendueMax values
-  // between them.
+  // their states by steps, in the memory lent or its own. At most MaxPlaquettes tiles,
+  // min <= max, and at most EtendueMax values between them.
   TTableDesValeurs(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max,
-                   bool parEtapes = false);
+                   bool parEtapes = false, TMemoireDeTable* memoire = nullptr);
 
   // The widest window a table takes: beyond it, a table's memory outweighs a search's.
   static constexpr std::uint64_t EtendueMax = 1 << 20;

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ResultatCommande.h"
 #include "TiragesRefuses.h"
+#include "common/UDates.h"
+#include "common/UTextesDuJeu.h"
+#include "jeu/UPartieDuJour.h"
 
 namespace torvanel {
 namespace {
@@ -130,6 +134,76 @@ TEST(CommandesDeJeuTest, PlaysAGameFromTheInput) {
   EXPECT_EQ(sansReponse.statut, 1);
   EXPECT_EQ(sansReponse.erreurs, "torvanel-cli: no answer\n");
   EXPECT_NE(sansReponse.sortie.find("You have 30 seconds."), std::string::npos);
+}
+
+// --daily writes the day's game as --draw writes the game of its seed, one line that --batch
+// reads, and its number and date on standard error.
+TEST(CommandesDeJeuTest, DrawsTheDailyGame) {
+  const Resultat samedi = Executer({"--daily", "2026-12-19"});
+  EXPECT_EQ(samedi.statut, 0);
+  EXPECT_EQ(samedi.sortie, "4 6 5 8 3 9 754\n");
+  EXPECT_EQ(samedi.erreurs, "torvanel-cli: daily game no. 6, 2026-12-19\n");
+  // A week, each weekday with its own large tiles, and a day of another year.
+  for (const std::int64_t numero : {1, 2, 3, 4, 5, 6, 7, 19, 443}) {
+    SCOPED_TRACE(numero);
+    const TPartieDuJour jour = PartieDuJour(numero);
+    const Resultat r = Executer({"--daily", EcrireDate(DateDuJour(numero))});
+    EXPECT_EQ(r.sortie, LigneDuTirage(jour.Tirage) + '\n');
+    EXPECT_EQ(r.sortie, Executer({"--draw", "--seed", std::to_string(jour.Graine), "--large",
+                                  std::to_string(jour.NbGrandes)})
+                            .sortie);
+  }
+  // Today's, read on either side of the run should midnight fall during it.
+  const TDate avant = Aujourdhui();
+  const Resultat aujourdhui = Executer({"--daily"});
+  const TDate apres = Aujourdhui();
+  EXPECT_EQ(aujourdhui.statut, 0);
+  EXPECT_TRUE(aujourdhui.sortie == Executer({"--daily", EcrireDate(avant)}).sortie ||
+              aujourdhui.sortie == Executer({"--daily", EcrireDate(apres)}).sortie)
+      << aujourdhui.sortie;
+
+  for (const char* date : {"2026-12-13", "2026-02-30", "yesterday"}) {
+    const Resultat r = Executer({"--daily", date});
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_EQ(r.sortie, "");
+    EXPECT_EQ(r.erreurs, std::string("torvanel-cli: --daily takes a date YYYY-MM-DD from "
+                                     "2026-12-14 to 9999-12-31, got '") +
+                             date + "'; usage: torvanel-cli --daily [YYYY-MM-DD]\n");
+  }
+}
+
+// After the verdict, --play --daily writes the lines to share: how the player did and the link,
+// nothing of the game.
+TEST(CommandesDeJeuTest, PlaysTheDailyGameAndWritesWhatToShare) {
+  const std::regex partage(
+      "\n\nTorvanel, partie du jour n° 6\n(.*)\nhttp://127\\.0\\.0\\.1:8000/#jour-6\n$");
+  struct Cas {
+    const char* entree;
+    int statut;
+    const char* resultat;  // the seconds aside
+  };
+  const Cas cas[] = {
+      {"?\n(4 + 6 * 9) * (5 + 8)\n", 0, "10 points, le compte est bon en S s, 1 indice"},
+      {"6 * 9 = 54\n4 + 54 = 58\n5 + 8 = 13\n58 * 13 = 754\n\n", 0,
+       "10 points, le compte est bon en S s, sans indice"},
+      {"(9 * 8 + 3) * (6 + 4)\n", 0, "7 points, à 4 près en S s, sans indice"},
+      {"7 * 7\n", 1, "0 point, réponse invalide, sans indice"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.entree);
+    const Resultat r = Executer({"--play", "--daily", "2026-12-19", "--clock", "0"}, c.entree);
+    EXPECT_EQ(r.statut, c.statut) << r.erreurs;
+    EXPECT_TRUE(r.sortie.starts_with("Tiles: 4 6 5 8 3 9\nTarget: 754\nSeed: 600001\n"));
+    std::smatch trouve;
+    ASSERT_TRUE(std::regex_search(r.sortie, trouve, partage)) << r.sortie;
+    const std::string resultat =
+        std::regex_replace(trouve[1].str(), std::regex(" en [0-9]+ s"), " en S s");
+    EXPECT_EQ(resultat, c.resultat);
+    EXPECT_EQ(trouve[0].str().find("754"), std::string::npos);
+  }
+  // A game of a seed shares nothing.
+  const Resultat graine = Executer({"--play", "--seed", "1", "--clock", "0"}, "25\n");
+  EXPECT_EQ(graine.sortie.find("partie du jour"), std::string::npos);
 }
 
 TEST(CommandesDeJeuTest, RejectsBadUsageWithStatusTwo) {

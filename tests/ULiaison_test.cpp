@@ -121,6 +121,46 @@ TEST(LiaisonTest, PlaysAGame) {
             "{\"erreur\":\"valeur\",\"raison\":\"tile 3 'x' is not a number\",\"boite\":2}");
 }
 
+// The daily game comes whole from the engine, its date and its seed with it, and a day outside
+// the calendar's games is refused; a game drawn after it is no daily game.
+TEST(LiaisonTest, PlaysTheDailyGame) {
+  TLiaison liaison;
+  EXPECT_EQ(liaison.PartieDuJour("6"),
+            "{\"graine\":\"600001\",\"grandes\":0,\"jour\":\"6\",\"date\":\"2026-12-19\","
+            "\"plaquettes\":[\"4\",\"6\",\"5\",\"8\",\"3\",\"9\"],\"cible\":\"754\","
+            "\"secondes\":30}");
+  EXPECT_EQ(liaison.TextesDePartie(), "{\"indices\":[],\"verdict\":null}");
+  EXPECT_TRUE(liaison.PartieDuJour("8").starts_with(
+      "{\"graine\":\"800003\",\"grandes\":2,\"jour\":\"8\",\"date\":\"2026-12-21\""));
+  const std::string dernier = "2912096";  // 31 December 9999
+  EXPECT_TRUE(liaison.PartieDuJour(dernier).find("\"date\":\"9999-12-31\"") != std::string::npos);
+  const std::string refus = ",\"min\":\"1\",\"max\":\"" + dernier + "\"}";
+  for (const char* texte : {"0", "-1", "x", "6x", "", "2912097", "99999999999999999999"}) {
+    EXPECT_EQ(liaison.PartieDuJour(texte),
+              "{\"erreur\":\"jour\",\"valeur\":" + std::string("\"'") + texte + "'\"" + refus)
+        << texte;
+    EXPECT_EQ(liaison.TextesDePartie(), "{}") << texte;  // no game after a refused one
+  }
+  EXPECT_EQ(liaison.Partage("https://t.example/", 12), "{}");  // before the verdict
+  liaison.PartieDuJour("6");
+  liaison.Indice();
+  liaison.Juger("(4 + 6 * 9) * (5 + 8) - 3", false);
+  EXPECT_EQ(liaison.Partage("https://t.example/", 12.9),
+            "{\"lignes\":[\"Torvanel, partie du jour n° 6\",\"7 points, à 3 près en 12 s, 1 "
+            "indice\",\"https://t.example/#jour-6\"]}");
+  EXPECT_EQ(liaison.NouvellePartie("2", "1").find("jour"), std::string::npos);
+  liaison.Juger("25 + 50", false);
+  EXPECT_EQ(liaison.Partage("https://t.example/", 12), "{}");  // no daily game
+
+  EXPECT_EQ(liaison.NumeroDuJour(2026, 12, 14), "{\"jour\":\"1\"}");
+  EXPECT_EQ(liaison.NumeroDuJour(2026, 12, 19), "{\"jour\":\"6\"}");
+  EXPECT_EQ(liaison.NumeroDuJour(2027, 3, 1), "{\"jour\":\"78\"}");
+  const std::string sansJeu = "{\"erreur\":\"date\",\"min\":\"2026-12-14\",\"max\":\"9999-12-31\"}";
+  EXPECT_EQ(liaison.NumeroDuJour(2026, 12, 13), sansJeu);
+  EXPECT_EQ(liaison.NumeroDuJour(2027, 2, 29), sansJeu);
+  EXPECT_EQ(liaison.NumeroDuJour(10000, 1, 1), sansJeu);
+}
+
 // Any character reaches the reader as it is: a line break inside a text is no separator.
 TEST(LiaisonTest, TakesTheTextsAsTheyAreInTheirBlock) {
   const auto bloc = [](const std::vector<std::string>& textes) {
@@ -160,7 +200,7 @@ TEST(LiaisonTest, RefusesAnAnswerBeyondItsBoundsUnread) {
   liaison.NouvellePartie("2", "1");
   EXPECT_EQ(liaison.Bornes(),
             "{\"grandesMin\":0,\"grandesMax\":4,\"caracteresReponse\":1000,"
-            "\"parenthesesReponse\":100}");
+            "\"parenthesesReponse\":100,\"premierJour\":\"2026-12-14\"}");
   EXPECT_EQ(liaison.Juger(std::string(5000, '(') + "1" + std::string(5000, ')'), false),
             "{\"refus\":\"parentheses\",\"max\":100}");
   EXPECT_EQ(liaison.Juger(std::string(101, '(') + "1", false),

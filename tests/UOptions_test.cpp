@@ -144,6 +144,57 @@ TEST(OptionsTest, RefusesRepeatsClashesStrayValuesAndValuesThatLookLikeOptions) 
 }
 
 // --help and --version, as options, are answered whatever else the line holds.
+// --daily's date may be left out (today): it is taken only when the next argument is not an
+// option, and it must name a day with a game, written YYYY-MM-DD.
+TEST(OptionsTest, TakesAnOptionalDateForTheDailyGame) {
+  struct Cas {
+    std::vector<std::string> arguments;
+    TMode mode;
+    long long numero;  // 0: today
+  };
+  const Cas bons[] = {
+      {{"--daily"}, TMode::Jour, 0},
+      {{"--daily", "2026-12-19"}, TMode::Jour, 6},
+      {{"--daily", "2026-12-14"}, TMode::Jour, 1},
+      {{"--daily", "2027-01-01"}, TMode::Jour, 19},
+      {{"--daily", "2028-02-29"}, TMode::Jour, 443},
+      {{"--play", "--daily"}, TMode::JouerDuJour, 0},
+      {{"--daily", "--play"}, TMode::JouerDuJour, 0},
+      {{"--daily", "2026-12-19", "--play", "--clock", "0"}, TMode::JouerDuJour, 6},
+  };
+  for (const Cas& c : bons) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const TLigneDeCommande ligne = LireLigneDeCommande(c.arguments);
+    EXPECT_EQ(ligne.Fautes(), std::vector<std::string>{});
+    EXPECT_EQ(ligne.Mode(), c.mode);
+    EXPECT_TRUE(ligne.Donnee("--daily"));
+    EXPECT_EQ(ligne.Entier("--daily"), c.numero);
+  }
+  const std::string date = "a date YYYY-MM-DD from 2026-12-14 to 9999-12-31";
+  const std::pair<std::vector<std::string>, std::string> refus[] = {
+      {{"--daily", "2026-12-13"}, "--daily takes " + date + ", got '2026-12-13'"},
+      {{"--daily", "2026-02-30"}, "--daily takes " + date + ", got '2026-02-30'"},
+      {{"--daily", "2027-02-29"}, "--daily takes " + date + ", got '2027-02-29'"},
+      {{"--daily", "2026-13-01"}, "--daily takes " + date + ", got '2026-13-01'"},
+      {{"--daily", "yesterday"}, "--daily takes " + date + ", got 'yesterday'"},
+      {{"--daily", "2026-12-1"}, "--daily takes " + date + ", got '2026-12-1'"},
+      {{"--daily", "2026-12-19 "}, "--daily takes " + date + ", got '2026-12-19 '"},
+      {{"--daily", "+2026-12-19"}, "--daily takes " + date + ", got '+2026-12-19'"},
+      {{"--daily", "2026-12-19", "2026-12-20"},
+       "unexpected value '2026-12-20': --daily takes none"},
+      {{"--daily", "--seed", "3"}, "--seed goes with --draw or --play, not --daily"},
+      {{"--play", "--daily", "--large", "1"},
+       "--large goes with --draw, --play, --tile-sets or --summary, not --play --daily"},
+      {{"--daily", "--draw"}, "--daily and --draw are two modes: give one"},
+  };
+  for (const auto& [arguments, faute] : refus) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    EXPECT_EQ(LireLigneDeCommande(arguments).Fautes(), std::vector<std::string>{faute});
+  }
+  EXPECT_EQ(Syntaxe(TMode::Jour), "torvanel-cli --daily [YYYY-MM-DD]");
+  EXPECT_EQ(Syntaxe(TMode::JouerDuJour), "torvanel-cli --play --daily [YYYY-MM-DD] [--clock S]");
+}
+
 TEST(OptionsTest, HelpAndVersionAnswerWhateverElseTheLineHolds) {
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"--help"},
@@ -173,8 +224,8 @@ TEST(OptionsTest, TheHelpAndTheUsageComeFromTheTable) {
     EXPECT_TRUE(nomme) << aide;
   }
   for (const TMode mode :
-       {TMode::Resoudre, TMode::Lot, TMode::Tirer, TMode::Verifier, TMode::VerifierLot,
-        TMode::Indices, TMode::Jouer, TMode::Jeux, TMode::Resume}) {
+       {TMode::Resoudre, TMode::Lot, TMode::Tirer, TMode::Jour, TMode::Verifier, TMode::VerifierLot,
+        TMode::Indices, TMode::Jouer, TMode::JouerDuJour, TMode::Jeux, TMode::Resume}) {
     EXPECT_NE(aide.find(Syntaxe(mode) + '\n'), std::string::npos) << Syntaxe(mode);
   }
   EXPECT_EQ(Syntaxe(TMode::Resoudre),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -11,8 +12,10 @@
 
 #include "common/UJson.h"
 #include "common/ULectureTirage.h"
+#include "common/UPartage.h"
 #include "common/UTextesDuJeu.h"
 #include "common/UValeurRefusee.h"
+#include "jeu/UPartieDuJour.h"
 #include "jeu/UTirageAuSort.h"
 #include "trees/OTorvanel.h"
 #include "trees/UExpression.h"
@@ -83,6 +86,17 @@ std::string JsonValeurs(const TPlaquettes& valeurs) {
     json += (json.size() > 1 ? "," : "") + Json(valeur);
   }
   return json + ']';
+}
+
+// YYYY-MM-DD, as a date input writes it.
+std::string TexteDate(TDate date) {
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%04d-%02d-%02d", date.Annee, date.Mois, date.Jour);
+  return texte;
+}
+
+std::int64_t DernierNumero() {
+  return *NumeroDuJour(DernierJour);
 }
 
 }  // namespace
@@ -184,7 +198,8 @@ std::string TLiaison::Solution(double rang) const {
 std::string TLiaison::Bornes() const {
   return "{\"grandesMin\":0,\"grandesMax\":" + std::to_string(MaxGrandesPlaquettes) +
          ",\"caracteresReponse\":" + std::to_string(MaxCaracteresReponse) +
-         ",\"parenthesesReponse\":" + std::to_string(MaxParenthesesImbriquees) + "}";
+         ",\"parenthesesReponse\":" + std::to_string(MaxParenthesesImbriquees) +
+         ",\"premierJour\":" + Json(TexteDate(PremierJour)) + "}";
 }
 
 std::string TLiaison::NouvellePartie(std::string_view texteGrandes, std::string_view graine) {
@@ -212,6 +227,7 @@ std::string TLiaison::NouvellePartie(std::string_view texteGrandes, std::string_
   FVerdict.reset();
   FGraine = std::to_string(valeur);
   FGrandes = static_cast<int>(nbGrandes);
+  FJour = 0;
   return DecrirePartie();
 }
 
@@ -226,7 +242,35 @@ std::string TLiaison::PartieDuTirage(const std::vector<std::string>& textes) {
   FVerdict.reset();
   FGraine.clear();
   FGrandes = -1;
+  FJour = 0;
   return DecrirePartie();
+}
+
+std::string TLiaison::PartieDuJour(std::string_view texte) {
+  FPartie.reset();
+  FVerdict.reset();
+  std::int64_t numero = 0;
+  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), numero);
+  if (erreur != std::errc() || fin != texte.data() + texte.size() || numero < 1 ||
+      numero > DernierNumero()) {
+    return "{\"erreur\":\"jour\",\"valeur\":" + Json(Citer(texte)) +
+           ",\"min\":\"1\",\"max\":" + Json(std::to_string(DernierNumero())) + "}";
+  }
+  TPartieDuJour partie = torvanel::PartieDuJour(numero);
+  FPartie.emplace(std::move(partie.Tirage));
+  FGraine = std::to_string(partie.Graine);
+  FGrandes = partie.NbGrandes;
+  FJour = numero;
+  return DecrirePartie();
+}
+
+std::string TLiaison::NumeroDuJour(int annee, int mois, int jour) const {
+  const std::optional<std::int64_t> numero = torvanel::NumeroDuJour({annee, mois, jour});
+  if (!numero) {
+    return "{\"erreur\":\"date\",\"min\":" + Json(TexteDate(PremierJour)) +
+           ",\"max\":" + Json(TexteDate(DernierJour)) + "}";
+  }
+  return "{\"jour\":" + Json(*numero) + "}";
 }
 
 std::string TLiaison::JsonRefus(const TRefusTirage& refus) const {
@@ -237,7 +281,10 @@ std::string TLiaison::JsonRefus(const TRefusTirage& refus) const {
 
 std::string TLiaison::DecrirePartie() const {
   const TTirage& tirage = FPartie->Tirage();
-  return "{\"graine\":" + Json(FGraine) + ",\"grandes\":" + std::to_string(FGrandes) +
+  const std::string jour =
+      FJour > 0 ? ",\"jour\":" + Json(FJour) + ",\"date\":" + Json(TexteDate(DateDuJour(FJour)))
+                : std::string();
+  return "{\"graine\":" + Json(FGraine) + ",\"grandes\":" + std::to_string(FGrandes) + jour +
          ",\"plaquettes\":" + JsonValeurs(tirage.Plaquettes) + ",\"cible\":" + Json(tirage.Cible) +
          ",\"secondes\":" + std::to_string(FPartie->Secondes().value_or(0)) + "}";
 }
@@ -286,6 +333,15 @@ std::string TLiaison::TextesDePartie() {
   }
   return "{\"indices\":" + Json(indices) +
          ",\"verdict\":" + (FVerdict ? DecrireVerdict() : std::string("null")) + "}";
+}
+
+std::string TLiaison::Partage(std::string_view adressePage, double secondes) const {
+  if (!FVerdict || FJour == 0 || !(secondes >= 0 && secondes < 1e15)) {
+    return "{}";
+  }
+  const TResultatDuJour resultat =
+      ResultatDuJour(FJour, *FVerdict, static_cast<std::int64_t>(secondes));
+  return "{\"lignes\":" + Json(LignesDuPartage(resultat, adressePage, FTraduction)) + "}";
 }
 
 }  // namespace torvanel
@@ -348,6 +404,14 @@ EMSCRIPTEN_KEEPALIVE const char* tv_partie_du_tirage(const char* bloc, int taill
   return Reponse(Liaison().PartieDuTirage(Textes(bloc, taille)));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* tv_partie_du_jour(const char* numero) {
+  return Reponse(Liaison().PartieDuJour(numero));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_numero_du_jour(int annee, int mois, int jour) {
+  return Reponse(Liaison().NumeroDuJour(annee, mois, jour));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* tv_indice() {
   return Reponse(Liaison().Indice());
 }
@@ -357,6 +421,10 @@ EMSCRIPTEN_KEEPALIVE const char* tv_indice() {
 EMSCRIPTEN_KEEPALIVE const char* tv_juger(const char* bloc, int taille, int horsDelai) {
   const std::vector<std::string> textes = Textes(bloc, taille);
   return Reponse(Liaison().Juger(textes.empty() ? "" : textes.front(), horsDelai != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_partage(const char* adressePage, double secondes) {
+  return Reponse(Liaison().Partage(adressePage, secondes));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_textes_de_partie() {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -58,7 +59,7 @@ class TLiaison {
   std::string Solution(double rang) const;
 
   // The bounds of what the page asks: {"grandesMin", "grandesMax", "caracteresReponse",
-  // "parenthesesReponse"}.
+  // "parenthesesReponse", "premierJour": the daily game's first day, "YYYY-MM-DD"}.
   std::string Bornes() const;
 
   // The practice game. A new one: that many large tiles and the seed's game, drawn by the
@@ -69,6 +70,14 @@ class TLiaison {
   // A game of those seven texts, the tiles then the target: the same, without a seed; or
   // {"erreur": "valeur", "raison", "boite"} as Resoudre refuses them.
   std::string PartieDuTirage(const std::vector<std::string>& textes);
+  // The daily game of that number, a decimal text (jeu/UPartieDuJour.h): the same as a new
+  // game, with {"jour": its number, "date": "YYYY-MM-DD"} besides; or {"erreur": "jour",
+  // "valeur": the text quoted, "min", "max"}.
+  std::string PartieDuJour(std::string_view numero);
+  // The daily game's number of that date of the player's calendar: {"jour"}, or {"erreur":
+  // "date", "min", "max": the first and last days with a game, "YYYY-MM-DD"} for a date that
+  // does not exist or has no game.
+  std::string NumeroDuJour(int annee, int mois, int jour) const;
   // The next hint, counted as taken: {"rang", "nbIndices", "texte"}, or {} once all are taken.
   std::string Indice();
   // The verdict on the player's answer, given late or not: {"valide", "points", "lignes",
@@ -79,6 +88,10 @@ class TLiaison {
   // The game's texts again, in the language set since: {"indices": [...], "verdict": the
   // verdict as Juger gives it, or null before the answer}.
   std::string TextesDePartie();
+  // What a player shares of the daily game answered (common/UPartage.h), taken that many whole
+  // seconds, with the page's address: {"lignes": [...]}, or {} for any other game or before the
+  // verdict.
+  std::string Partage(std::string_view adressePage, double secondes) const;
 
  private:
   std::map<std::string, std::string, std::less<>> FTraductions;
@@ -89,6 +102,7 @@ class TLiaison {
   std::optional<TPartie> FPartie;
   std::string FGraine;  // the game's seed, empty for a game given by its tiles
   int FGrandes = -1;
+  std::int64_t FJour = 0;            // the daily game's number, 0 for any other game
   std::optional<TVerdict> FVerdict;  // the answer's, once given
 
   std::string DecrirePartie() const;

@@ -60,11 +60,16 @@ const FONCTIONS_MOTEUR = {
     avecTextes(m, textes, (bloc, taille) =>
       m.ccall("tv_partie_du_tirage", "string", ["number", "number"], [bloc, taille]),
     ),
+  partieDuJour: (m, numero) => m.ccall("tv_partie_du_jour", "string", ["string"], [String(numero)]),
+  numeroDuJour: (m, annee, mois, jour) =>
+    m.ccall("tv_numero_du_jour", "string", ["number", "number", "number"], [annee, mois, jour]),
   indice: (m) => m.ccall("tv_indice", "string", [], []),
   juger: (m, reponse, horsDelai) =>
     avecTextes(m, [reponse], (bloc, taille) =>
       m.ccall("tv_juger", "string", ["number", "number", "number"], [bloc, taille, horsDelai ? 1 : 0]),
     ),
+  partage: (m, adressePage, secondes) =>
+    m.ccall("tv_partage", "string", ["string", "number"], [String(adressePage), Number(secondes)]),
   textesDePartie: (m) => m.ccall("tv_textes_de_partie", "string", [], []),
 };
 

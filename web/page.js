@@ -379,6 +379,10 @@ function ouvrirAdresse(ouverture) {
     ouvrirPartie(location.hash.slice(5));
     return;
   }
+  if (estAdresseDuJour(location.hash)) {
+    ouvrirJour(location.hash);
+    return;
+  }
   const textes = tirageDeLAdresse(location.hash);
   if (textes) {
     afficherOnglet("resoudre");
@@ -410,6 +414,8 @@ function appliquerBornes(bornes) {
     choix.push(etiquette);
   }
   $("grandes").replaceChildren(...choix);
+  $("date-jour").min = bornes.premierJour;
+  $("date-jour").max = texteDate(new Date());
   $("reponse").maxLength = bornes.caracteresReponse;
 }
 
@@ -459,6 +465,16 @@ function demarrer() {
     }
   });
   $("indice").addEventListener("click", prendreIndice);
+  $("partager").addEventListener("click", partager);
+  $("partie-du-jour").addEventListener("click", () => ouvrirJour("#jour", true));
+  // A day of the archive: its number is the engine's, from the date chosen.
+  $("date-jour").addEventListener("focus", () => ($("date-jour").max = texteDate(new Date())));
+  $("date-jour").addEventListener("change", () => {
+    const [annee, mois, jour] = $("date-jour").value.split("-").map(Number);
+    if (annee) {
+      partieDeLaDate(annee, mois, jour);
+    }
+  });
   window.addEventListener("hashchange", () => ouvrirAdresse(false));
   ouvrirAdresse(true);
 }
@@ -493,7 +509,27 @@ function afficherHorloge() {
   }
 }
 
-const jeu = { partie: null, lien: null, debut: 0, fin: null, minuterie: null, indices: [], verdict: null, numero: 0 };
+// The daily game's addresses: #jour, today's in the player's own calendar, and #jour-N.
+function estAdresseDuJour(adresse) {
+  return adresse === "#jour" || adresse.startsWith("#jour-");
+}
+
+// A local date as a date input writes it, YYYY-MM-DD.
+function texteDate(date) {
+  const deux = (n) => String(n).padStart(2, "0");
+  return String(date.getFullYear()).padStart(4, "0") + "-" + deux(date.getMonth() + 1) + "-" + deux(date.getDate());
+}
+
+// A date of the engine's, YYYY-MM-DD, in the page's language.
+function dateLongue(texte) {
+  const [annee, mois, jour] = texte.split("-").map(Number);
+  const date = new Date(2000, mois - 1, jour);
+  date.setFullYear(annee);
+  const langue = etat.langue === "fr" ? "fr-FR" : "en-GB";
+  return new Intl.DateTimeFormat(langue, { weekday: "long", year: "numeric", month: "long", day: "numeric" }).format(date);
+}
+
+const jeu = { partie: null, lien: null, debut: 0, fin: null, minuterie: null, indices: [], verdict: null, numero: 0, partages: 0 };
 
 // Why the engine refused a game, in the page's words, with the bounds the engine gives.
 function partieRefusee(reponse) {
@@ -502,6 +538,9 @@ function partieRefusee(reponse) {
   }
   if (reponse.erreur === "valeur") {
     return texte("lienSansPartie", reponse.raison);
+  }
+  if (reponse.erreur === "jour") {
+    return texte("lienSansPartie", texte("jourRefuse", reponse.valeur, reponse.min, reponse.max));
   }
   const cle = reponse.erreur === "grandes" ? "grandesRefusees" : "graineRefusee";
   return texte("lienSansPartie", texte(cle, reponse.valeur, reponse.min, reponse.max));
@@ -530,6 +569,7 @@ async function commencerPartie(reponse) {
   jeu.partie = reponse;
   jeu.indices = [];
   jeu.verdict = null;
+  $("partage-fait").textContent = "";
   jeu.debut = performance.now();
   jeu.fin = null;
   $("partie").hidden = false;
@@ -537,13 +577,17 @@ async function commencerPartie(reponse) {
   $("reponse").readOnly = false;
   $("valider").disabled = false;
   $("indice").disabled = false;
-  const lien =
-    "#jeu-" +
+  const lien = reponse.jour
+    ? "#jour-" + reponse.jour
+    : "#jeu-" +
     (reponse.graine !== "" ? reponse.grandes + "-" + reponse.graine : adresseDuTirage(reponse.plaquettes.concat([reponse.cible])).slice(1));
   $("lien-partie").href = lien;
   jeu.lien = lien;
   if (location.hash !== lien) {
     history.replaceState(null, "", lien);
+  }
+  if (reponse.date) {
+    $("date-jour").value = reponse.date;
   }
   $("voir-solutions").href = adresseDuTirage(reponse.plaquettes.concat([reponse.cible]));
   afficherPartie();
@@ -551,6 +595,43 @@ async function commencerPartie(reponse) {
   jeu.minuterie = setInterval(afficherHorloge, 250);
   $("reponse").focus();
   document.documentElement.dataset.partie = String(++jeu.numero);
+}
+
+// The game of a date of the player's calendar, its number the engine's.
+async function partieDeLaDate(annee, mois, jour) {
+  const numero = await moteur.appeler("numeroDuJour", annee, mois, jour);
+  if (numero.erreur) {
+    const date = [String(annee).padStart(4, "0"), String(mois).padStart(2, "0"), String(jour).padStart(2, "0")];
+    refuserPartie(
+      texte("lienSansPartie", texte("dateSansJour", dateOuTexte(date.join("-")), dateLongue(numero.min), dateLongue(numero.max))),
+    );
+    return;
+  }
+  commencerPartie(await moteur.appeler("partieDuJour", numero.jour));
+}
+
+function dateOuTexte(texte) {
+  try {
+    return dateLongue(texte);
+  } catch (e) {
+    return texte; // a date beyond what the browser writes
+  }
+}
+
+// #jour, today's game by the page's clock, in the player's own calendar; #jour-N, game N, or
+// refused with the engine's bounds. As for a game's link, the game played last is shown as it was
+// left; the button's game (duBouton) is today's anew.
+function ouvrirJour(adresse, duBouton = false) {
+  afficherOnglet("jeu");
+  if (!duBouton && jeu.partie && location.hash === jeu.lien) {
+    return;
+  }
+  if (adresse === "#jour") {
+    const maintenant = new Date();
+    partieDeLaDate(maintenant.getFullYear(), maintenant.getMonth() + 1, maintenant.getDate());
+    return;
+  }
+  moteur.appeler("partieDuJour", adresse.slice(6)).then(commencerPartie);
 }
 
 async function nouvellePartie(grandes, graine) {
@@ -573,6 +654,33 @@ function ouvrirPartie(description) {
   } else {
     refuserPartie(texte("lienSansPartie", texte("formePartie")));
   }
+}
+
+// The daily game's result, in the engine's words and without a tile, the target or a step: to the
+// system's share sheet where there is one, else to the clipboard; one line says which.
+async function partager() {
+  const secondes = Math.floor((jeu.fin - jeu.debut) / 1000);
+  const adressePage = location.origin + location.pathname + location.search;
+  const { lignes } = await moteur.appeler("partage", adressePage, secondes);
+  if (!lignes) {
+    return;
+  }
+  const texteDuPartage = lignes.join("\n");
+  let fait;
+  try {
+    if (navigator.share) {
+      await navigator.share({ text: texteDuPartage });
+      fait = texte("partageFait");
+    } else {
+      await navigator.clipboard.writeText(texteDuPartage);
+      fait = texte("partageCopie");
+    }
+  } catch (erreur) {
+    // Closing the share sheet is no fault.
+    fait = erreur && erreur.name === "AbortError" ? "" : texte("partageImpossible", String(erreur && erreur.message));
+  }
+  $("partage-fait").textContent = fait;
+  document.documentElement.dataset.partage = String(++jeu.partages);
 }
 
 async function prendreIndice() {
@@ -628,6 +736,8 @@ function afficherPartie() {
   if (!partie) {
     return;
   }
+  $("titre-partie").hidden = !partie.jour;
+  $("titre-partie").textContent = partie.jour ? texte("titreDuJour", partie.jour, dateLongue(partie.date)) : "";
   lignes($("plaquettes-jeu"), partie.plaquettes);
   $("cible-jeu").textContent = partie.cible;
   $("graine").textContent = partie.graine !== "" ? texte("graine", partie.graine, partie.grandes) : "";
@@ -638,6 +748,7 @@ function afficherPartie() {
   if (!verdict) {
     return;
   }
+  $("partager").hidden = !partie.jour;
   // The verdict's lines as the window writes them: the answer's, the hints taken, the best
   // possible and a simplest calculation, then its steps.
   const fin = verdict.lignes.length - verdict.nbEtapes;
@@ -663,7 +774,8 @@ function langueChoisie() {
 etat.langue = langueChoisie();
 let rechercheDeLOuverture = null;
 {
-  const textes = location.hash.startsWith("#jeu-") ? null : tirageDeLAdresse(location.hash);
+  const textes =
+    location.hash.startsWith("#jeu-") || estAdresseDuJour(location.hash) ? null : tirageDeLAdresse(location.hash);
   if (textes) {
     const moteurDeLaPage = new MoteurDeLaPage();
     moteurDeLaPage.appeler("langue", ...langueDuMoteurArguments());

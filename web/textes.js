@@ -56,6 +56,15 @@ const TEXTES = {
     lienPartie: "Lien vers cette partie",
     graine: "(partie n°\u00a0%1, %2\u00a0grande(s))",
     indices: "Indices",
+    partieDuJour: "Partie du jour",
+    partager: "Partager",
+    partageCopie: "Résultat copié, prêt à coller.",
+    partageFait: "Résultat partagé.",
+    partageImpossible: "Impossible de copier le résultat\u00a0: %1",
+    autreJour: "Partie d'un autre jour",
+    titreDuJour: "Partie du jour n°\u00a0%1, %2",
+    jourRefuse: "la partie du jour %1 n'est pas de %2 à %3",
+    dateSansJour: "aucune partie du jour le %1 (il y en a du %2 au %3)",
     aide:
       "Six plaquettes et un résultat à atteindre\u00a0: combinez les nombres deux à deux par +, −, × " +
       "et ÷ exacte, chaque plaquette au plus une fois. Torvanel trouve toutes les façons " +
@@ -112,6 +121,15 @@ const TEXTES = {
     lienPartie: "Link to this game",
     graine: "(game no.\u00a0%1, %2\u00a0large)",
     indices: "Hints",
+    partieDuJour: "Daily game",
+    partager: "Share",
+    partageCopie: "Result copied, ready to paste.",
+    partageFait: "Result shared.",
+    partageImpossible: "The result could not be copied: %1",
+    autreJour: "Another day's game",
+    titreDuJour: "Daily game no.\u00a0%1, %2",
+    jourRefuse: "the daily game %1 is not from %2 to %3",
+    dateSansJour: "no daily game on %1 (there is one from %2 to %3)",
     aide:
       "Six tiles and a target: combine the numbers two at a time with +, −, × and exact ÷, " +
       "each tile at most once. Torvanel finds every way to reach the target, or to come as " +

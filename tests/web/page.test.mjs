@@ -345,6 +345,11 @@ test("nothing overflows sideways at a phone's 360 px", async () => {
     await page.click("#suivante");
     const largeurs = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
     assert.ok(largeurs[0] <= largeurs[1], `${langue}: ${largeurs[0]} px wide in ${largeurs[1]}`);
+    // The daily game's title and date picker beside the game's choices.
+    await page.goto(adresse + "#jour-6");
+    await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+    const jeu = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+    assert.ok(jeu[0] <= jeu[1], `${langue}, #jour-6: ${jeu[0]} px wide in ${jeu[1]}`);
     await page.close();
   }
 });
@@ -620,6 +625,194 @@ test("a whole game: a link names it, a hint, an answer and its verdict in torvan
   await page.close();
 });
 
+// A page whose clock reads that time: Date, with no argument or through Date.now, gives it, set
+// before the page's scripts run; the time zone's local date is not UTC's there.
+async function pageALHeure(temps, fuseau = "Pacific/Auckland", langue = "fr", largeur = 1024) {
+  const page = await nouvellePage(langue, largeur);
+  await page.emulateTimezone(fuseau);
+  await page.evaluateOnNewDocument((temps) => {
+    const VraieDate = Date;
+    class DateFixee extends VraieDate {
+      constructor(...valeurs) {
+        super(...(valeurs.length ? valeurs : [temps]));
+      }
+      static now() {
+        return temps;
+      }
+    }
+    window.Date = DateFixee;
+  }, temps);
+  return page;
+}
+
+async function lirePartie(page) {
+  return page.evaluate(() => ({
+    titre: document.getElementById("titre-partie").textContent,
+    plaquettes: [...document.querySelectorAll("#plaquettes-jeu li")].map((li) => li.textContent),
+    cible: document.getElementById("cible-jeu").textContent,
+    graine: document.getElementById("graine").textContent,
+    lien: document.getElementById("lien-partie").getAttribute("href"),
+    hash: location.hash,
+    date: document.getElementById("date-jour").value,
+    visible: !document.getElementById("jeu").hidden,
+  }));
+}
+
+async function ouvrirPartieDuJour(page, ancre, partie = "1") {
+  await page.goto(adresse + ancre);
+  await page.waitForFunction((partie) => document.documentElement.dataset.partie === partie, {}, partie);
+  return lirePartie(page);
+}
+
+test("the daily game: #jour-N is the engine's game N, in both languages, played as any game", async () => {
+  const page = await nouvellePage("fr");
+  const vu = await ouvrirPartieDuJour(page, "#jour-6");
+  // Game 6, Saturday 19 December 2026: seed 600001, no large tile (the game unit's worked example).
+  assert.deepEqual(vu, {
+    titre: "Partie du jour n°\u00a06, samedi 19 décembre 2026",
+    plaquettes: ["4", "6", "5", "8", "3", "9"],
+    cible: "754",
+    graine: "(partie n°\u00a0600001, 0\u00a0grande(s))",
+    lien: "#jour-6",
+    hash: "#jour-6",
+    date: "2026-12-19",
+    visible: true,
+  });
+  const tire = execFileSync(cli, ["--draw", "--large", "0", "--seed", "600001"], { encoding: "utf8" });
+  assert.equal(tire, vu.plaquettes.concat([vu.cible]).join(" ") + "\n");
+  // And the terminal's daily game of that date, once it has one.
+  if (spawnSync(cli, ["--help"], { encoding: "utf8" }).stdout.includes("--daily")) {
+    assert.equal(spawnSync(cli, ["--daily", "2026-12-19"], { encoding: "utf8" }).stdout, tire);
+  }
+  // Answered as any game: its verdict is --check's.
+  await page.type("#reponse", "(4 + 6 × 9) × (5 + 8) - 3");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+  assert.deepEqual(await lireVerdict(page), verdictCli("(4 + 6 × 9) × (5 + 8) - 3", tire.trim().split(" "), "fr"));
+  await page.click("#langue");
+  await page.waitForFunction(() => document.getElementById("titre-partie").textContent.startsWith("Daily"));
+  assert.equal((await lirePartie(page)).titre, "Daily game no.\u00a06, Saturday, 19 December 2026");
+  // The archive: another day by its date, the engine's game of that day.
+  await page.evaluate(() => {
+    const choix = document.getElementById("date-jour");
+    choix.value = "2026-12-21";
+    choix.dispatchEvent(new Event("change"));
+  });
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "2");
+  const lundi = await lirePartie(page);
+  assert.deepEqual([lundi.titre, lundi.plaquettes, lundi.cible, lundi.hash], [
+    "Daily game no.\u00a08, Monday, 21 December 2026",
+    ["50", "25", "5", "6", "2", "9"],
+    "434",
+    "#jour-8",
+  ]);
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
+test("#jour is today's game by the player's own clock and calendar, the next one after local midnight", async () => {
+  // 19 December 2026 in Auckland (UTC+13) from 00:30 to 23:59, still the 18th in UTC at first;
+  // then the 20th just after local midnight.
+  const jours = [];
+  for (const temps of ["2026-12-18T11:30:00Z", "2026-12-19T10:59:00Z", "2026-12-19T11:00:30Z"]) {
+    const page = await pageALHeure(Date.parse(temps));
+    const vu = await ouvrirPartieDuJour(page, "#jour");
+    jours.push([vu.titre, vu.plaquettes.join(" ") + " " + vu.cible, vu.hash]);
+    // The archive goes up to today.
+    assert.deepEqual(
+      await page.evaluate(() => [document.getElementById("date-jour").min, document.getElementById("date-jour").max]),
+      ["2026-12-14", vu.date],
+    );
+    assert.deepEqual(page.erreurs, []);
+    await page.close();
+  }
+  const samedi = ["Partie du jour n°\u00a06, samedi 19 décembre 2026", "4 6 5 8 3 9 754", "#jour-6"];
+  assert.deepEqual(jours[0], samedi);
+  assert.deepEqual(jours[1], samedi);
+  assert.equal(jours[2][0], "Partie du jour n°\u00a07, dimanche 20 décembre 2026");
+  assert.equal(jours[2][2], "#jour-7");
+  // The button gives today's game again after a game of another day.
+  const page = await pageALHeure(Date.parse("2026-12-19T12:00:00Z"), "Europe/Paris");
+  await ouvrirPartieDuJour(page, "#jour-2");
+  await page.click("#partie-du-jour");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "2");
+  assert.equal((await lirePartie(page)).hash, "#jour-6");
+  await page.close();
+  // Before the first day, no daily game: said in one line.
+  const avant = await pageALHeure(Date.parse("2026-12-13T12:00:00Z"), "Europe/Paris");
+  const refus = await ouvrirRefuse(avant, "#jour");
+  assert.equal(
+    refus.erreurJeu,
+    "Ce lien ne donne aucune partie\u00a0: aucune partie du jour le dimanche 13 décembre 2026 " +
+      "(il y en a du lundi 14 décembre 2026 au vendredi 31 décembre 9999)",
+  );
+  assert.equal(refus.partie, false);
+  await avant.close();
+});
+
+test("after a daily game's verdict, Partager hands on its result and link, no tile, target or step", async () => {
+  const page = await nouvellePage("fr");
+  await ouvrirPartieDuJour(page, "#jour-6");
+  await page.click("#indice");
+  await page.waitForFunction(() => document.querySelectorAll("#indices li").length === 1);
+  await page.type("#reponse", "(4 + 6 × 9) × (5 + 8) - 3");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+  // The system's share sheet where there is one, else the clipboard.
+  await page.evaluate(() => {
+    navigator.share = async ({ text }) => (window.partageVu = text);
+  });
+  await page.click("#partager");
+  await page.waitForFunction(() => document.documentElement.dataset.partage === "1");
+  const partage = await page.evaluate(() => [window.partageVu, document.getElementById("partage-fait").textContent]);
+  const lignes = partage[0].split("\n");
+  assert.deepEqual([lignes[0], lignes[2]], ["Torvanel, partie du jour n° 6", adresse + "#jour-6"]);
+  assert.match(lignes[1], /^7 points, à 3 près en \d+ s, 1 indice$/);
+  assert.equal(lignes.length, 3);
+  assert.equal(partage[1], "Résultat partagé.");
+  await page.evaluate(() => {
+    delete navigator.share;
+    Object.defineProperty(navigator, "share", { value: undefined });
+    Object.defineProperty(navigator, "clipboard", { value: { writeText: async (text) => (window.copieVue = text) } });
+  });
+  await page.click("#partager");
+  await page.waitForFunction(() => document.documentElement.dataset.partage === "2");
+  assert.deepEqual(await page.evaluate(() => [window.copieVue, document.getElementById("partage-fait").textContent]), [
+    partage[0],
+    "Résultat copié, prêt à coller.",
+  ]);
+  // Any other game has nothing to share.
+  await page.goto(adresse + "#jeu-2-1");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "2");
+  await page.type("#reponse", "25 + 50");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "2");
+  assert.equal(await page.evaluate(() => document.getElementById("partager").hidden), true);
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
+test("#jour-N with N out of range or no number is refused in one line", async () => {
+  const jeux = [
+    ["#jour-0", "'0'"],
+    ["#jour-x", "'x'"],
+    ["#jour-", "''"],
+    ["#jour-6-1", "'6-1'"],
+    ["#jour-2912097", "'2912097'"],
+  ];
+  for (const [ancre, valeur] of jeux) {
+    const page = await nouvellePage("fr");
+    const vu = await ouvrirRefuse(page, ancre);
+    assert.equal(vu.erreurJeu, `Ce lien ne donne aucune partie\u00a0: la partie du jour ${valeur} n'est pas de 1 à 2912096`, ancre);
+    assert.equal(vu.partie, false, ancre);
+    assert.deepEqual(page.erreurs, [], ancre);
+    await page.close();
+  }
+  const page = await nouvellePage("en");
+  assert.equal((await ouvrirRefuse(page, "#jour-x")).erreurJeu, "This link gives no game: the daily game 'x' is not from 1 to 2912096");
+  await page.close();
+});
+
 test("a game drawn in the page, in English, answered by its steps", async () => {
   const page = await nouvellePage("en-US");
   await page.goto(adresse);
@@ -679,6 +872,23 @@ if (captures) {
         const page = await nouvellePage(langue, largeur);
         await ouvrirRefuse(page, "#1%0A2-3-4-5-6-7-8");
         await page.screenshot({ path: join(captures, `lien-refuse-${nom}-${langue}.png`), fullPage: true });
+        await page.close();
+      }
+    }
+    // The daily game, answered.
+    for (const langue of ["fr", "en"]) {
+      for (const [nom, largeur] of [["bureau", 1280], ["telephone", 360]]) {
+        const page = await pageALHeure(Date.parse("2026-12-19T12:00:00Z"), "Europe/Paris", langue, largeur);
+        await ouvrirPartieDuJour(page, "#jour");
+        await page.type("#reponse", "(4 + 6 × 9) × (5 + 8) - 3");
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+        await page.evaluate(() => {
+          navigator.share = async () => {};
+        });
+        await page.click("#partager");
+        await page.waitForFunction(() => document.documentElement.dataset.partage === "1");
+        await page.screenshot({ path: join(captures, `jour-${nom}-${langue}.png`), fullPage: true });
         await page.close();
       }
     }
