@@ -33,13 +33,7 @@ std::optional<TDate> LireDate(std::string_view texte) {
   }
   const TDate date{Valeur(texte.substr(0, 4)), Valeur(texte.substr(5, 2)),
                    Valeur(texte.substr(8, 2))};
-  const bool bissextile = date.Annee % 4 == 0 && (date.Annee % 100 != 0 || date.Annee % 400 == 0);
-  constexpr int Longueurs[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (date.Mois < 1 || date.Mois > 12 || date.Jour < 1 ||
-      date.Jour > Longueurs[date.Mois - 1] + (date.Mois == 2 && bissextile)) {
-    return std::nullopt;
-  }
-  return date;
+  return DateExiste(date) ? std::optional(date) : std::nullopt;
 }
 
 std::string EcrireDate(TDate date) {

@@ -77,9 +77,13 @@ const TReglesDuJour& ReglesDuJour(std::int64_t numero) {
 
 }  // namespace
 
+bool DateExiste(TDate date) {
+  return date.Mois >= 1 && date.Mois <= 12 && date.Jour >= 1 &&
+         date.Jour <= JoursDuMois(date.Annee, date.Mois);
+}
+
 std::optional<std::int64_t> NumeroDuJour(TDate date) {
-  if (date.Mois < 1 || date.Mois > 12 || date.Jour < 1 ||
-      date.Jour > JoursDuMois(date.Annee, date.Mois)) {
+  if (!DateExiste(date)) {
     return std::nullopt;
   }
   const std::int64_t numero = JoursDepuisEpoque(date) - JoursDepuisEpoque(PremierJour) + 1;

@@ -40,6 +40,8 @@ inline constexpr TDate PremierJour = {2026, 12, 14};
 inline constexpr TDate DernierJour = {9999, 12, 31};
 inline constexpr std::uint64_t EssaisParJour = 100000;
 
+// Whether the date is one of the calendar's: a month of 1 to 12, a day within its length.
+bool DateExiste(TDate date);
 // The day's number, or none for a date that does not exist or has no game.
 std::optional<std::int64_t> NumeroDuJour(TDate date);
 // The day of game N. Precondition: 1 <= N <= NumeroDuJour(DernierJour).
