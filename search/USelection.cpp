@@ -24,6 +24,18 @@ bool PlusSimple(const TRetenue& a, const TRetenue& b) {
   return std::tie(a.NbEtapes, a.Index) < std::tie(b.NbEtapes, b.Index);
 }
 
+// Step 2 of a selection: by step count, then in the order found. (Not std::stable_sort:
+// libstdc++ 12's uses std::get_temporary_buffer, which newer clangs warn of.)
+TSelection Ordonner(std::vector<TRetenue> retenues, TOptionsSelection options) {
+  if (options.PlusSimples) {
+    std::sort(retenues.begin(), retenues.end(), PlusSimple);
+  }
+  std::vector<int> indices(retenues.size());
+  std::transform(retenues.begin(), retenues.end(), indices.begin(),
+                 [](const TRetenue& r) { return r.Index; });
+  return TSelection(std::move(indices));
+}
+
 }  // namespace
 
 TSelection Selectionner(const TSolutionDynamique& solveur, TOptionsSelection options) {
@@ -47,15 +59,7 @@ TSelection Selectionner(const TSolutionDynamique& solveur, TOptionsSelection opt
     });
   }
 
-  // Step 2. By step count, then in the order found. (Not std::stable_sort: libstdc++ 12's uses
-  // std::get_temporary_buffer, which newer clangs warn of.)
-  if (options.PlusSimples) {
-    std::sort(retenues.begin(), retenues.end(), PlusSimple);
-  }
-  std::vector<int> indices(retenues.size());
-  std::transform(retenues.begin(), retenues.end(), indices.begin(),
-                 [](const TRetenue& r) { return r.Index; });
-  return TSelection(std::move(indices));
+  return Ordonner(std::move(retenues), options);
 }
 
 int PremiereDesPlusSimples(const TSolutionDynamique& solveur) {
@@ -69,6 +73,35 @@ int PremiereDesPlusSimples(const TSolutionDynamique& solveur) {
   });
   assert(premiere);
   return premiere->Index;
+}
+
+TSelection Selectionner(const TSolveurSousRegles& solveur, TOptionsSelection options) {
+  if (!options.Distinctes && !options.PlusSimples) {
+    return TSelection(solveur.NbSolutions());
+  }
+  std::vector<TRetenue> retenues;
+  if (options.Distinctes) {
+    for (const int rang : solveur.CalculsDistincts()) {
+      retenues.push_back({rang, solveur.NbEtapes(rang)});
+    }
+  } else {
+    for (int i = 0; i < solveur.NbSolutions(); ++i) {
+      retenues.push_back({i, solveur.NbEtapes(i)});
+    }
+  }
+  return Ordonner(std::move(retenues), options);
+}
+
+int PremiereDesPlusSimples(const TSolveurSousRegles& solveur) {
+  assert(solveur.NbSolutions() > 0);
+  TRetenue premiere{0, solveur.NbEtapes(0)};
+  for (int i = 1; i < solveur.NbSolutions(); ++i) {
+    const TRetenue retenue{i, solveur.NbEtapes(i)};
+    if (PlusSimple(retenue, premiere)) {
+      premiere = retenue;
+    }
+  }
+  return premiere.Index;
 }
 
 }  // namespace torvanel

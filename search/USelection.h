@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "search/ODynaSol2.h"
+#include "search/OSolveurSousRegles.h"
 
 namespace torvanel {
 
@@ -52,5 +53,9 @@ TSelection Selectionner(const TSolutionDynamique& solveur, TOptionsSelection opt
 // The index of the solution that PlusSimples shows first, found without ordering them all (nor
 // making their trees), as the game's simplest calculation. Precondition: some are kept.
 int PremiereDesPlusSimples(const TSolutionDynamique& solveur);
+
+// The same choices among the kept solutions of a search under other rules.
+TSelection Selectionner(const TSolveurSousRegles& solveur, TOptionsSelection options);
+int PremiereDesPlusSimples(const TSolveurSousRegles& solveur);
 
 }  // namespace torvanel

@@ -1,0 +1,61 @@
+// The solver under any rules (URegles): every expression at the smallest distance from the target
+// in the walk's order, the states visited, the different calculations and their steps, for the
+// faces that solve or play a game whose search is not the default one. Under the default search
+// (TRegles::RechercheParDefaut, whatever the number of tiles) the faces ask TSolutionDynamique
+// (ODynaSol2), which answers faster and as they always have; this solver answers for the others.
+//
+// A different calculation is read as TFormeNormale reads a tree (trees/OFormeNormale.h): chains of
+// + and - and of * and / are multisets of terms, each term the form of its subexpression, the
+// leaves exact values.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "search/OParcoursSousRegles.h"
+#include "search/UPlaquettes.h"
+#include "search/URationnel.h"
+#include "search/URegles.h"
+
+namespace torvanel {
+
+class TSolveurSousRegles {
+ public:
+  // At most MaxPlaquettes tiles; more throw std::length_error.
+  TSolveurSousRegles(TPlaquettes plaquettes, std::int64_t valeurCible, TRegles regles);
+
+  // Runs once per solver.
+  void Resoudre();
+
+  const TRegles& Regles() const { return FParcours.Regles(); }
+  const TPlaquettes& Plaquettes() const { return FPlaquettes; }
+  std::int64_t ValeurCible() const { return FValeurCible; }
+
+  // Every state visited, refused ones included, the root as one.
+  std::int64_t NbNoeuds() const { return FParcours.NbNoeuds(); }
+  int NbSolutions() const { return FParcours.NbSolutions(); }
+  // The kept solution i, in the order kept; null outside 0 to NbSolutions() - 1.
+  const TSolutionSousRegles* Solution(int i) const { return FParcours.Solution(i); }
+  // The steps of the kept solution i: 0 for a lone tile. Precondition: 0 <= i < NbSolutions().
+  int NbEtapes(int i) const;
+  // The first kept value and its distance; 0 and 0 when nothing is kept.
+  TRationnel MeilleureValeur() const { return FParcours.MeilleureValeur(); }
+  const TDistanceExacte& MeilleureDistance() const { return FParcours.MeilleureDistance(); }
+  // Every value kept: none, one, or two equally close on either side of the target, the lower
+  // first.
+  std::vector<TRationnel> ValeursGardees() const;
+
+  // The different calculations: the rank of the first kept expression of each, in the order
+  // kept, found on first request and kept.
+  int NbCalculsDistincts() const { return static_cast<int>(CalculsDistincts().size()); }
+  const std::vector<int>& CalculsDistincts() const;
+
+ private:
+  TPlaquettes FPlaquettes;
+  std::int64_t FValeurCible;
+  TParcoursSousRegles FParcours;
+  mutable std::unique_ptr<std::vector<int>> FCalculsDistincts;
+};
+
+}  // namespace torvanel
