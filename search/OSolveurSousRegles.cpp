@@ -98,6 +98,23 @@ std::vector<TRationnel> TSolveurSousRegles::ValeursGardees() const {
   return valeurs;
 }
 
+TIndicesDifficulte TSolveurSousRegles::IndicesDifficulte() const {
+  TIndicesDifficulte indices;
+  indices.Exacte = NbSolutions() > 0 && MeilleureDistance().EstNulle();
+  // Every offer at the best distance is kept, so the kept expressions are the offers of a kept
+  // value, each with its steps.
+  for (int i = 0; i < NbSolutions(); ++i) {
+    ++indices.Gardees[static_cast<std::size_t>(NbEtapes(i))];
+  }
+  const std::array<std::int64_t, MaxPlaquettes>& offres = FParcours.OffresParEtapes();
+  std::copy(offres.begin(), offres.end(), indices.Offertes.begin());
+  return indices;
+}
+
+int TSolveurSousRegles::Difficulte() const {
+  return torvanel::Difficulte(IndicesDifficulte());
+}
+
 const std::vector<int>& TSolveurSousRegles::CalculsDistincts() const {
   if (!FCalculsDistincts) {
     auto calculs = std::make_unique<std::vector<int>>();

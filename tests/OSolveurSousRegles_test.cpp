@@ -57,6 +57,51 @@ TEST(SolveurSousReglesTest, DefaultSearchChoosesAsTheFastSolver) {
   }
 }
 
+// Under the default search the difficulty is the fast solver's game's, offer for offer.
+TEST(SolveurSousReglesTest, DefaultSearchRatesAsTheGame) {
+  std::mt19937_64 alea(3131);
+  for (int k = 0; k < 40; ++k) {
+    const TTirage tirage = k % 2 ? TirageStandard(alea) : TirageInsolite(alea);
+    const TSolveurSousRegles solveur = Resolu(tirage.Plaquettes, tirage.Cible, TRegles{});
+    ASSERT_GT(solveur.NbSolutions(), 0);
+    const TIndicesDifficulte attendus =
+        IndicesTirage(tirage.Plaquettes, tirage.Cible, solveur.MeilleureValeur().Numerateur());
+    const TIndicesDifficulte indices = solveur.IndicesDifficulte();
+    EXPECT_EQ(indices.Exacte, attendus.Exacte);
+    EXPECT_EQ(indices.Gardees, attendus.Gardees);
+    EXPECT_EQ(indices.Offertes, attendus.Offertes);
+    EXPECT_EQ(solveur.Difficulte(), Difficulte(attendus));
+  }
+}
+
+// Under every tile only the finished calculations offer. 24 from 1 3 4 6 is one of the 2,247,
+// the rarest a reached target can be (79); 3 5 -> 5 keeps 2 and 8 of the 3 (8, 2, 15; 5 / 3 is
+// not whole): log2(3/2) of log2(3) bits, 80 + 20 * 0.37.
+TEST(SolveurSousReglesTest, EveryTileRatesFinishedCalculations) {
+  struct Cas {
+    TPlaquettes plaquettes;
+    std::int64_t cible;
+    TRegles regles;
+    int difficulte;
+  };
+  const Cas cas[] = {
+      {{1, 3, 4, 6}, 24, VingtQuatre, 79},
+      {{24}, 24, {1, TUsagePlaquettes::Toutes, TArithmetique::Fractions, false}, 0},
+      {{3, 5}, 5, {2, TUsagePlaquettes::Toutes, TArithmetique::Entiers, false}, 87},
+  };
+  for (const Cas& c : cas) {
+    const TSolveurSousRegles solveur = Resolu(c.plaquettes, c.cible, c.regles);
+    const TIndicesDifficulte indices = solveur.IndicesDifficulte();
+    const int n = static_cast<int>(c.plaquettes.size());
+    for (int k = 0; k < NbNiveaux; ++k) {
+      if (k != n - 1) {
+        EXPECT_EQ(indices.Offertes[static_cast<std::size_t>(k)], 0) << k;
+      }
+    }
+    EXPECT_EQ(solveur.Difficulte(), c.difficulte);
+  }
+}
+
 TEST(SolveurSousReglesTest, TwentyFourNeedsFractions) {
   const TSolveurSousRegles solveur = Resolu({1, 3, 4, 6}, 24, VingtQuatre);
   EXPECT_TRUE(solveur.MeilleureDistance().EstNulle());
