@@ -73,29 +73,16 @@ TSolveurSousRegles::TSolveurSousRegles(TPlaquettes plaquettes, std::int64_t vale
                                        TRegles regles)
     : FPlaquettes(PlaquettesVerifiees(std::move(plaquettes))),
       FValeurCible(valeurCible),
-      FParcours(FPlaquettes, valeurCible, regles) {}
+      FMarche(FPlaquettes, valeurCible, regles) {}
 
 void TSolveurSousRegles::Resoudre() {
   FCalculsDistincts.reset();
-  FParcours.Resoudre();
+  FMarche.Resoudre();
 }
 
 int TSolveurSousRegles::NbEtapes(int i) const {
-  const TSolutionSousRegles* solution = Solution(i);
-  assert(solution);
-  return static_cast<int>((solution->Prefixe().size() - 1) / 2);
-}
-
-std::vector<TRationnel> TSolveurSousRegles::ValeursGardees() const {
-  std::vector<TRationnel> valeurs;
-  for (int i = 0; i < NbSolutions(); ++i) {
-    const TRationnel& valeur = Solution(i)->Valeur();
-    if (std::find(valeurs.begin(), valeurs.end(), valeur) == valeurs.end()) {
-      valeurs.push_back(valeur);
-    }
-  }
-  std::sort(valeurs.begin(), valeurs.end());
-  return valeurs;
+  assert(0 <= i && i < NbSolutions());
+  return FMarche.NbEtapes(i);
 }
 
 TIndicesDifficulte TSolveurSousRegles::IndicesDifficulte() const {
@@ -106,7 +93,7 @@ TIndicesDifficulte TSolveurSousRegles::IndicesDifficulte() const {
   for (int i = 0; i < NbSolutions(); ++i) {
     ++indices.Gardees[static_cast<std::size_t>(NbEtapes(i))];
   }
-  const std::array<std::int64_t, MaxPlaquettes>& offres = FParcours.OffresParEtapes();
+  const std::array<std::int64_t, MaxPlaquettes>& offres = FMarche.OffresParEtapes();
   std::copy(offres.begin(), offres.end(), indices.Offertes.begin());
   return indices;
 }

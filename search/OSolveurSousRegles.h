@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "search/ODifficulte.h"
+#include "search/OMarcheSousRegles.h"
 #include "search/OParcoursSousRegles.h"
 #include "search/UPlaquettes.h"
 #include "search/URationnel.h"
@@ -38,23 +39,23 @@ class TSolveurSousRegles {
   // Runs once per solver.
   void Resoudre();
 
-  const TRegles& Regles() const { return FParcours.Regles(); }
+  const TRegles& Regles() const { return FMarche.Regles(); }
   const TPlaquettes& Plaquettes() const { return FPlaquettes; }
   std::int64_t ValeurCible() const { return FValeurCible; }
 
   // Every state visited, refused ones included, the root as one.
-  std::int64_t NbNoeuds() const { return FParcours.NbNoeuds(); }
-  int NbSolutions() const { return FParcours.NbSolutions(); }
+  std::int64_t NbNoeuds() const { return FMarche.NbNoeuds(); }
+  int NbSolutions() const { return FMarche.NbSolutions(); }
   // The kept solution i, in the order kept; null outside 0 to NbSolutions() - 1.
-  const TSolutionSousRegles* Solution(int i) const { return FParcours.Solution(i); }
+  const TSolutionSousRegles* Solution(int i) const { return FMarche.Solution(i); }
   // The steps of the kept solution i: 0 for a lone tile. Precondition: 0 <= i < NbSolutions().
   int NbEtapes(int i) const;
   // The first kept value and its distance; 0 and 0 when nothing is kept.
-  TRationnel MeilleureValeur() const { return FParcours.MeilleureValeur(); }
-  const TDistanceExacte& MeilleureDistance() const { return FParcours.MeilleureDistance(); }
+  TRationnel MeilleureValeur() const { return FMarche.MeilleureValeur(); }
+  const TDistanceExacte& MeilleureDistance() const { return FMarche.MeilleureDistance(); }
   // Every value kept: none, one, or two equally close on either side of the target, the lower
   // first.
-  std::vector<TRationnel> ValeursGardees() const;
+  std::vector<TRationnel> ValeursGardees() const { return FMarche.ValeursGardees(); }
 
   // The game's difficulty, 0 to 100 (see above), and what it is worked out from.
   int Difficulte() const;
@@ -68,7 +69,7 @@ class TSolveurSousRegles {
  private:
   TPlaquettes FPlaquettes;
   std::int64_t FValeurCible;
-  TParcoursSousRegles FParcours;
+  TMarcheSousRegles FMarche;
   mutable std::unique_ptr<std::vector<int>> FCalculsDistincts;
 };
 

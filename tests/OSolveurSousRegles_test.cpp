@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "Tirages.h"
 #include "search/ODynaSol2.h"
+#include "search/OParcoursSousRegles.h"
 #include "search/USelection.h"
 
 namespace torvanel {
@@ -27,6 +29,74 @@ std::vector<std::string> Expressions(const TSolveurSousRegles& solveur, const TS
     expressions.push_back(solveur.Solution(choix[rang])->Expression());
   }
   return expressions;
+}
+
+std::string Texte(const TPlaquettes& plaquettes, std::int64_t cible) {
+  std::string texte;
+  for (const std::int64_t p : plaquettes) {
+    texte += std::to_string(p) + " ";
+  }
+  return texte + "-> " + std::to_string(cible);
+}
+
+// The solver's walk gives the reference walk's answers exactly: the states, every kept expression
+// in order with every node's value, the best value and distance, the offers by steps.
+void ComparerAuParcours(const TPlaquettes& plaquettes, std::int64_t cible, const TRegles& regles) {
+  SCOPED_TRACE(Texte(plaquettes, cible));
+  TParcoursSousRegles parcours(plaquettes, cible, regles);
+  parcours.Resoudre();
+  const TSolveurSousRegles solveur = Resolu(plaquettes, cible, regles);
+  ASSERT_EQ(solveur.NbNoeuds(), parcours.NbNoeuds());
+  ASSERT_EQ(solveur.NbSolutions(), parcours.NbSolutions());
+  EXPECT_EQ(solveur.MeilleureValeur(), parcours.MeilleureValeur());
+  EXPECT_EQ(solveur.MeilleureDistance(), parcours.MeilleureDistance());
+  std::vector<TRationnel> valeurs;
+  for (int i = 0; i < parcours.NbSolutions(); ++i) {
+    ASSERT_EQ(solveur.Solution(i)->Prefixe(), parcours.Solution(i)->Prefixe()) << i;
+    ASSERT_EQ(solveur.NbEtapes(i), (parcours.Solution(i)->Prefixe().size() - 1) / 2) << i;
+    const TRationnel& v = parcours.Solution(i)->Valeur();
+    if (std::find(valeurs.begin(), valeurs.end(), v) == valeurs.end()) {
+      valeurs.push_back(v);
+    }
+  }
+  std::sort(valeurs.begin(), valeurs.end());
+  EXPECT_EQ(solveur.ValeursGardees(), valeurs);
+  const TIndicesDifficulte indices = solveur.IndicesDifficulte();
+  EXPECT_TRUE(std::equal(indices.Offertes.begin(), indices.Offertes.end(),
+                         parcours.OffresParEtapes().begin()));
+}
+
+// Under each combination of the rules, 1 to 6 tiles of standard and odd draws: repeated tiles,
+// ones, zeros, negatives, values near the 64-bit limits whose fractions overflow.
+TEST(SolveurSousReglesTest, EveryRulesWalkAsTheReference) {
+  for (int combinaison = 0; combinaison < 8; ++combinaison) {
+    const TRegles regles{
+        MaxPlaquettes, combinaison & 1 ? TUsagePlaquettes::Toutes : TUsagePlaquettes::AuPlusUneFois,
+        combinaison & 2 ? TArithmetique::Fractions : TArithmetique::Entiers,
+        (combinaison & 4) != 0};
+    SCOPED_TRACE("every tile " + std::to_string(combinaison & 1) + ", fractions " +
+                 std::to_string((combinaison & 2) / 2) + ", negative steps " +
+                 std::to_string((combinaison & 4) / 4));
+    std::mt19937_64 alea(3170 + static_cast<unsigned>(combinaison));
+    for (int nb = 1; nb <= MaxPlaquettes; ++nb) {
+      // Six tiles walk millions of states: two draws of them, a dozen of fewer.
+      const int nbEssais = nb == MaxPlaquettes ? 2 : 12;
+      for (int essai = 0; essai < nbEssais; ++essai) {
+        TTirage tirage = TirageStandard(alea);
+        if (essai % 2 == 1) {
+          tirage.Plaquettes.clear();
+          for (int k = 0; k < nb; ++k) {
+            tirage.Plaquettes.push_back(ValeurInsolite(alea));
+          }
+          tirage.Cible = ValeurInsolite(alea);
+        } else if (essai % 4 == 2) {
+          tirage.Cible = 24;
+        }
+        tirage.Plaquettes.resize(static_cast<std::size_t>(nb));
+        ComparerAuParcours(tirage.Plaquettes, tirage.Cible, regles);
+      }
+    }
+  }
 }
 
 // Under the default search the different calculations, their order and their steps are the fast
