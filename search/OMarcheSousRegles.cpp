@@ -42,8 +42,7 @@ class TMarcheSousRegles::TMarche {
     const int nb = static_cast<int>(FMarche.FPlaquettes.size());
     TNombre racine[MaxPlaquettes];
     for (int i = 0; i < nb; ++i) {
-      racine[i] = {FMarche.FPlaquettes[static_cast<std::size_t>(i)], static_cast<std::uint8_t>(i),
-                   0};
+      racine[i] = {FMarche.FPlaquettes[static_cast<std::size_t>(i)], i, 0};
     }
     if (EstCandidat(R, nb)) {
       for (int i = 0; i < nb; ++i) {
@@ -69,13 +68,13 @@ class TMarcheSousRegles::TMarche {
  private:
   struct TNombre {
     TRationnel Valeur;
-    std::uint8_t Origine;
-    std::uint8_t Etapes;
+    int Origine;
+    int Etapes;
   };
 
   template <typename F>
   static void PourChaqueEnfant(F&& f) {
-    [&]<std::size_t... K>(std::index_sequence<K...>) {
+    [&]<std::size_t... K>(std::index_sequence<K...>) __attribute__((always_inline)) {
       (f(std::integral_constant<std::size_t, K>()), ...);
     }
     (std::make_index_sequence<NbEnfants>());
@@ -88,7 +87,7 @@ class TMarcheSousRegles::TMarche {
       Finir(nombres[0], nombres[1], profondeur);
     } else {
       constexpr bool candidats = EstCandidat(R, N - 1);
-      const auto origine = static_cast<std::uint8_t>(MaxPlaquettes + profondeur);
+      const int origine = MaxPlaquettes + profondeur;
       TNombre enfant[N - 1];
       for (int i = 0; i < N; ++i) {
         for (int j = i + 1; j < N; ++j) {
@@ -100,8 +99,8 @@ class TMarcheSousRegles::TMarche {
           }
           const TNombre& a = nombres[i];
           const TNombre& b = nombres[j];
-          const auto etapes = static_cast<std::uint8_t>(a.Etapes + b.Etapes + 1);
-          PourChaqueEnfant([&](auto rang) {
+          const int etapes = a.Etapes + b.Etapes + 1;
+          PourChaqueEnfant([&](auto rang) __attribute__((always_inline)) {
             constexpr TVariante variante = Variantes[rang];
             ++FMarche.FNbNoeuds;
             const std::optional<TCombinaisonSousRegles> resultat =
@@ -127,9 +126,9 @@ class TMarcheSousRegles::TMarche {
   // few products, and reduced only when it is as close as the best or its terms might not fit.
   void Finir(const TNombre& a, const TNombre& b, int profondeur) {
     FMarche.FNbNoeuds += NbEnfants;
-    const auto origine = static_cast<std::uint8_t>(MaxPlaquettes + profondeur);
-    const auto etapes = static_cast<std::uint8_t>(a.Etapes + b.Etapes + 1);
-    PourChaqueEnfant([&](auto rang) {
+    const int origine = MaxPlaquettes + profondeur;
+    const int etapes = a.Etapes + b.Etapes + 1;
+    PourChaqueEnfant([&](auto rang) __attribute__((always_inline)) {
       constexpr TVariante variante = Variantes[rang];
       constexpr TOperation operation = variante.Operation;
       const bool inversee = EstInversee(variante, a.Valeur, b.Valeur);
@@ -171,7 +170,7 @@ class TMarcheSousRegles::TMarche {
         return;
       }
       // Reduced, its terms are smaller still: it is accepted.
-      ++FMarche.FOffres[etapes];
+      ++FMarche.FOffres[static_cast<std::size_t>(etapes)];
       if (PlusLoin(Magnitude128(p - TEntier128{FMarche.FValeurCible} * q), q)) {
         return;
       }
@@ -185,8 +184,8 @@ class TMarcheSousRegles::TMarche {
 
   void Noter(int profondeur, TOperation operation, bool inversee, const TNombre& a,
              const TNombre& b) {
-    FChemin[static_cast<std::size_t>(profondeur)] = {operation, inversee ? b.Origine : a.Origine,
-                                                     inversee ? a.Origine : b.Origine};
+    FChemin[static_cast<std::size_t>(profondeur)] = TPasCompact::De(
+        operation, inversee ? b.Origine : a.Origine, inversee ? a.Origine : b.Origine);
   }
 
   // Whether the distance ecart / q (q > 0) is surely farther from the target than the best kept:
@@ -195,9 +194,12 @@ class TMarcheSousRegles::TMarche {
     if (FMarche.FGardees.empty()) {
       return false;
     }
+    const TDistanceExacte& meilleure = FMarche.FMeilleureDistance;
+    if (meilleure.EstNulle()) {
+      return ecart != 0;  // the target is reached: only it is kept
+    }
     TNaturel128 gauche = 0;
     TNaturel128 droite = 0;
-    const TDistanceExacte& meilleure = FMarche.FMeilleureDistance;
     if (__builtin_mul_overflow(ecart, TNaturel128{meilleure.Denominateur()}, &gauche) ||
         __builtin_mul_overflow(meilleure.Numerateur(), static_cast<TNaturel128>(q), &droite)) {
       return false;
@@ -205,8 +207,8 @@ class TMarcheSousRegles::TMarche {
     return gauche > droite;
   }
 
-  void Offrir(const TRationnel& valeur, std::uint8_t origine, std::uint8_t etapes) {
-    ++FMarche.FOffres[etapes];
+  void Offrir(const TRationnel& valeur, int origine, int etapes) {
+    ++FMarche.FOffres[static_cast<std::size_t>(etapes)];
     if (PlusLoin(Magnitude128(TEntier128{valeur.Numerateur()} -
                               TEntier128{FMarche.FValeurCible} * valeur.Denominateur()),
                  valeur.Denominateur())) {
@@ -216,7 +218,7 @@ class TMarcheSousRegles::TMarche {
   }
 
   // As the reference walk keeps an offer, exactly.
-  void Garder(const TRationnel& valeur, std::uint8_t origine, std::uint8_t etapes) {
+  void Garder(const TRationnel& valeur, int origine, int etapes) {
     const TDistanceExacte distance(valeur, FMarche.FValeurCible);
     std::vector<TGardee>& gardees = FMarche.FGardees;
     if (!gardees.empty()) {
@@ -235,7 +237,8 @@ class TMarcheSousRegles::TMarche {
     } else if (valeur != FMarche.FMeilleureValeur) {
       FMarche.FAutreValeur = valeur;
     }
-    gardees.push_back({FChemin, origine, etapes});
+    gardees.push_back(
+        {FChemin, static_cast<std::uint8_t>(origine), static_cast<std::uint8_t>(etapes)});
   }
 
   TMarcheSousRegles& FMarche;
@@ -328,12 +331,12 @@ TRationnel TMarcheSousRegles::Ecrire(const TGardee& gardee, int origine,
   }
   const TPasCompact& pas = gardee.Chemin[static_cast<std::size_t>(origine - MaxPlaquettes)];
   const std::size_t position = prefixe.size();
-  prefixe.push_back({pas.Operation, 0});
-  const TRationnel x = Ecrire(gardee, pas.Gauche, prefixe);
-  const TRationnel y = Ecrire(gardee, pas.Droite, prefixe);
+  prefixe.push_back({pas.Operation(), 0});
+  const TRationnel x = Ecrire(gardee, pas.Gauche(), prefixe);
+  const TRationnel y = Ecrire(gardee, pas.Droite(), prefixe);
   // The step was accepted, so its exact value exists: the same whatever computed it.
   std::optional<TRationnel> valeur;
-  switch (pas.Operation) {
+  switch (pas.Operation()) {
     case opAddition:
       valeur = Somme(x, y);
       break;

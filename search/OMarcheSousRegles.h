@@ -62,11 +62,19 @@ class TMarcheSousRegles {
   class TMarche;
 
   // A step of a path: its operation and its operands in the order written, each a tile below
-  // MaxPlaquettes, otherwise the step at depth Origine - MaxPlaquettes.
+  // MaxPlaquettes, otherwise the step at depth Origine - MaxPlaquettes. One 32-bit word, which
+  // the walk writes at every state: a store of bytes could alias anything, and would make the
+  // compiler reload the walk's counters after it.
   struct TPasCompact {
-    TOperation Operation;
-    std::uint8_t Gauche;
-    std::uint8_t Droite;
+    std::uint32_t Code;
+
+    static constexpr TPasCompact De(TOperation operation, int gauche, int droite) {
+      return {static_cast<std::uint32_t>(operation) | static_cast<std::uint32_t>(gauche) << 8 |
+              static_cast<std::uint32_t>(droite) << 16};
+    }
+    constexpr TOperation Operation() const { return static_cast<TOperation>(Code & 0xff); }
+    constexpr int Gauche() const { return static_cast<int>(Code >> 8 & 0xff); }
+    constexpr int Droite() const { return static_cast<int>(Code >> 16); }
   };
   using TChemin = std::array<TPasCompact, MaxPlaquettes - 1>;
   // A kept expression: the path it was offered on, the origin of the number offered, and its

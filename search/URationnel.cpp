@@ -57,8 +57,10 @@ std::optional<TRationnel> TRationnel::Fraction(TEntier128 n, TEntier128 d) {
     auto n64 = static_cast<std::uint64_t>(numerateur);
     auto d64 = static_cast<std::uint64_t>(denominateur);
     const std::uint64_t pgcd = std::gcd(n64, d64);
-    n64 /= pgcd;
-    d64 /= pgcd;
+    if (pgcd != 1) {  // most often: two divisions saved
+      n64 /= pgcd;
+      d64 /= pgcd;
+    }
     constexpr std::uint64_t Max = std::numeric_limits<std::int64_t>::max();
     if (d64 > Max || n64 > (negatif ? Max + 1 : Max)) {
       return std::nullopt;

@@ -181,12 +181,10 @@ struct TCombinaisonSousRegles {
 };
 
 // The child of the pair (a, b) under the rules, or nothing when it is refused. Under the default
-// search it is Combinaison's, step for step. Under integers every value is whole. Inline, so that
-// a walk that knows its rules when it is compiled pays for no test of them.
-inline std::optional<TCombinaisonSousRegles> CombinaisonSousRegles(const TRegles& regles,
-                                                                   TVariante variante,
-                                                                   const TRationnel& a,
-                                                                   const TRationnel& b) {
+// search it is Combinaison's, step for step. Under integers every value is whole. Always inline,
+// so that a walk that knows its rules when it is compiled pays for no test of them.
+[[gnu::always_inline]] inline std::optional<TCombinaisonSousRegles> CombinaisonSousRegles(
+    const TRegles& regles, TVariante variante, const TRationnel& a, const TRationnel& b) {
   const TOperation operation = variante.Operation;
   if (regles.RechercheParDefaut()) {
     TCombinaison c = Refusee;
