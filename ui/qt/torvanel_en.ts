@@ -227,6 +227,30 @@ and press the search button.</translation>
         <translation>Invalid answer, 0 points: %1</translation>
     </message>
     <message>
+        <source>Le compte est bon !</source>
+        <translation>Exact answer!</translation>
+    </message>
+    <message>
+        <source>Votre réponse : %1, à %2 près</source>
+        <translation>Your answer: %1, %2 away</translation>
+    </message>
+    <message>
+        <source>Résolu !</source>
+        <translation>Solved!</translation>
+    </message>
+    <message>
+        <source>Non résolu : votre réponse vaut %1, à %2 près</source>
+        <translation>Not solved: your answer is %1, %2 away</translation>
+    </message>
+    <message>
+        <source>Votre réponse : %1, hors délai</source>
+        <translation>Your answer: %1, after the clock</translation>
+    </message>
+    <message>
+        <source>Réponse invalide : %1</source>
+        <translation>Invalid answer: %1</translation>
+    </message>
+    <message>
         <source>Indices pris : %1</source>
         <translation>Hints taken: %1</translation>
     </message>
@@ -311,8 +335,16 @@ and press the search button.</translation>
         <translation>Best possible: %1 or %2, %3 away, distinct calculations: %4</translation>
     </message>
     <message>
+        <source>Meilleur possible : aucune réponse ne respecte les règles</source>
+        <translation>Best possible: no answer keeps to the rules</translation>
+    </message>
+    <message>
         <source>Indice 1 : au mieux %1 ou %2, à %3 près</source>
         <translation>Hint 1: at best %1 or %2, %3 away</translation>
+    </message>
+    <message>
+        <source>Indice 1 : aucune réponse ne respecte les règles</source>
+        <translation>Hint 1: no answer keeps to the rules</translation>
     </message>
     <message>
         <source>Indice 2 : la cible est parmi les plaquettes</source>
@@ -377,6 +409,14 @@ and press the search button.</translation>
     <message>
         <source>%1 vaut %2, pas %3</source>
         <translation>%1 is %2, not %3</translation>
+    </message>
+    <message>
+        <source>la plaquette %1 n&apos;est pas utilisée</source>
+        <translation>tile %1 is not used</translation>
+    </message>
+    <message>
+        <source>ce signe moins ne se ramène à aucune étape</source>
+        <translation>this minus sign makes no step</translation>
     </message>
     <message>
         <source>Effacer le record ? Les parties, les points et les temps comptés jusqu&apos;ici seront perdus.</source>
