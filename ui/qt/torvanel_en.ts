@@ -419,14 +419,6 @@ and press the search button.</translation>
         <translation>%1 is %2, not %3</translation>
     </message>
     <message>
-        <source>la plaquette %1 n&apos;est pas utilisée</source>
-        <translation>tile %1 is not used</translation>
-    </message>
-    <message>
-        <source>ce signe moins ne se ramène à aucune étape</source>
-        <translation>this minus sign makes no step</translation>
-    </message>
-    <message>
         <source>Effacer le record ? Les parties, les points et les temps comptés jusqu&apos;ici seront perdus.</source>
         <translation>Reset the record? The games, points and times counted so far will be lost.</translation>
     </message>
