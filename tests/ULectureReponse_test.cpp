@@ -435,6 +435,11 @@ TEST(LectureReponseTest, ReadsAnswersUnderEachRules) {
        "caractère 7 : 8/3 - 3 : les règles ôtent le plus petit nombre du plus grand"},
       {"3 / 8 = 3/8\n3/8 * 8 = 3\n3 * 3 = 9", t3388, Toutes4Fractions, "9"},
       {"6/3 = 2", {{6, 3}, 2}, Fractions6, "2"},
+      {"-6/3 = -2", {{-6, 3}, 2}, Fractions6, "-2"},
+      {"-6/3 * 3 = -6",
+       {{-6, 3}, 2},
+       Fractions6,
+       "caractère 1 : -2 n'est pas parmi les plaquettes"},
       {"1 / 3 + 6", {{1, 3, 6}, 6}, Fractions6, "19/3"},
       {"100 * 1", {{100, 1}, 100}, Fractions6, "100"},
       // ... refused where the rules are whole numbers, at the step that makes one.
