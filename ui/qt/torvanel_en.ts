@@ -227,6 +227,30 @@ and press the search button.</translation>
         <translation>Invalid answer, 0 points: %1</translation>
     </message>
     <message>
+        <source>Le compte est bon !</source>
+        <translation>Exact answer!</translation>
+    </message>
+    <message>
+        <source>Votre réponse : %1, à %2 près</source>
+        <translation>Your answer: %1, %2 away</translation>
+    </message>
+    <message>
+        <source>Résolu !</source>
+        <translation>Solved!</translation>
+    </message>
+    <message>
+        <source>Non résolu : votre réponse vaut %1, à %2 près</source>
+        <translation>Not solved: your answer is %1, %2 away</translation>
+    </message>
+    <message>
+        <source>Votre réponse : %1, hors délai</source>
+        <translation>Your answer: %1, after the clock</translation>
+    </message>
+    <message>
+        <source>Réponse invalide : %1</source>
+        <translation>Invalid answer: %1</translation>
+    </message>
+    <message>
         <source>Indices pris : %1</source>
         <translation>Hints taken: %1</translation>
     </message>
@@ -319,8 +343,16 @@ and press the search button.</translation>
         <translation>Best possible: %1 or %2, %3 away, distinct calculations: %4</translation>
     </message>
     <message>
+        <source>Meilleur possible : aucune réponse ne respecte les règles</source>
+        <translation>Best possible: no answer keeps to the rules</translation>
+    </message>
+    <message>
         <source>Indice 1 : au mieux %1 ou %2, à %3 près</source>
         <translation>Hint 1: at best %1 or %2, %3 away</translation>
+    </message>
+    <message>
+        <source>Indice 1 : aucune réponse ne respecte les règles</source>
+        <translation>Hint 1: no answer keeps to the rules</translation>
     </message>
     <message>
         <source>Indice 2 : la cible est parmi les plaquettes</source>
