@@ -11,6 +11,7 @@
 #include "cli/UStatutsSortie.h"
 #include "common/UDates.h"
 #include "common/UNombres.h"
+#include "common/UTexteDesRegles.h"
 #include "common/UTraduction.h"
 #include "common/UValeurRefusee.h"
 
@@ -35,6 +36,9 @@ constexpr unsigned JouerDuJour = Bit(TMode::JouerDuJour);
 constexpr unsigned Jeux = Bit(TMode::Jeux);
 constexpr unsigned Resume = Bit(TMode::Resume);
 constexpr unsigned TousLesModes = Bit(TMode::Resume) * 2 - 1;
+// The modes that take the rules' flags: those that solve or judge a draw, and the summary, which
+// reads the rules back from the result lines.
+constexpr unsigned ModesDesRegles = Resoudre | Lot | Verifier | VerifierLot | Indices | Resume;
 
 constexpr TEntierLarge PlusGrandEntier = std::numeric_limits<std::int64_t>::max();
 constexpr TEntierLarge PlusGrandNaturel = std::numeric_limits<std::uint64_t>::max();
@@ -107,6 +111,28 @@ constexpr TOption Options[] = {
      .Aide = N_("after the counts, rate the game's difficulty from 0 (the target is a tile) to "
                 "100: 1 to 79 when the target is reached, 80 to 100 when it is not, by how rare "
                 "the closest calculations are; with --batch, as the last column")},
+    // The rules: a draw's number of tiles is its values' (or, in a batch, --tiles), the rest
+    // these flags; common/UTexteDesRegles names them, without their dashes, in the result line.
+    {.Nom = "--every-tile",
+     .Modes = ModesDesRegles,
+     .Aide = N_("every tile is used, each exactly once (Krypto, the 24 game); a step by 1 or 0 "
+                "(x * 1, x / 1, x + 0) is then how a tile is used up")},
+    {.Nom = "--fractions",
+     .Modes = ModesDesRegles,
+     .Aide = N_("exact fractions: every value an exact rational, so 6 / (1 - 3 / 4) makes 24 of "
+                "1 3 4 6; the best value may be a fraction (29/4), and so may its distance")},
+    {.Nom = "--negative-steps",
+     .Modes = ModesDesRegles,
+     .Aide = N_("a subtraction may go below zero: a - b whichever is larger, so that "
+                "(2 - 9) * (5 - 10) makes 35")},
+    {.Nom = "--tiles",
+     .Modes = Lot | VerifierLot,
+     .Genre = TGenre::Nombre,
+     .NomValeur = N_("N"),
+     .Min = 1,
+     .Max = MaxPlaquettes,
+     .Aide = N_("with --batch: draws of N tiles, 1 to 6 (default 6): each line N values, then the "
+                "target")},
     {.Nom = "-h", .Modes = TousLesModes, .Champ = "--help", .Aide = N_("show this help")},
     {.Nom = "--help", .Modes = TousLesModes, .Champ = "--help"},
     {.Nom = "--version", .Modes = TousLesModes, .Aide = N_("show the version")},
@@ -289,11 +315,16 @@ constexpr TOption Options[] = {
                 "difficulty.tsv, and every table in summary.json")},
 };
 
+// The options are the rules' names, as the result line writes them.
+static_assert(std::string_view("--every-tile").substr(2) == NomToutesLesPlaquettes);
+static_assert(std::string_view("--fractions").substr(2) == NomFractions);
+static_assert(std::string_view("--negative-steps").substr(2) == NomEtapesNegatives);
+
 struct TDefinitionMode {
   TMode Mode;
-  std::size_t NbValeurs;
-  const char* Valeurs;  // what the usage shows of them
-  const char* Entree;   // what it reads on standard input, as the usage shows it
+  std::size_t NbValeurs;  // at most: a draw's values, 1 to 6 tiles then the target; 0: none
+  const char* Valeurs;    // what the usage shows of them
+  const char* Entree;     // what it reads on standard input, as the usage shows it
   // Its values are checked together, each fault told: every-game.sh lists them all at once.
   bool ToutesLesFautes;
 };
@@ -462,12 +493,12 @@ std::string Attendu(const TOption& option) {
   switch (option.Genre) {
     case TGenre::Nombre:
       return Completer(_("a whole number from %1 to %2"),
-                       {EnDecimal(static_cast<TEntier128>(option.Min)),
-                        EnDecimal(static_cast<TEntier128>(option.Max))});
+                       {EnDecimal(static_cast<TNaturel128>(option.Min)),
+                        EnDecimal(static_cast<TNaturel128>(option.Max))});
     case TGenre::Intervalle:
       return Completer(_("a range %1 of whole numbers from %2 to %3, or one of them"),
-                       {_(option.NomValeur), EnDecimal(static_cast<TEntier128>(option.Min)),
-                        EnDecimal(static_cast<TEntier128>(option.Max))});
+                       {_(option.NomValeur), EnDecimal(static_cast<TNaturel128>(option.Min)),
+                        EnDecimal(static_cast<TNaturel128>(option.Max))});
     case TGenre::Texte:
       return _(option.Attendu);
     case TGenre::Date:
@@ -663,6 +694,28 @@ std::optional<std::string> TLigneDeCommande::Texte(std::string_view option) cons
   return valeur ? std::optional<std::string>(valeur->Texte) : std::nullopt;
 }
 
+TRegles TLigneDeCommande::Regles() const {
+  const auto donnee = [this](std::string_view option) {
+    return OptionDuMode(option, FMode) && FOptions.contains(option);
+  };
+  TRegles regles;
+  if (Definition(FMode).NbValeurs > 0) {
+    if (FValeurs.size() >= 2 && FValeurs.size() <= Definition(FMode).NbValeurs) {
+      regles.NbPlaquettes = static_cast<int>(FValeurs.size()) - 1;
+    }
+  } else if (donnee("--tiles")) {
+    regles.NbPlaquettes = static_cast<int>(*Entier("--tiles"));
+  }
+  if (donnee("--every-tile")) {
+    regles.Usage = TUsagePlaquettes::Toutes;
+  }
+  if (donnee("--fractions")) {
+    regles.Arithmetique = TArithmetique::Fractions;
+  }
+  regles.EtapesNegatives = donnee("--negative-steps");
+  return regles;
+}
+
 TLigneDeCommande LireLigneDeCommande(const std::vector<std::string>& arguments) {
   TLigneDeCommande ligne;
   std::optional<std::string> conflit;
@@ -735,8 +788,10 @@ TLigneDeCommande LireLigneDeCommande(const std::vector<std::string>& arguments) 
 
   // Step 3. The values the mode takes.
   const TDefinitionMode& definition = Definition(mode);
-  if (definition.NbValeurs > 0 && ligne.FValeurs.size() != definition.NbValeurs) {
-    fautes.push_back(NombreDeValeursAttendu(ligne.FValeurs.size(), Traduire));
+  if (definition.NbValeurs > 0 &&
+      (ligne.FValeurs.size() < 2 || ligne.FValeurs.size() > definition.NbValeurs)) {
+    fautes.push_back(Completer(_("expected 2 to 7 values (1 to 6 tiles, then the target), got %1"),
+                               {std::to_string(ligne.FValeurs.size())}));
   } else if (definition.NbValeurs == 0) {
     for (const std::string& valeur : ligne.FValeurs) {
       fautes.push_back(Completer(_("unexpected value %1: %2 takes none"),
