@@ -38,7 +38,8 @@ constexpr unsigned Resume = Bit(TMode::Resume);
 constexpr unsigned TousLesModes = Bit(TMode::Resume) * 2 - 1;
 // The modes that take the rules' flags: those that solve or judge a draw, and the summary, which
 // reads the rules back from the result lines.
-constexpr unsigned ModesDesRegles = Resoudre | Lot | Verifier | VerifierLot | Indices | Resume;
+constexpr unsigned ModesDesRegles =
+    Resoudre | Lot | Verifier | VerifierLot | Indices | Resume | Tirer;
 
 constexpr TEntierLarge PlusGrandEntier = std::numeric_limits<std::int64_t>::max();
 constexpr TEntierLarge PlusGrandNaturel = std::numeric_limits<std::uint64_t>::max();
@@ -126,13 +127,13 @@ constexpr TOption Options[] = {
      .Aide = N_("a subtraction may go below zero: a - b whichever is larger, so that "
                 "(2 - 9) * (5 - 10) makes 35")},
     {.Nom = "--tiles",
-     .Modes = Lot | VerifierLot,
+     .Modes = Lot | VerifierLot | Tirer,
      .Genre = TGenre::Nombre,
      .NomValeur = N_("N"),
      .Min = 1,
      .Max = MaxPlaquettes,
      .Aide = N_("with --batch: draws of N tiles, 1 to 6 (default 6): each line N values, then the "
-                "target")},
+                "target; with --draw --game custom, games of N tiles")},
     {.Nom = "-h", .Modes = TousLesModes, .Champ = "--help", .Aide = N_("show this help")},
     {.Nom = "--help", .Modes = TousLesModes, .Champ = "--help"},
     {.Nom = "--version", .Modes = TousLesModes, .Aide = N_("show the version")},
@@ -180,6 +181,44 @@ constexpr TOption Options[] = {
                 "saying which difficulties they have; when none of 1000 draws in a row meets "
                 "it, say how many games were found and exit with status 1. On a terminal, the "
                 "draws tried are shown as they go")},
+    {.Nom = "--game",
+     .Modes = Tirer,
+     .Genre = TGenre::Texte,
+     .NomValeur = N_("NAME"),
+     .Attendu = N_("a game: british, french, large-set, 24, krypto or custom"),
+     .Aide = N_("with --draw: the games of NAME, each with its rules, written as --batch reads "
+                "them under those rules (standard error says how, when they are not the default): "
+                "british, the default; french, six plates from two each of 1 to 10 and one each "
+                "of 25 50 75 100, a target from 101 to 999; large-set, as british with the large "
+                "tiles of --large-set (12 37 62 87 by default); 24, four cards from four each of "
+                "1 to 13, every card used, fractions allowed, target 24; krypto, five cards and a "
+                "target card from three each of 1 to 6, four each of 7 to 10, two each of 11 to "
+                "17 and one each of 18 to 25, every card used; custom, --tiles N tiles from "
+                "--pool, a target from --targets, under the rules given. 24 and krypto (and "
+                "custom with --exact) deal only games whose target can be made, and give up "
+                "after 100 deals with status 1. --difficulty and --no-exact are for british "
+                "only")},
+    {.Nom = "--large-set",
+     .Modes = Tirer,
+     .Genre = TGenre::Texte,
+     .NomValeur = N_("VALUES"),
+     .Attendu = N_("four large values"),
+     .Aide = N_("with --draw: the large-set game with these four large values, as "
+                "'12 37 62 87'")},
+    {.Nom = "--pool",
+     .Modes = Tirer,
+     .Genre = TGenre::Texte,
+     .NomValeur = N_("POOL"),
+     .Attendu = N_("a pool"),
+     .Aide = N_("with --draw --game custom: the pool the tiles are drawn from, without "
+                "replacement, as --tile-sets reads one (default standard)")},
+    {.Nom = "--targets",
+     .Modes = Tirer,
+     .Genre = TGenre::Intervalle,
+     .NomValeur = N_("FROM-TO"),
+     .Max = PlusGrandEntier,
+     .Aide = N_("with --draw --game custom: the target's range (default 101-999), or one "
+                "target")},
     {.Nom = "--exact",
      .Modes = Tirer,
      .Champ = "--exact",
