@@ -609,6 +609,12 @@ bool LireValeur(const TOption& option, const std::string& texte, TEntierLarge& n
 constexpr const char* Presentation =
     N_("Finds every expression of the six tiles that comes closest to the target,\n"
        "combining numbers two at a time with +, -, * and exact /, each tile at most once.\n"
+       "A draw may have 1 to 6 tiles, the target last (--batch: --tiles N), and the rules\n"
+       "options change how they combine: 1 3 4 6 24 --every-tile --fractions is the 24\n"
+       "game. Under --every-tile, --fractions or --negative-steps, --rate, --check and\n"
+       "--hint are refused; --summary reads six-tile lines, checks their rules column\n"
+       "against the rules given and reports a best value that is a fraction; --tile-sets\n"
+       "writes six-tile draws, which --batch solves under any rules.\n"
        "Values, and every number an option takes, are decimal or hexadecimal ($1F, 0x1F),\n"
        "with an optional sign.\n"
        "Options may come before, between or after the values, each at most once; -- ends\n"

@@ -61,17 +61,18 @@ TEST(LigneDeCommandeTest, OptionsMayFollowTheValuesUntilTheEndOfOptions) {
   EXPECT_EQ(valeurs.statut, 2);
   EXPECT_EQ(valeurs.erreurs,
             "torvanel-cli: the target '--max' is not a number; usage: torvanel-cli [--max N] "
-            "[--distinct] [--simplest] [--expression] [--rate] TILE1 TILE2 TILE3 TILE4 TILE5 "
-            "TILE6 TARGET\n");
+            "[--distinct] [--simplest] [--expression] [--rate] [--every-tile] [--fractions] "
+            "[--negative-steps] TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n");
 }
 
 TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndOneLineThatSaysWhatIsAllowed) {
   const std::string usage =
-      "; usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] TILE1 "
-      "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n";
+      "; usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] "
+      "[--every-tile] [--fractions] [--negative-steps] TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 "
+      "TARGET\n";
   const std::string usageLot =
       "; usage: torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] [--rate] "
-      "< DRAWS\n";
+      "[--every-tile] [--fractions] [--negative-steps] [--tiles N] < DRAWS\n";
   const std::string valeur = "torvanel-cli: ";
   struct Cas {
     std::vector<std::string> arguments;
@@ -82,8 +83,18 @@ TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndOneLineThatSaysWhatIsAl
       {{"1", "2", "3", "4", "5", "\xff\x1b]0;\a" + std::string(100, '9'), "7"},
        valeur + "tile 6 '\\xff\\x1b]0;\\x07" + std::string(34, '9') + "'... is not a number" +
            usage},
-      {{"1", "2", "3"}, "torvanel-cli: expected 7 values, got 3" + usage},
-      {{"1", "2", "3", "4", "5", "6", "7", "8"}, "torvanel-cli: expected 7 values, got 8" + usage},
+      {{"1"},
+       "torvanel-cli: expected 2 to 7 values (1 to 6 tiles, then the target), got 1" + usage},
+      {{"1", "2", "3", "4", "5", "6", "7", "8"},
+       "torvanel-cli: expected 2 to 7 values (1 to 6 tiles, then the target), got 8" + usage},
+      // Rules a mode cannot honour.
+      {{"--rate", "--fractions", "1", "3", "4", "6", "24"},
+       "torvanel-cli: --rate rates games under the default rules only, not with --fractions" +
+           usage},
+      {{"--batch", "--rate", "--every-tile", "--negative-steps"},
+       "torvanel-cli: --rate rates games under the default rules only, not with --every-tile "
+       "--negative-steps" +
+           usageLot},
       {{"--verbose", "1", "2", "3", "4", "5", "6", "7"},
        "torvanel-cli: unknown option '--verbose'" + usage},
       {{"--max", "-1", "1", "2", "3", "4", "5", "6", "7"},
@@ -369,22 +380,28 @@ TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
   const Resultat r = Executer({"--help"});
   EXPECT_EQ(r.statut, 0);
   EXPECT_TRUE(r.sortie.starts_with(
-      "usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] TILE1 "
-      "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n"
+      "usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] "
+      "[--every-tile] [--fractions] [--negative-steps] TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 "
+      "TARGET\n"
       "       torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] [--rate] "
-      "< DRAWS\n"
-      "       torvanel-cli --draw [--large K] [--seed S] [--count N] [--difficulty LO-HI] "
-      "[--exact | --no-exact]\n"
+      "[--every-tile] [--fractions] [--negative-steps] [--tiles N] < DRAWS\n"
+      "       torvanel-cli --draw [--every-tile] [--fractions] [--negative-steps] [--tiles N] "
+      "[--large K] [--seed S] [--count N] [--difficulty LO-HI] [--game NAME] [--large-set VALUES] "
+      "[--pool POOL] [--targets FROM-TO] [--exact | --no-exact]\n"
       "       torvanel-cli --daily [YYYY-MM-DD]\n"
-      "       torvanel-cli --check ANSWER TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n"
-      "       torvanel-cli --batch --check [--jobs N] < ANSWERS\n"
-      "       torvanel-cli --hint N TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n"
+      "       torvanel-cli --check ANSWER [--every-tile] [--fractions] [--negative-steps] TILE1 "
+      "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n"
+      "       torvanel-cli --batch --check [--jobs N] [--every-tile] [--fractions] "
+      "[--negative-steps] [--tiles N] < ANSWERS\n"
+      "       torvanel-cli --hint N [--every-tile] [--fractions] [--negative-steps] TILE1 TILE2 "
+      "TILE3 TILE4 TILE5 TILE6 TARGET\n"
       "       torvanel-cli --play [--large K] [--seed S] [--clock S]\n"
       "       torvanel-cli --play --daily [YYYY-MM-DD] [--clock S]\n"
       "       torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--sets N] "
       "[--every K] [--count]\n"
-      "       torvanel-cli --summary [--large VALUES] [--distinct] [--expression] [--rate] "
-      "[--pool POOL] [--out DIR] < RESULTS\n"
+      "       torvanel-cli --summary [--every-tile] [--fractions] [--negative-steps] "
+      "[--large VALUES] [--distinct] [--expression] [--rate] [--pool POOL] [--out DIR] "
+      "< RESULTS\n"
       "       torvanel-cli --help | --version\n\n"))
       << r.sortie;
   for (const char* ligne :
