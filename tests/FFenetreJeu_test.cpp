@@ -43,10 +43,18 @@ class FenetreJeuTest : public testing::Test {
                             .Indices = &indices,
                             .Verdict = &verdict,
                             .Record = &record,
+                            .Nombres = {},
+                            .Operations = {},
                             .MemoireRecord = &memoire,
                             .Question = &question};
     for (std::size_t i = 0; i < plaquettes.size(); ++i) {
       controles.Plaquettes[i] = &plaquettes[i];
+    }
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+      controles.Nombres[i] = &nombres[i];
+    }
+    for (std::size_t i = 0; i < operations.size(); ++i) {
+      controles.Operations[i] = &operations[i];
     }
     return controles;
   }
@@ -76,6 +84,8 @@ class FenetreJeuTest : public testing::Test {
   TLabelMemoire record;
   TRecordMemoire memoire;
   TQuestionsMemoire question;
+  std::array<TBoutonMemoire, MaxNombresTapes> nombres;
+  std::array<TBoutonMemoire, std::size(OperationsTapees)> operations;
   std::vector<TTirage> vus;
   std::chrono::steady_clock::time_point maintenant;
   TFormJeu fenetre;
@@ -226,6 +236,72 @@ TEST_F(FenetreJeuTest, JudgesTheAnswerGivesHintsAndKeepsTheRecord) {
   EXPECT_EQ(verdict.Lignes()[0],
             "Réponse invalide, 0 point : caractère 11 : 3 sert plus souvent qu'il n'a été tiré");
   EXPECT_EQ(record.Texte(), "Parties : 3 · points : 17 · comptes bons : 1 · temps moyen : 10 s");
+}
+
+// The buttons to tap: the numbers that can be tapped, each step written into the answer box as
+// it is built, and the answer judged as the same text typed would be.
+TEST_F(FenetreJeuTest, AnAnswerBuiltByTappingIsJudgedAsTypedText) {
+  const auto nombresActifs = [this] {
+    std::string texte;
+    for (const TBoutonMemoire& nombre : nombres) {
+      texte += (nombre.Actif() ? nombre.Texte() : "_") + (nombre.Choisi() ? "!" : "") + ' ';
+    }
+    return texte;
+  };
+  // Before any game, nothing to tap.
+  EXPECT_EQ(nombresActifs(), "_ _ _ _ _ _ _ _ _ _ _ ");
+  EXPECT_FALSE(operations[0].Actif());
+
+  fenetre.Commencer(2, 1);  // 25 50 5 1 5 10 -> 524
+  EXPECT_EQ(nombresActifs(), "25 50 5 1 5 10 _ _ _ _ _ ");
+  fenetre.NombreTape(0);
+  fenetre.OperationTapee(opSoustraction);
+  EXPECT_EQ(nombresActifs(), "25! 50 5 1 5 10 _ _ _ _ _ ");
+  EXPECT_TRUE(operations[1].Choisi());
+  fenetre.NombreTape(3);
+  EXPECT_EQ(reponse.Texte(), "25 - 1 = 24");
+  EXPECT_EQ(nombresActifs(), "_ 50 5 _ 5 10 24 _ _ _ _ ");
+  EXPECT_FALSE(operations[1].Choisi());
+
+  // A step the rules refuse is not made, and the hints' box says why, in the game's words.
+  fenetre.NombreTape(2);
+  fenetre.OperationTapee(opSoustraction);
+  fenetre.NombreTape(5);
+  EXPECT_EQ(indices.Lignes(), (std::vector<std::string>{
+                                  "Étape refusée : 5 - 10 : les règles ôtent le plus petit nombre "
+                                  "du plus grand"}));
+  EXPECT_EQ(reponse.Texte(), "25 - 1 = 24");
+
+  fenetre.NombreTape(1);
+  fenetre.OperationTapee(opMultiplication);
+  fenetre.NombreTape(5);
+  fenetre.NombreTape(2);
+  fenetre.OperationTapee(opAddition);
+  fenetre.NombreTape(4);
+  EXPECT_EQ(reponse.Texte(), "25 - 1 = 24\n50 * 10 = 500\n5 + 5 = 10");
+  fenetre.boutonAnnulerEtapeClick();
+  EXPECT_EQ(reponse.Texte(), "25 - 1 = 24\n50 * 10 = 500");
+  fenetre.NombreTape(6);
+  fenetre.OperationTapee(opAddition);
+  fenetre.NombreTape(7);
+  fenetre.ReponseValidee();
+  EXPECT_EQ(verdict.Lignes().front(), "Le compte est bon ! 10 points");
+  // Once answered, nothing to tap.
+  EXPECT_EQ(nombresActifs(), "_ _ _ _ _ _ _ _ _ _ _ ");
+  fenetre.NombreTape(2);
+  EXPECT_EQ(reponse.Texte(), "25 - 1 = 24\n50 * 10 = 500\n24 + 500 = 524");
+
+  // "Recommencer" empties the box; a typed answer is left as it is until a step is built.
+  fenetre.Commencer(2, 2);  // 100 25 8 10 4 3 -> 302
+  reponse.DefinirTexte("100 * 3 + 4");
+  fenetre.NombreTape(0);
+  fenetre.OperationTapee(opMultiplication);
+  EXPECT_EQ(reponse.Texte(), "100 * 3 + 4");
+  fenetre.NombreTape(5);
+  EXPECT_EQ(reponse.Texte(), "100 * 3 = 300");
+  fenetre.boutonRecommencerClick();
+  EXPECT_EQ(reponse.Texte(), "");
+  EXPECT_EQ(nombresActifs(), "100 25 8 10 4 3 _ _ _ _ _ ");
 }
 
 // Steps one a line: Enter after a step goes on to the next line; Enter on a line that is not a

@@ -717,7 +717,7 @@ class FenetreQtTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(jeu));
     QStringList tuiles;
     for (int i = 0; i < 6; ++i) {
-      tuiles << DansLeJeu<QLabel>(jeu, qPrintable(QString("plaquette_%1").arg(i)))->text();
+      tuiles << DansLeJeu<QPushButton>(jeu, qPrintable(QString("plaquette_%1").arg(i)))->text();
     }
     QCOMPARE(tuiles, (QStringList{"25", "50", "5", "1", "5", "10"}));
     QCOMPARE(DansLeJeu<QLabel>(jeu, "Cible")->text(), QString("524"));
@@ -786,7 +786,7 @@ class FenetreQtTest : public QObject {
     QStringList tuiles;
     QStringList attendues;
     for (int i = 0; i < 6; ++i) {
-      tuiles << DansLeJeu<QLabel>(jeu, qPrintable(QString("plaquette_%1").arg(i)))->text();
+      tuiles << DansLeJeu<QPushButton>(jeu, qPrintable(QString("plaquette_%1").arg(i)))->text();
       attendues << QString::number(attendue.Tirage.Plaquettes[i]);
     }
     QCOMPARE(tuiles, attendues);
@@ -873,6 +873,57 @@ class FenetreQtTest : public QObject {
     QVERIFY(verdict->isVisible());
     QVERIFY(!DansLeJeu<QPlainTextEdit>(jeu, "Indices")->isVisible());
     QVERIFY(!DansLeJeu<QPushButton>(jeu, "boutonRepondre")->isEnabled());
+  }
+
+  // An answer built by tapping, from the keyboard alone: Tab reaches the buttons, Space taps
+  // them; the steps show in the answer box as they are built, "Annuler" undoes the last, and the
+  // answer is judged as typed steps are.
+  void gameWindowTakesAnAnswerByTapping() {
+    TFenetreJeuQt* jeu = OuvrirJeu();
+    fenetre->Jouer(2, 1);  // 25 50 5 1 5 10 -> 524
+    QVERIFY(QTest::qWaitForWindowActive(jeu));
+    auto* reponse = DansLeJeu<QPlainTextEdit>(jeu, "Reponse");
+    const auto taper = [jeu](const char* nom) {
+      auto* bouton = DansLeJeu<QAbstractButton>(jeu, nom);
+      QVERIFY2(bouton->isEnabled(), nom);
+      bouton->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(bouton, Qt::Key_Space);
+    };
+    auto* resultat = DansLeJeu<QAbstractButton>(jeu, "resultat_0");
+    QVERIFY(!resultat->isEnabled());
+    QCOMPARE(resultat->text(), QString());
+    QCOMPARE(NomAccessible(DansLeJeu<QPushButton>(jeu, "plaquette_0")),
+             Texte("TFenetreJeuQt", "Plaquette %1").arg(1) + " : 25");
+    QCOMPARE(NomAccessible(DansLeJeu<QAbstractButton>(jeu, "boutonFois")),
+             Texte("TFenetreJeuQt", "Multiplié par"));
+
+    // Tab goes from "Partie du jour" to the first tile.
+    DansLeJeu<QPushButton>(jeu, "boutonPartieDuJour")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("plaquette_0"));
+
+    for (const char* nom :
+         {"plaquette_0", "boutonMoins", "plaquette_3", "plaquette_1", "boutonFois", "plaquette_5",
+          "plaquette_2", "boutonPlus", "plaquette_4"}) {
+      taper(nom);
+    }
+    QCOMPARE(reponse->toPlainText(), QString("25 - 1 = 24\n50 * 10 = 500\n5 + 5 = 10"));
+    QCOMPARE(resultat->text(), QString("24"));
+    QCOMPARE(NomAccessible(resultat), Texte("TFenetreJeuQt", "Résultat %1").arg(1) + " : 24");
+    QVERIFY(!DansLeJeu<QPushButton>(jeu, "plaquette_0")->isEnabled());
+    taper("boutonAnnulerEtape");
+    QCOMPARE(reponse->toPlainText(), QString("25 - 1 = 24\n50 * 10 = 500"));
+    QVERIFY(DansLeJeu<QPushButton>(jeu, "plaquette_2")->isEnabled());
+    taper("resultat_0");
+    QVERIFY(DansLeJeu<QAbstractButton>(jeu, "resultat_0")->isChecked());
+    taper("boutonPlus");
+    taper("resultat_1");
+    Capture(jeu, "tapee");
+    QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonRepondre"), Qt::LeftButton);
+    QCOMPARE(DansLeJeu<QPlainTextEdit>(jeu, "Verdict")->toPlainText().section('\n', 0, 0),
+             Texte("TFormJeu", "Le compte est bon ! %1 points").arg(10));
+    QVERIFY(!DansLeJeu<QPushButton>(jeu, "plaquette_5")->isEnabled());
+    QVERIFY(!DansLeJeu<QAbstractButton>(jeu, "boutonPlus")->isEnabled());
   }
 
   // The longest verdicts (nine lines; one wrapped besides) read whole without scrolling, and the

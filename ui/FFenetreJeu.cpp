@@ -7,6 +7,7 @@
 
 #include "common/UNombres.h"
 #include "common/UTextesDuJeu.h"
+#include "jeu/ULectureReponse.h"
 
 namespace torvanel {
 
@@ -20,6 +21,17 @@ std::string Nombre(std::int64_t n) {
 
 // The longest clock that can be chosen: an hour.
 constexpr std::int64_t SecondesAuPlus = 3600;
+
+// The fault's own words, without the character where it lies: a tapped step is not in the box.
+// The prefix is the checker's wording of a place (common/UTextesDuJeu.cpp), in the same language.
+constexpr const char* TexteCaractere = TORVANEL_TEXTE("TFormJeu", "caractère %1 : %2");
+
+std::string SansLaPosition(const std::string& texte, const TFaute& faute,
+                           const TTraduction& traduction) {
+  const std::string prefixe =
+      Completer(traduction(TexteCaractere), {std::to_string(faute.Position), ""});
+  return texte.starts_with(prefixe) ? texte.substr(prefixe.size()) : texte;
+}
 
 std::string DateIso(TDate date) {
   char texte[16];
@@ -36,6 +48,7 @@ TFormJeu::TFormJeu(const TControlesJeu& controles, TVoirSolutions voir, THorloge
       FHorloge(std::move(horloge)),
       FGraines(std::move(graines)) {
   AfficherRecord();
+  AfficherTapee();
 }
 
 void TFormJeu::DefinirTraduction(TTraduction traduction) {
@@ -88,7 +101,9 @@ void TFormJeu::Demarrer(const TTirage& tirage, const std::string& titre) {
   FTerminee = false;
   FResultatDuJour.reset();
   for (std::size_t i = 0; i < FControles.Plaquettes.size(); ++i) {
-    FControles.Plaquettes[i]->DefinirTexte(Nombre(tirage.Plaquettes[i]));
+    // A draw of fewer tiles leaves the others empty.
+    FControles.Plaquettes[i]->DefinirTexte(
+        i < tirage.Plaquettes.size() ? Nombre(tirage.Plaquettes[i]) : "");
   }
   FControles.Cible->DefinirTexte(Nombre(tirage.Cible));
   FControles.Graine->DefinirTexte(titre);
@@ -96,6 +111,14 @@ void TFormJeu::Demarrer(const TTirage& tirage, const std::string& titre) {
   FControles.Reponse->DefinirTexte("");
   FControles.Indices->Effacer();
   FControles.Verdict->Effacer();
+  std::vector<std::string> nombres;
+  for (const std::int64_t plaquette : tirage.Plaquettes) {
+    nombres.push_back(Nombre(plaquette));
+  }
+  FTapee.Commencer(nombres, [this](std::string_view reponse) {
+    return LireReponse(reponse, FPartie->Tirage());
+  });
+  AfficherTapee();
   Tic();
 }
 
@@ -119,6 +142,7 @@ void TFormJeu::ReponseValidee() {
   const bool horsDelai = FPartie->Secondes() && duree > std::chrono::seconds(*FPartie->Secondes());
   const TVerdict verdict = FPartie->Juger(FControles.Reponse->Texte(), horsDelai);
   FTerminee = true;
+  AfficherTapee();
 
   // Step 1. The verdict, the best possible and a simplest calculation.
   FControles.Verdict->Effacer();
@@ -158,6 +182,7 @@ void TFormJeu::Abandonner() {
     return;
   }
   FTerminee = true;
+  AfficherTapee();
   const std::chrono::duration<double> duree = FHorloge() - FDebut;
   Compter(0, false, FPartie->Secondes() ? *FPartie->Secondes() : duree.count());
 }
@@ -182,6 +207,62 @@ void TFormJeu::boutonIndiceClick() {
   }
   if (const std::optional<TIndice> indice = FPartie->IndiceSuivant()) {
     FControles.Indices->Ajouter(TexteIndice(*indice, FTraduction));
+  }
+}
+
+void TFormJeu::NombreTape(int rang) {
+  if (!EnCours()) {
+    return;
+  }
+  const int etapes = FTapee.NbEtapes();
+  if (const std::optional<TFaute> faute = FTapee.TaperNombre(rang)) {
+    FControles.Indices->Ajouter(
+        Texte(TexteEtapeTapeeRefusee,
+              {SansLaPosition(TexteFaute(*faute, FTraduction), *faute, FTraduction)}));
+  } else if (FTapee.NbEtapes() != etapes) {
+    FControles.Reponse->DefinirTexte(FTapee.Texte());
+  }
+  AfficherTapee();
+}
+
+void TFormJeu::OperationTapee(TOperation operation) {
+  if (EnCours()) {
+    FTapee.TaperOperation(operation);
+    AfficherTapee();
+  }
+}
+
+void TFormJeu::boutonAnnulerEtapeClick() {
+  if (EnCours()) {
+    if (FTapee.Annuler()) {
+      FControles.Reponse->DefinirTexte(FTapee.Texte());
+    }
+    AfficherTapee();
+  }
+}
+
+void TFormJeu::boutonRecommencerClick() {
+  if (EnCours()) {
+    if (FTapee.NbEtapes() > 0) {
+      FTapee.Recommencer();
+      FControles.Reponse->DefinirTexte("");
+    }
+    AfficherTapee();
+  }
+}
+
+void TFormJeu::AfficherTapee() {
+  const std::vector<TNombreTape>& nombres = FTapee.Nombres();
+  for (std::size_t i = 0; i < FControles.Nombres.size(); ++i) {
+    TBouton& bouton = *FControles.Nombres[i];
+    const bool present = i < nombres.size();
+    bouton.DefinirTexte(present ? nombres[i].Texte : "");
+    bouton.Activer(present && EnCours() && !nombres[i].Utilise);
+    bouton.Choisir(FTapee.Premier() == static_cast<int>(i));
+  }
+  for (std::size_t i = 0; i < FControles.Operations.size(); ++i) {
+    FControles.Operations[i]->Activer(EnCours());
+    FControles.Operations[i]->Choisir(FTapee.Operation() == OperationsTapees[i]);
   }
 }
 

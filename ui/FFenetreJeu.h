@@ -3,6 +3,10 @@
 // (FFenetreOTorvanel), it reaches the window only through the controls of UControles and runs
 // the same behind the Qt window and in the tests. The game itself is jeu/OPartie.h.
 //
+// The answer may also be built by tapping (ui/OReponseTapee.h): the tiles, the results of the
+// steps made and the four operations are buttons; the steps built are written into the answer
+// box, which the game then judges as it judges a typed answer.
+//
 // The front end calls Tic on a timer while a game runs, and gives the answer box the keyboard
 // focus when one starts; the clock's length is data, its ticking the front end's.
 //
@@ -18,6 +22,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +32,7 @@
 #include "jeu/OPartie.h"
 #include "jeu/UPartieDuJour.h"
 #include "jeu/UTirageAuSort.h"
+#include "ui/OReponseTapee.h"
 #include "ui/UControles.h"
 
 namespace torvanel {
@@ -49,6 +55,9 @@ inline constexpr const char* TexteEffacerLeRecord = TORVANEL_TEXTE(
     "Effacer le record ? Les parties, les points et les temps comptés jusqu'ici seront perdus.");
 inline constexpr const char* TexteEffacer = TORVANEL_TEXTE("TFormJeu", "Effacer");
 inline constexpr const char* TexteAnnuler = TORVANEL_TEXTE("TFormJeu", "Annuler");
+// A tapped step that the rules refuse, with the checker's reason.
+inline constexpr const char* TexteEtapeTapeeRefusee =
+    TORVANEL_TEXTE("TFormJeu", "Étape refusée : %1");
 
 // The player's record, kept between sessions.
 struct TRecord {
@@ -78,6 +87,10 @@ struct TControlesJeu {
   TMemo* Indices;
   TMemo* Verdict;
   TLabel* Record;
+  // The numbers to tap: the tiles, then the results of the steps built; and the operations, in
+  // the order of OperationsTapees.
+  std::array<TBouton*, MaxNombresTapes> Nombres;
+  std::array<TBouton*, std::size(OperationsTapees)> Operations;
   TMemoireRecord* MemoireRecord;
   TBoiteQuestion* Question;
 };
@@ -109,6 +122,13 @@ class TFormJeu {
   // judged as by ReponseValidee: returns true.
   bool EntreeDansLaReponse(std::string_view ligne);
   void boutonIndiceClick();
+  // Tapping: the number of that rank (a tile, or a step's result), an operation; "Annuler" undoes
+  // the last step built, "Recommencer" all of them. Each rewrites the answer box with the steps
+  // built. A step the rules refuse is not made, and the hints' box says why.
+  void NombreTape(int rang);
+  void OperationTapee(TOperation operation);
+  void boutonAnnulerEtapeClick();
+  void boutonRecommencerClick();
   void boutonVoirSolutionsClick();
   // Asks first; an empty record is left as it is.
   void boutonEffacerRecordClick();
@@ -134,6 +154,8 @@ class TFormJeu {
   void Demarrer(const TTirage& tirage, const std::string& titre);
   void Compter(int points, bool exact, double secondes);
   void AfficherRecord();
+  // The buttons to tap, as the answer being built has them.
+  void AfficherTapee();
 
   TControlesJeu FControles;
   TVoirSolutions FVoir;
@@ -145,6 +167,7 @@ class TFormJeu {
   bool FTerminee = false;                          // answered or abandoned
   std::optional<std::int64_t> FNumeroDuJour;       // the game's, for a daily game
   std::optional<TResultatDuJour> FResultatDuJour;  // once a daily game is answered
+  TReponseTapee FTapee;
 };
 
 }  // namespace torvanel

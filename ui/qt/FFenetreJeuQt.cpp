@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -30,6 +31,7 @@ namespace {
 constexpr int IntervalleChrono = 250;
 
 constexpr int HauteurPlaquette = 24;
+constexpr int HauteurResultat = 18;
 constexpr int HauteurCible = 30;
 constexpr int HauteurHorloge = 20;
 // The answer box holds the five steps of the longest simplest calculation and the empty line
@@ -132,9 +134,25 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
       Secondes(new QSpinBox(this)),
       boutonTirer(Bouton("boutonTirer", tr("Tirer"), &TFormJeu::boutonTirerClick)),
       boutonPartieDuJour(new QPushButton(tr("Partie du jour"), this)),
-      Plaquettes{Grand("plaquette_0", HauteurPlaquette), Grand("plaquette_1", HauteurPlaquette),
-                 Grand("plaquette_2", HauteurPlaquette), Grand("plaquette_3", HauteurPlaquette),
-                 Grand("plaquette_4", HauteurPlaquette), Grand("plaquette_5", HauteurPlaquette)},
+      Nombres{BoutonATaper("plaquette_0", HauteurPlaquette),
+              BoutonATaper("plaquette_1", HauteurPlaquette),
+              BoutonATaper("plaquette_2", HauteurPlaquette),
+              BoutonATaper("plaquette_3", HauteurPlaquette),
+              BoutonATaper("plaquette_4", HauteurPlaquette),
+              BoutonATaper("plaquette_5", HauteurPlaquette),
+              BoutonATaper("resultat_0", HauteurResultat),
+              BoutonATaper("resultat_1", HauteurResultat),
+              BoutonATaper("resultat_2", HauteurResultat),
+              BoutonATaper("resultat_3", HauteurResultat),
+              BoutonATaper("resultat_4", HauteurResultat)},
+      Operations{BoutonATaper("boutonPlus", HauteurResultat),
+                 BoutonATaper("boutonMoins", HauteurResultat),
+                 BoutonATaper("boutonFois", HauteurResultat),
+                 BoutonATaper("boutonDivise", HauteurResultat)},
+      boutonAnnulerEtape(
+          Bouton("boutonAnnulerEtape", tr("Annuler"), &TFormJeu::boutonAnnulerEtapeClick)),
+      boutonRecommencer(
+          Bouton("boutonRecommencer", tr("Recommencer"), &TFormJeu::boutonRecommencerClick)),
       Cible(Grand("Cible", HauteurCible)),
       Graine(new QLabel(this)),
       Horloge(Grand("Horloge", HauteurHorloge)),
@@ -153,8 +171,8 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
       Chrono(new QTimer(this)),
       FNbGrandes(NbGrandes),
       FSecondes(Secondes),
-      FPlaquettes{TLabelQt(Plaquettes[0]), TLabelQt(Plaquettes[1]), TLabelQt(Plaquettes[2]),
-                  TLabelQt(Plaquettes[3]), TLabelQt(Plaquettes[4]), TLabelQt(Plaquettes[5])},
+      FNombres(AdaptateursDesNombres()),
+      FOperations(AdaptateursDesOperations()),
       FCible(Cible),
       FGraine(Graine),
       FHorloge(Horloge),
@@ -165,8 +183,8 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
       FQuestion(this),
       FForm({.NbGrandes = &FNbGrandes,
              .Secondes = &FSecondes,
-             .Plaquettes = {&FPlaquettes[0], &FPlaquettes[1], &FPlaquettes[2], &FPlaquettes[3],
-                            &FPlaquettes[4], &FPlaquettes[5]},
+             .Plaquettes = {&FNombres[0], &FNombres[1], &FNombres[2], &FNombres[3], &FNombres[4],
+                            &FNombres[5]},
              .Cible = &FCible,
              .Graine = &FGraine,
              .Horloge = &FHorloge,
@@ -174,6 +192,10 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
              .Indices = &FIndices,
              .Verdict = &FVerdict,
              .Record = &FRecord,
+             .Nombres = {&FNombres[0], &FNombres[1], &FNombres[2], &FNombres[3], &FNombres[4],
+                         &FNombres[5], &FNombres[6], &FNombres[7], &FNombres[8], &FNombres[9],
+                         &FNombres[10]},
+             .Operations = {&FOperations[0], &FOperations[1], &FOperations[2], &FOperations[3]},
              .MemoireRecord = &FMemoireRecord,
              .Question = &FQuestion},
             std::move(voir), std::move(horloge)) {
@@ -256,11 +278,24 @@ void TFenetreJeuQt::Preparer() {
   choix->addStretch();
   choix->addWidget(Graine);
   auto* tuiles = new QHBoxLayout;
-  for (QLabel* plaquette : Plaquettes) {
-    plaquette->setFrameShape(QFrame::StyledPanel);
-    tuiles->addWidget(plaquette);
+  for (int i = 0; i < MaxPlaquettes; ++i) {
+    tuiles->addWidget(Nombres[i]);
   }
+  // Below the tiles, the results with "Annuler" and "Recommencer"; the operations before the
+  // target, on its row, which leaves the window no taller than the room its verdict needs.
+  auto* calcul = new QHBoxLayout;
+  for (std::size_t i = MaxPlaquettes; i < Nombres.size(); ++i) {
+    calcul->addWidget(Nombres[i]);
+  }
+  calcul->addStretch();
+  calcul->addWidget(boutonAnnulerEtape);
+  calcul->addWidget(boutonRecommencer);
   auto* cible = new QHBoxLayout;
+  for (QAbstractButton* operation : Operations) {
+    // A sign needs no room for digits.
+    operation->setMinimumWidth(operation->fontMetrics().height() * 3 / 2);
+    cible->addWidget(operation);
+  }
   cible->addWidget(Cible, 1);
   cible->addWidget(Horloge);
   auto* boutonsReponse = new QVBoxLayout;
@@ -282,6 +317,7 @@ void TFenetreJeuQt::Preparer() {
   auto* colonne = new QVBoxLayout(this);
   colonne->addLayout(choix);
   colonne->addLayout(tuiles);
+  colonne->addLayout(calcul);
   colonne->addLayout(cible);
   colonne->addLayout(reponse);
   colonne->addWidget(IndicesOuVerdict, 1);
@@ -299,9 +335,6 @@ void TFenetreJeuQt::Preparer() {
   // What a screen reader says of each control.
   NbGrandes->setAccessibleName(tr("Nombre de grandes plaquettes"));
   Secondes->setAccessibleName(tr("Temps pour répondre"));
-  for (std::size_t i = 0; i < Plaquettes.size(); ++i) {
-    Plaquettes[i]->setAccessibleName(tr("Plaquette %1").arg(i + 1));
-  }
   Cible->setAccessibleName(tr("Résultat à atteindre"));
   Graine->setAccessibleName(tr("Numéro de la partie"));
   boutonPartager->setToolTip(
@@ -315,10 +348,24 @@ void TFenetreJeuQt::Preparer() {
                               boutonVoirSolutions, boutonPartager, boutonEffacerRecord}) {
     bouton->setAccessibleName(bouton->text());
   }
+  boutonAnnulerEtape->setAccessibleName(tr("Annuler la dernière étape"));
+  boutonRecommencer->setAccessibleName(tr("Recommencer toutes les étapes"));
+  // The numbers and the operations to tap, in the order of the rows, before the answer box.
   setTabOrder(NbGrandes, Secondes);
   setTabOrder(Secondes, boutonTirer);
   setTabOrder(boutonTirer, boutonPartieDuJour);
-  setTabOrder(boutonPartieDuJour, Reponse);
+  QWidget* precedent = boutonPartieDuJour;
+  for (QWidget* bouton : Nombres) {
+    setTabOrder(precedent, bouton);
+    precedent = bouton;
+  }
+  for (QWidget* bouton : Operations) {
+    setTabOrder(precedent, bouton);
+    precedent = bouton;
+  }
+  setTabOrder(precedent, boutonAnnulerEtape);
+  setTabOrder(boutonAnnulerEtape, boutonRecommencer);
+  setTabOrder(boutonRecommencer, Reponse);
   setTabOrder(Reponse, boutonRepondre);
   setTabOrder(boutonRepondre, boutonIndice);
   setTabOrder(boutonIndice, boutonVoirSolutions);
@@ -337,6 +384,61 @@ QLabel* TFenetreJeuQt::Grand(const char* nom, int hauteur) {
   etiquette->setMinimumWidth(QFontMetrics(police).horizontalAdvance("0000"));
   etiquette->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return etiquette;
+}
+
+QAbstractButton* TFenetreJeuQt::BoutonATaper(const QString& nom, int hauteur) {
+  QFont police = font();
+  police.setPixelSize(hauteur);
+  police.setBold(true);
+  QAbstractButton* bouton = nullptr;
+  if (hauteur == HauteurPlaquette) {
+    auto* plaquette = new QPushButton(this);
+    plaquette->setAutoDefault(true);
+    bouton = plaquette;
+  } else {
+    auto* petit = new QToolButton(this);
+    petit->setFocusPolicy(Qt::StrongFocus);
+    petit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    bouton = petit;
+  }
+  bouton->setObjectName(nom);
+  bouton->setFont(police);
+  // Room for the tiles' four digits, and for three of a result's (a longer one widens it).
+  bouton->setMinimumWidth(
+      QFontMetrics(police).horizontalAdvance(hauteur == HauteurPlaquette ? "0000" : "000"));
+  return bouton;
+}
+
+// Each button tapped hands its rank to the handlers; the names say which tile, result or
+// operation it is.
+std::vector<TBoutonQt> TFenetreJeuQt::AdaptateursDesNombres() {
+  std::vector<TBoutonQt> adaptateurs;
+  adaptateurs.reserve(Nombres.size());
+  for (std::size_t i = 0; i < Nombres.size(); ++i) {
+    const bool plaquette = i < MaxPlaquettes;
+    const int rang = static_cast<int>(plaquette ? i : i - MaxPlaquettes) + 1;
+    const QString nom = plaquette ? tr("Plaquette %1").arg(rang) : tr("Résultat %1").arg(rang);
+    adaptateurs.emplace_back(Nombres[i], nom + " : %1", nom);
+    connect(Nombres[i], &QAbstractButton::clicked, this,
+            [this, i] { Executer([this, i] { FForm.NombreTape(static_cast<int>(i)); }); });
+  }
+  return adaptateurs;
+}
+
+std::vector<TBoutonQt> TFenetreJeuQt::AdaptateursDesOperations() {
+  const QString symboles[] = {"+", "\u2212", "\u00d7", "\u00f7"};
+  const QString noms[] = {tr("Plus"), tr("Moins"), tr("Multiplié par"), tr("Divisé par")};
+  std::vector<TBoutonQt> adaptateurs;
+  adaptateurs.reserve(Operations.size());
+  for (std::size_t i = 0; i < Operations.size(); ++i) {
+    Operations[i]->setText(symboles[i]);
+    adaptateurs.emplace_back(Operations[i], QString(), noms[i]);
+    const TOperation operation = OperationsTapees[i];
+    connect(Operations[i], &QAbstractButton::clicked, this, [this, operation] {
+      Executer([this, operation] { FForm.OperationTapee(operation); });
+    });
+  }
+  return adaptateurs;
 }
 
 QPushButton* TFenetreJeuQt::Bouton(const char* nom, const QString& texte,
@@ -453,6 +555,20 @@ void TFenetreJeuQt::MontrerToutLeVerdict(std::optional<QMargins> cadre) {
   if (dehors.bottom() > ecran.bottom()) {
     move(dehors.left(), std::max(ecran.top(), ecran.bottom() + 1 - dehors.height()));
   }
+}
+
+void TFenetreJeuQt::moveEvent(QMoveEvent* evenement) {
+  QWidget::moveEvent(evenement);
+  if (FCadreVu || Cadre(*this).isNull()) {
+    return;
+  }
+  FCadreVu = true;
+  const QRect ecran = screen()->availableGeometry();
+  const QRect dehors = frameGeometry();
+  move(std::clamp(dehors.left(), ecran.left(),
+                  std::max(ecran.left(), ecran.right() + 1 - dehors.width())),
+       std::clamp(dehors.top(), ecran.top(),
+                  std::max(ecran.top(), ecran.bottom() + 1 - dehors.height())));
 }
 
 void TFenetreJeuQt::Placer(const QWidget& principale) {

@@ -99,6 +99,42 @@
         <source>Copie votre résultat de la partie du jour, sans la partie elle-même</source>
         <translation>Copies your result of the daily game, without the game itself</translation>
     </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Recommencer</source>
+        <translation>Start over</translation>
+    </message>
+    <message>
+        <source>Annuler la dernière étape</source>
+        <translation>Undo the last step</translation>
+    </message>
+    <message>
+        <source>Recommencer toutes les étapes</source>
+        <translation>Undo every step</translation>
+    </message>
+    <message>
+        <source>Résultat %1</source>
+        <translation>Result %1</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Moins</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Multiplié par</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>Divisé par</source>
+        <translation>Divided by</translation>
+    </message>
 </context>
 <context>
     <name>TFenetreQt</name>
@@ -445,6 +481,10 @@ and press the search button.</translation>
     <message>
         <source>Copié dans le presse-papiers</source>
         <translation>Copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Étape refusée : %1</source>
+        <translation>Step refused: %1</translation>
     </message>
 </context>
 </TS>
