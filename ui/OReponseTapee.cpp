@@ -26,7 +26,7 @@ bool FauteDeLEtape(const TFaute& faute) {
 
 // The value the checker gives the step it found written with a wrong result.
 std::string ValeurDeLEtape(const TFaute& faute) {
-  return std::to_string(faute.Etape.Resultat);
+  return faute.Etape.Resultat.Texte();
 }
 
 }  // namespace
