@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ui/UControlesMemoire.h"
@@ -29,11 +30,16 @@ class FenetreJeuTest : public testing::Test {
  protected:
   FenetreJeuTest()
       : fenetre(
-            Controles(), [this](const TTirage& tirage) { vus.push_back(tirage); },
+            Controles(),
+            [this](const TTirage& tirage, const TRegles& regles) {
+              vus.push_back(tirage);
+              reglesVues.push_back(regles);
+            },
             [this] { return maintenant; }, [] { return std::uint64_t{1}; }) {}
 
   TControlesJeu Controles() {
-    TControlesJeu controles{.NbGrandes = &nbGrandes,
+    TControlesJeu controles{.Jeu = &jeu,
+                            .NbGrandes = &nbGrandes,
                             .Secondes = &secondes,
                             .Plaquettes = {},
                             .Cible = &cible,
@@ -72,6 +78,7 @@ class FenetreJeuTest : public testing::Test {
     fenetre.ReponseValidee();
   }
 
+  TEditMemoire jeu{"british"};
   TEditMemoire nbGrandes{"2"};
   TEditMemoire secondes{"30"};
   std::array<TLabelMemoire, MaxPlaquettes> plaquettes;
@@ -87,6 +94,7 @@ class FenetreJeuTest : public testing::Test {
   std::array<TBoutonMemoire, MaxNombresTapes> nombres;
   std::array<TBoutonMemoire, std::size(OperationsTapees)> operations;
   std::vector<TTirage> vus;
+  std::vector<TRegles> reglesVues;
   std::chrono::steady_clock::time_point maintenant;
   TFormJeu fenetre;
 };
@@ -109,6 +117,47 @@ TEST_F(FenetreJeuTest, DrawsTheGameOfTheSeedWithTheLargeTilesChosen) {
   EXPECT_EQ(Tuiles(), "100 75 25 50 10 2 617");
   EXPECT_EQ(nbGrandes.Texte(), "4");
   EXPECT_EQ(graine.Texte(), "Partie n° 42");
+}
+
+// The game chosen: its draw, its rules, its clock, and its title; the large tiles only where the
+// game has them.
+TEST_F(FenetreJeuTest, DrawsTheGameChosenWithItsRulesAndClock) {
+  EXPECT_TRUE(fenetre.GrandesAuChoix());
+  jeu.DefinirTexte("24");
+  fenetre.JeuChoisi();
+  EXPECT_EQ(secondes.Texte(), "0");
+  EXPECT_FALSE(fenetre.GrandesAuChoix());
+  fenetre.boutonTirerClick();
+  EXPECT_EQ(Tuiles(), "2 2 7 2   24");  // four cards: the last two tiles' places left empty
+  EXPECT_EQ(graine.Texte(), "Jeu de 24 · n° 1");
+  EXPECT_EQ(horloge.Texte(), "sans limite");
+  fenetre.boutonVoirSolutionsClick();
+  ASSERT_EQ(reglesVues.size(), 1u);
+  EXPECT_EQ(reglesVues[0], DescriptionDuJeu(TJeu::VingtQuatre).Regles);
+
+  jeu.DefinirTexte("french");
+  fenetre.JeuChoisi();
+  EXPECT_EQ(secondes.Texte(), "45");
+  fenetre.boutonTirerClick();
+  EXPECT_EQ(graine.Texte(), "Française · n° 1");
+  EXPECT_EQ(horloge.Texte(), "45 s");
+  EXPECT_EQ(Tuiles(), "2 3 6 1 2 75 524");
+
+  jeu.DefinirTexte("large-set");
+  fenetre.JeuChoisi();
+  EXPECT_TRUE(fenetre.GrandesAuChoix());
+  fenetre.boutonTirerClick();
+  EXPECT_EQ(Tuiles(), "12 37 5 1 5 10 524");
+
+  // A game the window does not offer, or none: the British show's.
+  for (const char* nom : {"custom", "bridge"}) {
+    jeu.DefinirTexte(nom);
+    EXPECT_EQ(fenetre.JeuDuChoix(), TJeu::Britannique) << nom;
+  }
+  fenetre.boutonTirerClick();
+  EXPECT_EQ(jeu.Texte(), "british");
+  EXPECT_EQ(graine.Texte(), "Partie n° 1");
+  EXPECT_EQ(Tuiles(), "25 50 5 1 5 10 524");
 }
 
 // The daily game of the date handed in, whatever the large tiles chosen; it counts in the record
@@ -302,6 +351,34 @@ TEST_F(FenetreJeuTest, AnAnswerBuiltByTappingIsJudgedAsTypedText) {
   fenetre.boutonRecommencerClick();
   EXPECT_EQ(reponse.Texte(), "");
   EXPECT_EQ(nombresActifs(), "100 25 8 10 4 3 _ _ _ _ _ ");
+}
+
+// Under the 24 game's rules: the results' row begins after the tiles' six places, a step may
+// make a fraction, and a tile not used yet does not stop a step.
+TEST_F(FenetreJeuTest, TappingUnderTheRulesOfTheGame) {
+  jeu.DefinirTexte("24");
+  fenetre.boutonTirerClick();  // 2 2 7 2 -> 24
+  EXPECT_FALSE(nombres[4].Actif());
+  EXPECT_EQ(nombres[4].Texte(), "");
+  fenetre.NombreTape(4);
+  EXPECT_FALSE(nombres[4].Choisi());
+  fenetre.NombreTape(2);
+  fenetre.OperationTapee(opDivision);
+  fenetre.NombreTape(0);
+  EXPECT_EQ(reponse.Texte(), "7 / 2 = 7/2");
+  EXPECT_EQ(nombres[6].Texte(), "7/2");
+  EXPECT_TRUE(nombres[6].Actif());
+  EXPECT_TRUE(indices.Lignes().empty());
+  fenetre.boutonAnnulerEtapeClick();
+  for (const auto& [a, operation, b] :
+       {std::tuple{0, opMultiplication, 2}, std::tuple{6, opSoustraction, 1},
+        std::tuple{7, opMultiplication, 3}}) {
+    fenetre.NombreTape(a);
+    fenetre.OperationTapee(operation);
+    fenetre.NombreTape(b);
+  }
+  EXPECT_EQ(reponse.Texte(), "2 * 7 = 14\n14 - 2 = 12\n12 * 2 = 24");
+  EXPECT_EQ(nombres[8].Texte(), "24");
 }
 
 // Steps one a line: Enter after a step goes on to the next line; Enter on a line that is not a

@@ -1050,7 +1050,7 @@ class FenetreQtTest : public QObject {
       ancien.setValue("jeu/secondes", 140.0);
     }
     const auto texteDuRecord = [] {
-      const TFenetreJeuQt jeu([](const TTirage&) {});
+      const TFenetreJeuQt jeu([](const TTirage&, const TRegles&) {});
       return jeu.findChild<QLabel*>("Record")->text();
     };
     const QString repris =

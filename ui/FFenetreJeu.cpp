@@ -1,7 +1,9 @@
 #include "ui/FFenetreJeu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -31,6 +33,14 @@ std::string SansLaPosition(const std::string& texte, const TFaute& faute,
   const std::string prefixe =
       Completer(traduction(TexteCaractere), {std::to_string(faute.Position), ""});
   return texte.starts_with(prefixe) ? texte.substr(prefixe.size()) : texte;
+}
+
+// A named draw with its own defaults but the game and the number of large tiles.
+TDemandeDeTirage Demande(TJeu jeu, int nbGrandes) {
+  TDemandeDeTirage demande;
+  demande.Jeu = jeu;
+  demande.NbGrandes = nbGrandes;
+  return demande;
 }
 
 std::string DateIso(TDate date) {
@@ -65,14 +75,46 @@ void TFormJeu::boutonTirerClick() {
   const std::optional<std::int64_t> lu = LireEntier(FControles.NbGrandes->Texte());
   const int nbGrandes =
       lu && *lu >= 0 && *lu <= MaxGrandesPlaquettes ? static_cast<int>(*lu) : GrandesParDefaut;
-  Commencer(nbGrandes, FGraines());
+  Commencer(Demande(JeuDuChoix(), nbGrandes), FGraines());
 }
 
 void TFormJeu::Commencer(int nbGrandes, std::uint64_t graine) {
+  Commencer(Demande(TJeu::Britannique, nbGrandes), graine);
+}
+
+void TFormJeu::Commencer(const TDemandeDeTirage& demande, std::uint64_t graine) {
+  const TTirageNomme tirage = TirerDuJeu(demande, graine);
+  if (!tirage.Donne()) {
+    throw std::runtime_error(Texte(TexteSansDonne, {std::to_string(tirage.NbDonnes)}));
+  }
   Abandonner();
-  FControles.NbGrandes->DefinirTexte(std::to_string(nbGrandes));
-  Demarrer(TirerPartie(nbGrandes, graine), Texte(TexteGraine, {std::to_string(graine)}));
+  FControles.Jeu->DefinirTexte(DescriptionDuJeu(demande.Jeu).Nom);
+  FControles.NbGrandes->DefinirTexte(std::to_string(demande.NbGrandes));
+  const std::string numero = std::to_string(graine);
+  Demarrer(tirage.Tirage, tirage.Regles, tirage.Bareme,
+           demande.Jeu == TJeu::Britannique
+               ? Texte(TexteGraine, {numero})
+               : Texte(TexteGraineDuJeu,
+                       {FTraduction(NomsDesJeux[static_cast<int>(demande.Jeu)]), numero}));
   FNumeroDuJour.reset();
+}
+
+TJeu TFormJeu::JeuDuChoix() const {
+  const std::optional<TJeu> jeu = JeuNomme(FControles.Jeu->Texte());
+  return jeu && std::find(std::begin(JeuxOfferts), std::end(JeuxOfferts), *jeu) !=
+                     std::end(JeuxOfferts)
+             ? *jeu
+             : TJeu::Britannique;
+}
+
+bool TFormJeu::GrandesAuChoix() const {
+  const TJeu jeu = JeuDuChoix();
+  return jeu == TJeu::Britannique || jeu == TJeu::AutresGrandes;
+}
+
+void TFormJeu::JeuChoisi() {
+  const std::optional<int> secondes = DescriptionDuJeu(JeuDuChoix()).Secondes;
+  FControles.Secondes->DefinirTexte(std::to_string(secondes.value_or(0)));
 }
 
 void TFormJeu::boutonPartieDuJourClick(TDate aujourdhui) {
@@ -83,7 +125,8 @@ void TFormJeu::boutonPartieDuJourClick(TDate aujourdhui) {
   }
   Abandonner();
   const TPartieDuJour partie = PartieDuJour(*numero);
-  Demarrer(partie.Tirage, Texte(TextePartieDuJour, {std::to_string(*numero), DateIso(aujourdhui)}));
+  Demarrer(partie.Tirage, TRegles{}, TBareme::Points,
+           Texte(TextePartieDuJour, {std::to_string(*numero), DateIso(aujourdhui)}));
   FNumeroDuJour = numero;
 }
 
@@ -95,8 +138,10 @@ std::optional<int> TFormJeu::SecondesChoisies() const {
   return *lu == 0 ? std::nullopt : std::optional<int>(static_cast<int>(*lu));
 }
 
-void TFormJeu::Demarrer(const TTirage& tirage, const std::string& titre) {
+void TFormJeu::Demarrer(const TTirage& tirage, const TRegles& regles, TBareme /*bareme*/,
+                        const std::string& titre) {
   FPartie.emplace(tirage, SecondesChoisies());
+  FRegles = regles;
   FDebut = FHorloge();
   FTerminee = false;
   FResultatDuJour.reset();
@@ -116,7 +161,7 @@ void TFormJeu::Demarrer(const TTirage& tirage, const std::string& titre) {
     nombres.push_back(Nombre(plaquette));
   }
   FTapee.Commencer(nombres, [this](std::string_view reponse) {
-    return LireReponse(reponse, FPartie->Tirage());
+    return LireReponse(reponse, FPartie->Tirage(), FRegles);
   });
   AfficherTapee();
   Tic();
@@ -210,12 +255,21 @@ void TFormJeu::boutonIndiceClick() {
   }
 }
 
-void TFormJeu::NombreTape(int rang) {
-  if (!EnCours()) {
+std::optional<int> TFormJeu::NombreDuBouton(int bouton) const {
+  const int nbPlaquettes = FPartie ? static_cast<int>(FPartie->Tirage().Plaquettes.size()) : 0;
+  if (bouton < MaxPlaquettes) {
+    return bouton < nbPlaquettes ? std::optional<int>(bouton) : std::nullopt;
+  }
+  return nbPlaquettes + bouton - MaxPlaquettes;
+}
+
+void TFormJeu::NombreTape(int bouton) {
+  const std::optional<int> rang = NombreDuBouton(bouton);
+  if (!EnCours() || !rang) {
     return;
   }
   const int etapes = FTapee.NbEtapes();
-  if (const std::optional<TFaute> faute = FTapee.TaperNombre(rang)) {
+  if (const std::optional<TFaute> faute = FTapee.TaperNombre(*rang)) {
     FControles.Indices->Ajouter(
         Texte(TexteEtapeTapeeRefusee,
               {SansLaPosition(TexteFaute(*faute, FTraduction), *faute, FTraduction)}));
@@ -255,10 +309,11 @@ void TFormJeu::AfficherTapee() {
   const std::vector<TNombreTape>& nombres = FTapee.Nombres();
   for (std::size_t i = 0; i < FControles.Nombres.size(); ++i) {
     TBouton& bouton = *FControles.Nombres[i];
-    const bool present = i < nombres.size();
-    bouton.DefinirTexte(present ? nombres[i].Texte : "");
-    bouton.Activer(present && EnCours() && !nombres[i].Utilise);
-    bouton.Choisir(FTapee.Premier() == static_cast<int>(i));
+    const std::optional<int> rang = NombreDuBouton(static_cast<int>(i));
+    const bool present = rang && *rang < static_cast<int>(nombres.size());
+    bouton.DefinirTexte(present ? nombres[*rang].Texte : "");
+    bouton.Activer(present && EnCours() && !nombres[*rang].Utilise);
+    bouton.Choisir(present && FTapee.Premier() == rang);
   }
   for (std::size_t i = 0; i < FControles.Operations.size(); ++i) {
     FControles.Operations[i]->Activer(EnCours());
@@ -268,7 +323,7 @@ void TFormJeu::AfficherTapee() {
 
 void TFormJeu::boutonVoirSolutionsClick() {
   if (FPartie) {
-    FVoir(FPartie->Tirage());
+    FVoir(FPartie->Tirage(), FRegles);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -99,6 +100,19 @@ void TChoixQt::DefinirTexte(const std::string& texte) {
   FChoix->setValue(QString::fromStdString(texte).toInt());
 }
 
+std::string TChoixJeuQt::Texte() const {
+  return FChoix->currentData().toString().toStdString();
+}
+
+// The game a draw was made of is shown, not chosen: its clock stays as it is.
+void TChoixJeuQt::DefinirTexte(const std::string& texte) {
+  const QSignalBlocker sansChoix(FChoix);
+  const int rang = FChoix->findData(QString::fromStdString(texte));
+  if (rang >= 0) {
+    FChoix->setCurrentIndex(rang);
+  }
+}
+
 TRecordQSettings::TRecordQSettings() {
   QSettings reglages;
   const QSettings ancien(OrganisationInconnue, QCoreApplication::applicationName());
@@ -130,6 +144,7 @@ void TRecordQSettings::Ecrire(const TRecord& record) {
 TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
                              TFormJeu::THorloge horloge)
     : QWidget(parent, Qt::Window),
+      Jeu(new QComboBox(this)),
       NbGrandes(new QSpinBox(this)),
       Secondes(new QSpinBox(this)),
       boutonTirer(Bouton("boutonTirer", tr("Tirer"), &TFormJeu::boutonTirerClick)),
@@ -169,6 +184,7 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
       boutonEffacerRecord(Bouton("boutonEffacerRecord", tr("Effacer le record"),
                                  &TFormJeu::boutonEffacerRecordClick)),
       Chrono(new QTimer(this)),
+      FJeu(Jeu),
       FNbGrandes(NbGrandes),
       FSecondes(Secondes),
       FNombres(AdaptateursDesNombres()),
@@ -181,7 +197,8 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
       FVerdict(Verdict),
       FRecord(Record),
       FQuestion(this),
-      FForm({.NbGrandes = &FNbGrandes,
+      FForm({.Jeu = &FJeu,
+             .NbGrandes = &FNbGrandes,
              .Secondes = &FSecondes,
              .Plaquettes = {&FNombres[0], &FNombres[1], &FNombres[2], &FNombres[3], &FNombres[4],
                             &FNombres[5]},
@@ -209,6 +226,15 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
 }
 
 void TFenetreJeuQt::Preparer() {
+  // The games offered, each named in the window's language, its draw's name as its data; each
+  // chosen sets the clock to its own, and only the British ones let the large tiles be chosen.
+  Jeu->setObjectName("Jeu");
+  for (const TJeu jeu : JeuxOfferts) {
+    Jeu->addItem(QCoreApplication::translate("TFormJeu", NomsDesJeux[static_cast<int>(jeu)]),
+                 QString(DescriptionDuJeu(jeu).Nom));
+  }
+  connect(Jeu, &QComboBox::currentIndexChanged, this,
+          [this] { Executer([this] { FForm.JeuChoisi(); }); });
   NbGrandes->setObjectName("NbGrandes");
   NbGrandes->setRange(0, MaxGrandesPlaquettes);
   NbGrandes->setValue(2);
@@ -238,15 +264,24 @@ void TFenetreJeuQt::Preparer() {
   Graine->setObjectName("Graine");
   Reponse->setObjectName("Reponse");
   Record->setObjectName("Record");
-  // Room for the longest seed, or the last daily game, so that a new game never has to widen the
-  // window.
-  Graine->setMinimumWidth(std::max(
-      Graine->fontMetrics().horizontalAdvance(
-          QCoreApplication::translate("TFormJeu", TexteGraine).arg("18446744073709551615")),
-      Graine->fontMetrics().horizontalAdvance(
-          QCoreApplication::translate("TFormJeu", TextePartieDuJour)
-              .arg(QString::number(*NumeroDuJour(DernierJour)), "9999-12-31"))));
-  Graine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Room for the longest seed of each game, or the last daily game, so that a new game never has
+  // to widen the window.
+  const QString plusGrande = "18446744073709551615";
+  int titre = std::max(Graine->fontMetrics().horizontalAdvance(
+                           QCoreApplication::translate("TFormJeu", TexteGraine).arg(plusGrande)),
+                       Graine->fontMetrics().horizontalAdvance(
+                           QCoreApplication::translate("TFormJeu", TextePartieDuJour)
+                               .arg(QString::number(*NumeroDuJour(DernierJour)), "9999-12-31")));
+  for (const TJeu jeu : JeuxOfferts) {
+    titre = std::max(
+        titre,
+        Graine->fontMetrics().horizontalAdvance(
+            QCoreApplication::translate("TFormJeu", TexteGraineDuJeu)
+                .arg(QCoreApplication::translate("TFormJeu", NomsDesJeux[static_cast<int>(jeu)]),
+                     plusGrande)));
+  }
+  Graine->setMinimumWidth(titre);
+  Graine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   const QFontMetrics chiffresHorloge(Horloge->font());
   Horloge->setMinimumWidth(std::max(
       {chiffresHorloge.horizontalAdvance(QCoreApplication::translate("TFormJeu", TexteTempsEcoule)),
@@ -265,10 +300,15 @@ void TFenetreJeuQt::Preparer() {
   connect(boutonPartieDuJour, &QPushButton::clicked, Reponse, [this] { Reponse->setFocus(); });
   Chrono->setInterval(IntervalleChrono);
 
-  // Row by row: the large tiles, "Tirer", "Partie du jour" and the game's title; the tiles; the
-  // target and the clock; the answer beside "Répondre", "Indice" and the clock's choice; the hints
-  // or the verdict; "Voir toutes les solutions" and "Partager"; the record.
+  // Row by row: the game, the large tiles, "Tirer" and "Partie du jour"; the tiles; the results
+  // and the operations; the game's title, the target and the clock; the answer beside
+  // "Répondre", "Indice" and the clock's choice; the hints or the verdict; "Voir toutes les
+  // solutions" and "Partager"; the record.
   auto* choix = new QHBoxLayout;
+  auto* etiquetteJeu = new QLabel(tr("Jeu :"), this);
+  etiquetteJeu->setBuddy(Jeu);
+  choix->addWidget(etiquetteJeu);
+  choix->addWidget(Jeu);
   auto* etiquetteGrandes = new QLabel(tr("Grandes plaquettes :"), this);
   etiquetteGrandes->setBuddy(NbGrandes);
   choix->addWidget(etiquetteGrandes);
@@ -276,26 +316,27 @@ void TFenetreJeuQt::Preparer() {
   choix->addWidget(boutonTirer);
   choix->addWidget(boutonPartieDuJour);
   choix->addStretch();
-  choix->addWidget(Graine);
   auto* tuiles = new QHBoxLayout;
   for (int i = 0; i < MaxPlaquettes; ++i) {
     tuiles->addWidget(Nombres[i]);
   }
-  // Below the tiles, the results with "Annuler" and "Recommencer"; the operations before the
-  // target, on its row, which leaves the window no taller than the room its verdict needs.
+  // Below the tiles, one row: the results, the operations, "Annuler" and "Recommencer". The
+  // game's title beside the target, which leaves the window no taller than its verdict needs.
   auto* calcul = new QHBoxLayout;
   for (std::size_t i = MaxPlaquettes; i < Nombres.size(); ++i) {
     calcul->addWidget(Nombres[i]);
   }
   calcul->addStretch();
-  calcul->addWidget(boutonAnnulerEtape);
-  calcul->addWidget(boutonRecommencer);
-  auto* cible = new QHBoxLayout;
   for (QAbstractButton* operation : Operations) {
     // A sign needs no room for digits.
     operation->setMinimumWidth(operation->fontMetrics().height() * 3 / 2);
-    cible->addWidget(operation);
+    calcul->addWidget(operation);
   }
+  calcul->addStretch();
+  calcul->addWidget(boutonAnnulerEtape);
+  calcul->addWidget(boutonRecommencer);
+  auto* cible = new QHBoxLayout;
+  cible->addWidget(Graine);
   cible->addWidget(Cible, 1);
   cible->addWidget(Horloge);
   auto* boutonsReponse = new QVBoxLayout;
@@ -333,6 +374,7 @@ void TFenetreJeuQt::Preparer() {
       tr("(100 + 6) × 3 − 75, ou une étape par ligne : 100 + 6 = 106") + '\n' +
       tr("Entrée après une étape : ligne suivante · Ctrl+Entrée : répondre"));
   // What a screen reader says of each control.
+  Jeu->setAccessibleName(tr("Jeu"));
   NbGrandes->setAccessibleName(tr("Nombre de grandes plaquettes"));
   Secondes->setAccessibleName(tr("Temps pour répondre"));
   Cible->setAccessibleName(tr("Résultat à atteindre"));
@@ -351,6 +393,7 @@ void TFenetreJeuQt::Preparer() {
   boutonAnnulerEtape->setAccessibleName(tr("Annuler la dernière étape"));
   boutonRecommencer->setAccessibleName(tr("Recommencer toutes les étapes"));
   // The numbers and the operations to tap, in the order of the rows, before the answer box.
+  setTabOrder(Jeu, NbGrandes);
   setTabOrder(NbGrandes, Secondes);
   setTabOrder(Secondes, boutonTirer);
   setTabOrder(boutonTirer, boutonPartieDuJour);
@@ -515,6 +558,7 @@ void TFenetreJeuQt::Executer(const std::function<void()>& action) {
 
 void TFenetreJeuQt::Actualiser() {
   const bool enCours = FForm.EnCours();
+  NbGrandes->setEnabled(FForm.GrandesAuChoix());
   Reponse->setReadOnly(!enCours);
   boutonRepondre->setEnabled(enCours);
   boutonIndice->setEnabled(enCours);
@@ -569,6 +613,18 @@ void TFenetreJeuQt::moveEvent(QMoveEvent* evenement) {
                   std::max(ecran.left(), ecran.right() + 1 - dehors.width())),
        std::clamp(dehors.top(), ecran.top(),
                   std::max(ecran.top(), ecran.bottom() + 1 - dehors.height())));
+}
+
+void TFenetreJeuQt::resizeEvent(QResizeEvent* evenement) {
+  QWidget::resizeEvent(evenement);
+  if (!isVisible() || Cadre(*this).isNull()) {
+    return;
+  }
+  const QRect ecran = screen()->availableGeometry();
+  const QRect dehors = frameGeometry();
+  if (dehors.bottom() > ecran.bottom()) {
+    move(dehors.left(), std::max(ecran.top(), ecran.bottom() + 1 - dehors.height()));
+  }
 }
 
 void TFenetreJeuQt::Placer(const QWidget& principale) {

@@ -13,6 +13,7 @@
 // TFormJeu::EntreeDansLaReponse decides; Ctrl+Enter always answers.
 #pragma once
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
@@ -44,6 +45,17 @@ class TChoixQt : public TEdit {
 
  private:
   QSpinBox* FChoix;
+};
+
+// The game chosen, in a list of the games offered, as the handlers read its name.
+class TChoixJeuQt : public TEdit {
+ public:
+  explicit TChoixJeuQt(QComboBox* choix) : FChoix(choix) {}
+  std::string Texte() const override;
+  void DefinirTexte(const std::string& texte) override;
+
+ private:
+  QComboBox* FChoix;
 };
 
 // The record in the desktop's usual place for settings, under "jeu/". A record kept where the
@@ -81,6 +93,9 @@ class TFenetreJeuQt : public QWidget {
   // guessed from the main window's (whose size is fixed, so some managers leave out its resize
   // handle): the first time, the window moves to be whole on its screen.
   void moveEvent(QMoveEvent* evenement) override;
+  // The window grown for a verdict runs past the bottom of the screen once the window manager has
+  // resized it (it may do so later than the layout asks): up it goes.
+  void resizeEvent(QResizeEvent* evenement) override;
 
  private:
   QLabel* Grand(const char* nom, int hauteur);
@@ -100,6 +115,7 @@ class TFenetreJeuQt : public QWidget {
   void MontrerToutLeVerdict(std::optional<QMargins> cadre = std::nullopt);
   void Preparer();
 
+  QComboBox* Jeu;
   QSpinBox* NbGrandes;
   QSpinBox* Secondes;
   QPushButton* boutonTirer;
@@ -125,6 +141,7 @@ class TFenetreJeuQt : public QWidget {
   QTimer* Chrono;
   bool FCadreVu = false;
 
+  TChoixJeuQt FJeu;
   TChoixQt FNbGrandes;
   TChoixQt FSecondes;
   // The tiles' buttons first, which show the draw's tiles as well.
