@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
 #include <QLocale>
@@ -924,6 +925,48 @@ class FenetreQtTest : public QObject {
              Texte("TFormJeu", "Le compte est bon ! %1 points").arg(10));
     QVERIFY(!DansLeJeu<QPushButton>(jeu, "plaquette_5")->isEnabled());
     QVERIFY(!DansLeJeu<QAbstractButton>(jeu, "boutonPlus")->isEnabled());
+  }
+
+  // A 24-game deal: its clock is none, and "Voir toutes les solutions" puts its four cards into
+  // the main window, whose last two tile boxes are emptied and greyed out where they stand; the
+  // band states the rules. A British draw put in afterwards brings every box and the default rules
+  // back.
+  void gameWindowPlaysA24GameAndTheMainWindowSolvesItUnderItsRules() {
+    QSettings().remove("jeu");
+    TFenetreJeuQt* jeu = OuvrirJeu();
+    auto* choix = DansLeJeu<QComboBox>(jeu, "Jeu");
+    choix->setCurrentIndex(choix->findData("24"));
+    QCOMPARE(DansLeJeu<QSpinBox>(jeu, "Secondes")->value(), 0);
+    QVERIFY(!DansLeJeu<QSpinBox>(jeu, "NbGrandes")->isEnabled());
+    QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonTirer"), Qt::LeftButton);
+    QCOMPARE(DansLeJeu<QPushButton>(jeu, "plaquette_4")->text(), QString());
+    QVERIFY(!DansLeJeu<QPushButton>(jeu, "plaquette_4")->isEnabled());
+    QCOMPARE(DansLeJeu<QLabel>(jeu, "Cible")->text(), QString("24"));
+    VerifierQueLeJeuTientSurLEcran(jeu);
+    Capture(jeu, "vingt-quatre");
+
+    const QRect place = Boite("plaquette_5")->geometry();
+    QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonVoirSolutions"), Qt::LeftButton);
+    for (const char* nom : {"plaquette_4", "plaquette_5"}) {
+      QCOMPARE(Boite(nom)->text(), QString());
+      QVERIFY(!Boite(nom)->isEnabled());
+    }
+    QCOMPARE(Boite("plaquette_5")->geometry(), place);
+    QCOMPARE(Boite("Cible")->text(), QString("24"));
+    QCOMPARE(Bande(), Texte("TForm1", "Règles : %1")
+                              .arg(Texte("TForm1", "chaque plaquette") + ", " +
+                                   Texte("TForm1", "fractions")) +
+                          '\n' + Texte("TForm1", "Le compte est bon"));
+    VerifierQueRienNeDeborde();
+    Cliquer("boutonSuivant");
+    QVERIFY(!Controle<QLineEdit>("Expression")->text().isEmpty());
+    Capture(fenetre.get(), "principale-24");
+
+    fenetre->Jouer(2, 1);
+    QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonVoirSolutions"), Qt::LeftButton);
+    QVERIFY(Boite("plaquette_5")->isEnabled());
+    QCOMPARE(Boite("plaquette_5")->text(), QString("10"));
+    QCOMPARE(Bande(), Texte("TForm1", "Le compte est bon"));
   }
 
   // The longest verdicts (nine lines; one wrapped besides) read whole without scrolling, and the
