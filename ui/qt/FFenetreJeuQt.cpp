@@ -446,9 +446,11 @@ QAbstractButton* TFenetreJeuQt::BoutonATaper(const QString& nom, int hauteur) {
   }
   bouton->setObjectName(nom);
   bouton->setFont(police);
-  // Room for the tiles' four digits, and for three of a result's (a longer one widens it).
+  // Room for a tile's four digits, and for a result's three with the button's margins, so that a
+  // result of up to three digits never moves the row under the finger (a longer one widens its
+  // own).
   bouton->setMinimumWidth(
-      QFontMetrics(police).horizontalAdvance(hauteur == HauteurPlaquette ? "0000" : "000"));
+      QFontMetrics(police).horizontalAdvance(hauteur == HauteurPlaquette ? "0000" : "000 "));
   return bouton;
 }
 
