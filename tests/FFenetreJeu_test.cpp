@@ -149,6 +149,23 @@ TEST_F(FenetreJeuTest, DrawsTheGameChosenWithItsRulesAndClock) {
   fenetre.boutonTirerClick();
   EXPECT_EQ(Tuiles(), "12 37 5 1 5 10 524");
 
+  // A draw that gives up draws nothing, and says so; the game in progress goes on.
+  TDemandeDeTirage impossible;
+  impossible.Jeu = TJeu::Libre;
+  impossible.Regles = {2, TUsagePlaquettes::Toutes, TArithmetique::Entiers, false};
+  impossible.Reserve = {1, 1};
+  impossible.CibleMin = impossible.CibleMax = 100;
+  impossible.Exacte = true;
+  try {
+    fenetre.Commencer(impossible, 1);
+    ADD_FAILURE() << "no failure";
+  } catch (const std::runtime_error& echec) {
+    EXPECT_STREQ(echec.what(),
+                 "Aucune des 100 donnes essayées ne peut être résolue : tirez de nouveau.");
+  }
+  EXPECT_TRUE(fenetre.EnCours());
+  EXPECT_EQ(Tuiles(), "12 37 5 1 5 10 524");
+
   // A game the window does not offer, or none: the British show's.
   for (const char* nom : {"custom", "bridge"}) {
     jeu.DefinirTexte(nom);
