@@ -625,6 +625,10 @@ async function commencerPartie(reponse) {
   afficherHorloge();
   jeu.minuterie = setInterval(afficherHorloge, 250);
   $("reponse").focus();
+  if (jeu.numero === 0) {
+    // From the page's opening to its first game shown: the figure the tests read.
+    document.documentElement.dataset.partieMs = String(Math.round(performance.now()));
+  }
   document.documentElement.dataset.partie = String(++jeu.numero);
 }
 

@@ -105,7 +105,9 @@ async function taperNombre(rang) {
     return; // another game since
   }
   if (reponse.refus || reponse.panne) {
+    // Said, and the step starts afresh.
     $("refus-tapotage").textContent = reponse.refus || texte("panne", reponse.panne);
+    tapotage.gauche = null;
     tapotage.operation = null;
   } else if (reponse.ligne) {
     gauche.utilise = true;
