@@ -227,15 +227,14 @@ std::string TexteFauteSansPosition(const TFaute& faute, const TTraduction& tradu
                     {operation, Nombre(faute.Etape.Resultat), Nombre(faute.Nombre)});
       break;
     case TGenreFaute::PlaquetteInutilisee:
-      // A tile left out lies nowhere in the text.
       return Texte(traduction, TextePlaquetteInutilisee, {Nombre(faute.Nombre)});
   }
   return texte;
 }
 
 std::string TexteFaute(const TFaute& faute, const TTraduction& traduction) {
-  // An empty answer, or one too long to read, is no place in the text.
-  if (faute.Genre == TGenreFaute::Aucune ||
+  // An empty answer, one too long to read, or a tile left out lies nowhere in the text.
+  if (faute.Genre == TGenreFaute::Aucune || faute.Genre == TGenreFaute::PlaquetteInutilisee ||
       (faute.Genre == TGenreFaute::Illisible && (faute.Lecture == TIllisible::ReponseVide ||
                                                  faute.Lecture == TIllisible::ReponseTropLongue))) {
     return TexteFauteSansPosition(faute, traduction);

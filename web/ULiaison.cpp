@@ -329,7 +329,9 @@ std::string TLiaison::Etape(const std::vector<std::string>& textes) const {
   const TReponseLue lue = LireReponse(
       avant + textes[1] + ' ' + textes[2] + ' ' + textes[3] + " = " + textes[1], FPartie->Tirage());
   const TPasJoue* pas = nullptr;
-  if (lue.Valide() && !lue.Etapes.empty()) {
+  // A tile left out is no fault of the step: the rest of the answer is still to be built.
+  const bool lu = lue.Valide() || lue.Faute.Genre == TGenreFaute::PlaquetteInutilisee;
+  if (lu && !lue.Etapes.empty()) {
     pas = &lue.Etapes.back();
   } else if (lue.Faute.Genre == TGenreFaute::ResultatFaux) {
     pas = &lue.Faute.Etape;
@@ -337,8 +339,8 @@ std::string TLiaison::Etape(const std::vector<std::string>& textes) const {
   if (pas == nullptr) {
     return "{\"refus\":" + Json(TexteFauteSansPosition(lue.Faute, FTraduction)) + "}";
   }
-  return "{\"resultat\":" + Json(pas->Resultat) +
-         ",\"ligne\":" + Json(TexteOperation(*pas) + " = " + std::to_string(pas->Resultat)) + "}";
+  return "{\"resultat\":" + Json(pas->Resultat.Texte()) +
+         ",\"ligne\":" + Json(TexteOperation(*pas) + " = " + pas->Resultat.Texte()) + "}";
 }
 
 std::string TLiaison::DecrireVerdict() const {

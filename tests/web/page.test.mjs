@@ -1252,7 +1252,7 @@ test("a printed sheet of 40 games: the same again from its seed, and its PDF's t
   rmSync(dossier, { recursive: true, force: true });
   // Out of bounds: said in one line, nothing drawn.
   await page.$eval("#feuille-nombre", (e) => (e.value = "41"));
-  await page.click("#preparer-feuille");
+  await page.$eval("#preparer-feuille", (bouton) => bouton.click());
   await page.waitForFunction(() => document.getElementById("erreur-feuille").textContent !== "");
   assert.equal(await page.$eval("#erreur-feuille", (e) => e.textContent), "le nombre de parties '41' n'est pas de 1 à 40");
   assert.deepEqual(page.erreurs, []);
@@ -1260,6 +1260,86 @@ test("a printed sheet of 40 games: the same again from its seed, and its PDF's t
 });
 
 if (captures) {
+  test("screenshots of the page as an application: tapping, the verdict, the record, the sheet", async () => {
+    mkdirSync(captures, { recursive: true });
+    // Pressed from the page's script: a full page's screenshot resizes the view, which a mouse's
+    // click just after may miss.
+    const appuyer = (page, selecteur) => page.$eval(selecteur, (bouton) => bouton.click());
+    const taper = async (page, gauche, operation, droite, numero) => {
+      await appuyer(page, `#nombres-tapes button[data-rang='${gauche}']`);
+      await appuyer(page, `#operations-tapees button[data-operation='${operation}']`);
+      await appuyer(page, `#nombres-tapes button[data-rang='${droite}']`);
+      await page.waitForFunction((numero) => document.documentElement.dataset.tapotage === numero, {}, numero);
+    };
+    // A month of games to draw the record's chart: a game most days, more on some.
+    const parties = [];
+    for (let jour = 1; jour <= 19; ++jour) {
+      for (let n = 0; n < (jour % 4 === 0 ? 0 : 1 + (jour % 3)); ++n) {
+        const points = [10, 7, 5, 0][(jour + n) % 4];
+        parties.push({
+          quand: Date.parse(`2026-12-${String(jour).padStart(2, "0")}T1${n}:00:00Z`),
+          jourJoue: `2026-12-${String(jour).padStart(2, "0")}`,
+          jour: jour >= 14 ? jour - 13 : null,
+          graine: jour >= 14 ? null : String(jour),
+          grandes: 2,
+          tirage: "25 50 5 1 5 10 524",
+          regles: "",
+          points,
+          distance: ["0", "3", "8", "24"][(jour + n) % 4],
+          exact: points === 10,
+          valide: true,
+          secondes: 12 + jour,
+          indices: n,
+        });
+      }
+    }
+    const releveFixe = JSON.stringify({ format: "torvanel-releve", version: 1, parties });
+    for (const langue of ["fr", "en"]) {
+      for (const [nom, largeur] of [["bureau", 1280], ["telephone", 360]]) {
+        for (const theme of ["clair", "sombre"]) {
+          const contexte = await navigateur.createBrowserContext();
+          const page = await pageALHeure(Date.parse("2026-12-19T12:00:00Z"), "Europe/Paris", langue, largeur, contexte);
+          await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: theme === "sombre" ? "dark" : "light" }]);
+          await page.evaluateOnNewDocument((releve) => {
+            if (!localStorage.getItem("torvanel-releve")) {
+              localStorage.setItem("torvanel-releve", releve);
+            }
+          }, releveFixe);
+          const suffixe = `${nom}-${langue}-${theme}`;
+          await ouvrirPartieDuJour(page, "#jour");
+          // 4 6 5 8 3 9 -> 754: 6 × 9 = 54 tapped, then 4 + 54 chosen.
+          await taper(page, 1, "×", 5, "1");
+          await appuyer(page, "#nombres-tapes button[data-rang='0']");
+          await appuyer(page, "#operations-tapees button[data-operation='+']");
+          await page.screenshot({ path: join(captures, `jour-tapotage-${suffixe}.png`), fullPage: true });
+          await appuyer(page, "#nombres-tapes button[data-rang='6']");
+          await page.waitForFunction(() => document.documentElement.dataset.tapotage === "2");
+          await taper(page, 2, "+", 3, "3"); // 5 + 8 = 13
+          await taper(page, 7, "×", 8, "4"); // 58 × 13 = 754
+          await appuyer(page, "#valider");
+          await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+          await page.evaluate(() => {
+            navigator.share = async () => {};
+          });
+          await appuyer(page, "#partager");
+          await page.waitForFunction(() => document.documentElement.dataset.partage === "1");
+          await page.screenshot({ path: join(captures, `jour-verdict-${suffixe}.png`), fullPage: true });
+          await appuyer(page, "#onglet-releve");
+          await page.screenshot({ path: join(captures, `releve-${suffixe}.png`), fullPage: true });
+          await appuyer(page, "#onglet-feuille");
+          await page.waitForFunction(() => document.querySelectorAll("#feuille-grandes option").length === 5);
+          await page.$eval("#feuille-nombre", (e) => (e.value = "12"));
+          await page.$eval("#feuille-graine", (e) => (e.value = "2026"));
+          await appuyer(page, "#preparer-feuille");
+          await page.waitForFunction(() => document.documentElement.dataset.feuille === "1");
+          await page.screenshot({ path: join(captures, `feuille-${suffixe}.png`), fullPage: true });
+          assert.deepEqual(page.erreurs, [], suffixe);
+          await contexte.close();
+        }
+      }
+    }
+  });
+
   test("screenshots", async () => {
     mkdirSync(captures, { recursive: true });
     for (const langue of ["fr", "en"]) {
