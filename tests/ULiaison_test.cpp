@@ -11,7 +11,7 @@
 #include "TiragesRefuses.h"
 #include "common/UJson.h"
 #include "jeu/OPartie.h"
-#include "jeu/UTirageParDifficulte.h"
+#include "jeu/UPartiesEtiquetees.h"
 
 namespace torvanel {
 namespace {
@@ -253,39 +253,42 @@ TEST(LiaisonTest, ReadsATappedStepAsTheCheckerReadsIt) {
                   .starts_with("{\"valide\":true,\"points\":0,"));
 }
 
-// A sheet's games: as many as asked from the seed on, each within the range and reaching its
-// target when asked, with its best possible and a simplest calculation; the same seed gives the
-// same sheet, and what is out of bounds is refused with the bounds.
+// A sheet's games are the labelled games of the seeds from the one given on, as the terminal's
+// sheet draws them, each with its labels; the same seed gives the same sheet, and what is out of
+// bounds is refused with the bounds.
 TEST(LiaisonTest, DrawsASheetOfGames) {
   TLiaison liaison;
   const std::string feuille = liaison.Feuille({"3", "2", "7", "20", "60", "1"});
   EXPECT_EQ(liaison.Feuille({"3", "2", "7", "20", "60", "1"}), feuille);
-  std::uint64_t graine = 7;
+  TDemandeDeParties demande;
+  demande.GrandesPlaquettes = 2;
+  demande.ExactesSeulement = true;
+  demande.DifficulteMin = 20;
+  demande.DifficulteMax = 60;
   std::string attendu = "{\"graine\":\"7\",\"parties\":[";
-  for (int i = 0; i < 3; ++i) {
-    const std::optional<TPartieNotee> notee = TirerDansLaFourchette(2, {20, 60, true}, graine);
-    ASSERT_TRUE(notee);
-    TPartie partie(notee->Tirage);
-    const TMeilleurPossible& meilleur = partie.Meilleur();
-    ASSERT_TRUE(meilleur.CompteEstBon());
+  const std::vector<TPartieEtiquetee> parties = PartiesEtiquetees(demande, 7, 3);
+  ASSERT_EQ(parties.size(), 3U);
+  for (const TPartieEtiquetee& partie : parties) {
+    const TEtiquettes& etiquettes = partie.Etiquettes;
+    ASSERT_TRUE(etiquettes.Exacte);
     std::string plaquettes;
-    for (const std::int64_t p : notee->Tirage.Plaquettes) {
+    for (const std::int64_t p : partie.Tirage.Plaquettes) {
       plaquettes += (plaquettes.empty() ? "\"" : ",\"") + std::to_string(p) + "\"";
     }
     std::string etapes;
-    for (const std::string& e : meilleur.Etapes) {
+    for (const std::string& e : etiquettes.Etapes) {
       etapes += (etapes.empty() ? "\"" : ",\"") + e + "\"";
     }
-    attendu += std::string(i > 0 ? "," : "") + "{\"plaquettes\":[" + plaquettes + "],\"cible\":\"" +
-               std::to_string(notee->Tirage.Cible) +
-               "\",\"difficulte\":" + std::to_string(notee->Difficulte) +
-               ",\"exact\":true,\"valeurs\":[\"" + std::to_string(notee->Tirage.Cible) +
-               "\"],\"distance\":\"0\",\"expression\":\"" + meilleur.Expression +
+    attendu += std::string(&partie == &parties.front() ? "" : ",") + "{\"plaquettes\":[" +
+               plaquettes + "],\"cible\":\"" + std::to_string(partie.Tirage.Cible) +
+               "\",\"difficulte\":" + std::to_string(*etiquettes.Difficulte) +
+               ",\"exact\":true,\"valeurs\":[\"" + std::to_string(partie.Tirage.Cible) +
+               "\"],\"distance\":\"0\",\"expression\":\"" + etiquettes.Expression +
                "\",\"etapes\":[" + etapes + "]}";
   }
   EXPECT_EQ(feuille, attendu + "]}");
   // Without "solvable only", a game that misses its target has its best values.
-  const std::string approchees = liaison.Feuille({"40", "0", "1", "85", "100", "0"});
+  const std::string approchees = liaison.Feuille({"10", "0", "1", "85", "100", "0"});
   EXPECT_NE(approchees.find("\"exact\":false"), std::string::npos) << approchees;
   EXPECT_EQ(approchees.find("\"exact\":true"), std::string::npos) << approchees;
   EXPECT_EQ(liaison.Feuille({"41", "2", "7", "0", "100", "1"}),
@@ -296,11 +299,15 @@ TEST(LiaisonTest, DrawsASheetOfGames) {
       liaison.Feuille({"5", "5", "7", "0", "100", "1"}).starts_with("{\"erreur\":\"grandes\""));
   EXPECT_TRUE(
       liaison.Feuille({"5", "2", "x", "0", "100", "1"}).starts_with("{\"erreur\":\"graine\""));
-  for (const auto& [min, max] : {std::pair{"60", "20"}, {"0", "101"}, {"90", "100"}}) {
-    EXPECT_TRUE(
-        liaison.Feuille({"5", "2", "7", min, max, "1"}).starts_with("{\"erreur\":\"difficulte\""))
+  for (const auto& [min, max] : {std::pair{"60", "20"}, {"0", "101"}, {"x", "100"}}) {
+    EXPECT_EQ(liaison.Feuille({"5", "2", "7", min, max, "1"}),
+              "{\"erreur\":\"difficulte\",\"valeur\":\"'" + std::string(min) + "-" + max +
+                  "'\",\"min\":\"0\",\"max\":\"100\"}")
         << min << "-" << max;
   }
+  // A range no game of the draw meets: the first game is not found.
+  EXPECT_EQ(liaison.Feuille({"2", "2", "7", "76", "78", "1"}),
+            "{\"erreur\":\"introuvable\",\"rang\":1}");
 }
 
 }  // namespace

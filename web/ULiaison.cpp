@@ -17,8 +17,8 @@
 #include "common/UValeurRefusee.h"
 #include "jeu/ULectureReponse.h"
 #include "jeu/UPartieDuJour.h"
+#include "jeu/UPartiesEtiquetees.h"
 #include "jeu/UTirageAuSort.h"
-#include "jeu/UTirageParDifficulte.h"
 #include "search/ODifficulte.h"
 #include "trees/OTorvanel.h"
 #include "trees/UExpression.h"
@@ -405,39 +405,38 @@ std::string TLiaison::Feuille(const std::vector<std::string>& textes) const {
   } else if (!lire(textes[2], graine)) {
     return refus("graine", textes[2], 0, std::numeric_limits<std::uint64_t>::max());
   }
-  if (!lire(textes[3], min) || !lire(textes[4], max) || min > max || max > DifficulteMax) {
+  // The show's draw, as the terminal's sheet draws it (jeu/UPartiesEtiquetees.h).
+  TDemandeDeParties demande;
+  demande.GrandesPlaquettes = static_cast<int>(grandes);
+  demande.ExactesSeulement = textes[5] == "1";
+  const bool difficulteLue = lire(textes[3], min) && lire(textes[4], max) && max <= DifficulteMax;
+  demande.DifficulteMin = static_cast<int>(std::min<std::uint64_t>(min, DifficulteMax));
+  demande.DifficulteMax = static_cast<int>(std::min<std::uint64_t>(max, DifficulteMax));
+  if (!difficulteLue || DemandePossible(demande)) {
     return refus("difficulte", textes[3] + "-" + textes[4], 0, DifficulteMax);
   }
-  const TFourchetteDifficulte fourchette{static_cast<int>(min), static_cast<int>(max),
-                                         textes[5] == "1" ? std::optional(true) : std::nullopt};
-  const int nbGrandes = static_cast<int>(grandes);
-  if (!FourchettePossible(fourchette, nbGrandes)) {
-    return refus("difficulte", textes[3] + "-" + textes[4], 0, DifficulteMax);
+  const std::vector<TPartieEtiquetee> tirees = PartiesEtiquetees(demande, graine, nombre);
+  if (tirees.size() < nombre) {
+    return "{\"erreur\":\"introuvable\",\"rang\":" + std::to_string(tirees.size() + 1) + "}";
   }
-  const std::uint64_t premiere = graine;
   std::string parties;
-  for (std::uint64_t rang = 0; rang < nombre; ++rang) {
-    const std::optional<TPartieNotee> notee = TirerDansLaFourchette(nbGrandes, fourchette, graine);
-    if (!notee) {
-      return "{\"erreur\":\"introuvable\",\"rang\":" + std::to_string(rang + 1) + "}";
-    }
-    TPartie partie(notee->Tirage);
-    const TMeilleurPossible& meilleur = partie.Meilleur();
+  for (const TPartieEtiquetee& partie : tirees) {
+    const TEtiquettes& etiquettes = partie.Etiquettes;
     std::vector<std::string> valeurs;
-    for (const std::int64_t valeur : meilleur.Valeurs) {
-      valeurs.push_back(std::to_string(valeur));
+    for (const TRationnel& valeur : etiquettes.Meilleures) {
+      valeurs.push_back(valeur.Texte());
     }
     parties += std::string(parties.empty() ? "" : ",") +
-               "{\"plaquettes\":" + JsonValeurs(notee->Tirage.Plaquettes) +
-               ",\"cible\":" + Json(notee->Tirage.Cible) +
-               ",\"difficulte\":" + std::to_string(notee->Difficulte) +
-               ",\"exact\":" + (meilleur.CompteEstBon() ? "true" : "false") +
+               "{\"plaquettes\":" + JsonValeurs(partie.Tirage.Plaquettes) +
+               ",\"cible\":" + Json(partie.Tirage.Cible) +
+               ",\"difficulte\":" + std::to_string(etiquettes.Difficulte.value_or(-1)) +
+               ",\"exact\":" + (etiquettes.Exacte ? "true" : "false") +
                ",\"valeurs\":" + Json(valeurs) +
-               ",\"distance\":" + Json(std::to_string(meilleur.Distance)) +
-               ",\"expression\":" + Json(meilleur.Expression) +
-               ",\"etapes\":" + Json(meilleur.Etapes) + "}";
+               ",\"distance\":" + Json(etiquettes.Distance.Texte()) +
+               ",\"expression\":" + Json(etiquettes.Expression) +
+               ",\"etapes\":" + Json(etiquettes.Etapes) + "}";
   }
-  return "{\"graine\":" + Json(std::to_string(premiere)) + ",\"parties\":[" + parties + "]}";
+  return "{\"graine\":" + Json(std::to_string(graine)) + ",\"parties\":[" + parties + "]}";
 }
 
 }  // namespace torvanel
