@@ -329,9 +329,7 @@ std::string TLiaison::Etape(const std::vector<std::string>& textes) const {
   const TReponseLue lue = LireReponse(
       avant + textes[1] + ' ' + textes[2] + ' ' + textes[3] + " = " + textes[1], FPartie->Tirage());
   const TPasJoue* pas = nullptr;
-  // A tile left out is no fault of the step: the rest of the answer is still to be built.
-  const bool lu = lue.Valide() || lue.Faute.Genre == TGenreFaute::PlaquetteInutilisee;
-  if (lu && !lue.Etapes.empty()) {
+  if (lue.Valide() && !lue.Etapes.empty()) {
     pas = &lue.Etapes.back();
   } else if (lue.Faute.Genre == TGenreFaute::ResultatFaux) {
     pas = &lue.Faute.Etape;

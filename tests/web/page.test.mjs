@@ -1078,7 +1078,8 @@ test("the record: each game kept, its figures, streaks and chart, after a reload
   assert.deepEqual(await lireReleve(page), vu);
   assert.equal(await importer(fichier), "0 partie(s) importée(s), 5 déjà au relevé.");
   const faux = join(dossier, "faux.json");
-  writeFileSync(faux, JSON.stringify({ format: "torvanel-releve", parties: [{ points: "x" }] }));
+  // One game of the file not as the record keeps it (its points a text): the whole file refused.
+  writeFileSync(faux, JSON.stringify({ format: "torvanel-releve", version: 1, parties: [parties[1], { ...parties[0], points: "10" }] }));
   assert.equal(await importer(faux), "faux.json n'est pas un relevé de Torvanel\u00a0: rien n'est importé.");
   await page.reload();
   await page.click("#onglet-releve");
