@@ -352,6 +352,17 @@ test("nothing overflows sideways at a phone's 360 px", async () => {
     await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
     const jeu = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
     assert.ok(jeu[0] <= jeu[1], `${langue}, #jour-6: ${jeu[0]} px wide in ${jeu[1]}`);
+    // The record, and a sheet of 40 games shown before it is printed.
+    await page.click("#onglet-releve");
+    const releve = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+    assert.ok(releve[0] <= releve[1], `${langue}, the record: ${releve[0]} px wide in ${releve[1]}`);
+    await page.click("#onglet-feuille");
+    await page.waitForFunction(() => document.querySelectorAll("#feuille-grandes option").length === 5);
+    await page.$eval("#feuille-nombre", (e) => (e.value = "40"));
+    await page.click("#preparer-feuille");
+    await page.waitForFunction(() => document.documentElement.dataset.feuille === "1");
+    const feuille = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+    assert.ok(feuille[0] <= feuille[1], `${langue}, the sheet: ${feuille[0]} px wide in ${feuille[1]}`);
     await page.close();
   }
 });
