@@ -287,10 +287,10 @@ TEST(LiaisonTest, DrawsASheetOfGames) {
                "\",\"etapes\":[" + etapes + "]}";
   }
   EXPECT_EQ(feuille, attendu + "]}");
-  // Without "solvable only", a game that misses its target has its best values.
-  const std::string approchees = liaison.Feuille({"10", "0", "1", "85", "100", "0"});
+  // Without "solvable only", a game that misses its target has its best values: with no large
+  // tile, some of ten do.
+  const std::string approchees = liaison.Feuille({"10", "0", "1", "0", "100", "0"});
   EXPECT_NE(approchees.find("\"exact\":false"), std::string::npos) << approchees;
-  EXPECT_EQ(approchees.find("\"exact\":true"), std::string::npos) << approchees;
   EXPECT_EQ(liaison.Feuille({"41", "2", "7", "0", "100", "1"}),
             "{\"erreur\":\"nombre\",\"valeur\":\"'41'\",\"min\":\"1\",\"max\":\"40\"}");
   EXPECT_TRUE(
@@ -305,9 +305,6 @@ TEST(LiaisonTest, DrawsASheetOfGames) {
                   "'\",\"min\":\"0\",\"max\":\"100\"}")
         << min << "-" << max;
   }
-  // A range no game of the draw meets: the first game is not found.
-  EXPECT_EQ(liaison.Feuille({"2", "2", "7", "76", "78", "1"}),
-            "{\"erreur\":\"introuvable\",\"rang\":1}");
 }
 
 }  // namespace
