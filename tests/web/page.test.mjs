@@ -1143,6 +1143,15 @@ test("the page installed: offline it opens, solves and plays; new files are take
   await page.goto(ici + "#jour-6");
   await page.waitForFunction(() => document.documentElement.dataset.horsLigne === "pret");
   assert.equal(await page.$eval("#hors-ligne", (e) => e.textContent), "Prête hors connexion\u00a0: la page s'ouvre et joue sans réseau.");
+  // Installable, as chromium judges it (outside a context of its own, which it takes for
+  // incognito); the manifest read without a fault.
+  const installee = await nouvellePage("fr");
+  await installee.goto(adresse + "#jour-6");
+  await installee.waitForFunction(() => document.documentElement.dataset.horsLigne === "pret");
+  const session = await installee.createCDPSession();
+  assert.deepEqual((await session.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+  assert.deepEqual((await session.send("Page.getAppManifest")).errors, []);
+  await installee.close();
   // The manifest names the page, its icons and its start.
   const manifeste = JSON.parse(readFileSync(join(site, "manifest.webmanifest"), "utf8"));
   assert.equal(manifeste.start_url, "./#jour");
@@ -1411,6 +1420,8 @@ test("time to the first solution from opening a link (a figure, not a limit)", a
   for (let i = 0; i < 5; ++i) {
     const page = await nouvellePage("fr");
     await page.setCacheEnabled(false);
+    // Nor the service worker's cache: every file from the server.
+    await page.setBypassServiceWorker(true);
     await ouvrir(page, "#25-50-75-100-3-6-952");
     mesures.push(Number(await page.evaluate(() => document.documentElement.dataset.premiereReponse)));
     await page.close();
