@@ -16,9 +16,9 @@ const types = {
   ".png": "image/png",
 };
 
-// Serves the folder on 127.0.0.1, at that port or a free one, each file read afresh at each
-// request and never cached: { serveur, adresse }.
-export async function servir(site, port = 0) {
+// Serves the folder on 127.0.0.1, at a free port, each file read afresh at each request and never
+// cached: { serveur, adresse }.
+export async function servir(site) {
   const serveur = createServer((requete, reponse) => {
     const chemin = new URL(requete.url, "http://localhost").pathname;
     const fichier = join(site, chemin === "/" ? "index.html" : chemin);
@@ -34,7 +34,7 @@ export async function servir(site, port = 0) {
       reponse.end();
     }
   });
-  await new Promise((fait) => serveur.listen(port, "127.0.0.1", fait));
+  await new Promise((fait) => serveur.listen(0, "127.0.0.1", fait));
   return { serveur, adresse: `http://127.0.0.1:${serveur.address().port}/` };
 }
 

@@ -9,7 +9,7 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
@@ -1134,10 +1134,11 @@ async function tempsDeLaPartie(page) {
 }
 
 test("the page installed: offline it opens, solves and plays; new files are taken at the next visit", async () => {
-  // A copy of the site on a server of its own, which the test stops, then changes.
+  // A copy of the site on a server of its own, which the test takes away, then changes.
   const dossier = mkdtempSync(join(tmpdir(), "torvanel-site-"));
+  const absent = dossier + "-absent";
   cpSync(site, dossier, { recursive: true });
-  let { serveur: hote, adresse: ici } = await servir(dossier);
+  const { serveur: hote, adresse: ici } = await servir(dossier);
   const contexte = await navigateur.createBrowserContext();
   const page = await nouvellePage("fr", 1024, contexte);
   await page.goto(ici + "#jour-6");
@@ -1166,9 +1167,8 @@ test("the page installed: offline it opens, solves and plays; new files are take
     enLigne.push(await tempsDeLaPartie(page));
   }
   assert.equal(await page.evaluate(() => Boolean(navigator.serviceWorker.controller)), true);
-  // No network at all: the server stopped, and the browser offline.
-  hote.closeAllConnections();
-  await new Promise((fait) => hote.close(fait));
+  // No network at all: the browser offline, and no file left on the server (each answered 404).
+  renameSync(dossier, absent);
   await page.setOfflineMode(true);
   const horsLigne = [];
   for (let i = 0; i < 5; ++i) {
@@ -1188,11 +1188,11 @@ test("the page installed: offline it opens, solves and plays; new files are take
   assert.deepEqual(page.erreurs, []);
   // New files, as a new build makes them (the worker's version with them): the visit after they
   // are out installs them, and the next one shows them.
+  renameSync(absent, dossier);
   const textes = join(dossier, "textes.js");
   writeFileSync(textes, readFileSync(textes, "utf8").replace('partieDuJour: "Partie du jour"', 'partieDuJour: "Partie du jour !"'));
   const sw = join(dossier, "sw.js");
   writeFileSync(sw, readFileSync(sw, "utf8").replace(/const VERSION = "[0-9a-f]+"/, 'const VERSION = "nouvelle"'));
-  ({ serveur: hote } = await servir(dossier, Number(new URL(ici).port)));
   await page.setOfflineMode(false);
   await page.goto(ici + "?mise-a-jour#jour-6");
   await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
