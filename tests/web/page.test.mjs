@@ -1246,6 +1246,22 @@ test("a printed sheet of 40 games: the same again from its seed, and its PDF's t
     assert.equal(valeur, feuille.jeux[i][1], reponse);
     assert.equal(verdictCli(expression, [...feuille.jeux[i][0], feuille.jeux[i][1]], "fr")[0], "Le compte est bon ! 10 points", reponse);
   });
+  // The terminal's sheet of the same seed, once it has one: the same games and calculations.
+  if (spawnSync(cli, ["--help"], { encoding: "utf8" }).stdout.includes("--sheet")) {
+    const html = execFileSync(cli, ["--sheet", "40", "--seed", "2026", "--exact", "--large", "2"], { encoding: "utf8" });
+    const terminal = await navigateur.newPage();
+    await terminal.setContent(html);
+    const vu = await terminal.evaluate(() => ({
+      jeux: [...document.querySelectorAll(".jeux li")].map((li) => [
+        [...li.querySelectorAll(".plaquette")].map((p) => p.textContent),
+        li.querySelector(".cible").textContent,
+      ]),
+      calculs: [...document.querySelectorAll(".reponses li .calcul")].map((c) => c.textContent),
+    }));
+    await terminal.close();
+    assert.deepEqual(vu.jeux, feuille.jeux);
+    assert.deepEqual(vu.calculs, feuille.reponses.map((r) => r.replace(/^\d+\. /, "")));
+  }
   const entete = "Torvanel — 40 parties 2 grande(s) plaquette(s) · difficulté 0 à 100 · toutes solubles · graine 2026".split(" ");
   const dossier = mkdtempSync(join(tmpdir(), "torvanel-feuille-"));
   for (const [papier, taille] of [["A4", "(A4)"], ["Letter", "(letter)"]]) {
