@@ -624,7 +624,12 @@ async function commencerPartie(reponse) {
   afficherPartie();
   afficherHorloge();
   jeu.minuterie = setInterval(afficherHorloge, 250);
-  $("reponse").focus();
+  // On a touch screen the first number to tap, so that no keyboard covers the buttons.
+  if (window.matchMedia("(pointer: coarse)").matches) {
+    $("nombres-tapes").querySelector("button")?.focus();
+  } else {
+    $("reponse").focus();
+  }
   if (jeu.numero === 0) {
     // From the page's opening to its first game shown: the figure the tests read.
     document.documentElement.dataset.partieMs = String(Math.round(performance.now()));
