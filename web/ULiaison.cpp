@@ -326,10 +326,13 @@ std::string TLiaison::Etape(const std::vector<std::string>& textes) const {
   // The step stated with its first operand as result: the checker gives the true one, in the
   // answer's steps if it is so, or as the fault's step if not.
   const std::string avant = textes[0].empty() ? std::string() : textes[0] + '\n';
-  const TReponseLue lue = LireReponse(
-      avant + textes[1] + ' ' + textes[2] + ' ' + textes[3] + " = " + textes[1], FPartie->Tirage());
+  const TReponseLue lue =
+      LireReponse(avant + textes[1] + ' ' + textes[2] + ' ' + textes[3] + " = " + textes[1],
+                  FPartie->Tirage(), FPartie->Regles());
   const TPasJoue* pas = nullptr;
-  if (lue.Valide() && !lue.Etapes.empty()) {
+  // Under "every tile", a tile left out is no fault of the step: the answer is still being built.
+  const bool etapeLue = lue.Valide() || lue.Faute.Genre == TGenreFaute::PlaquetteInutilisee;
+  if (etapeLue && !lue.Etapes.empty()) {
     pas = &lue.Etapes.back();
   } else if (lue.Faute.Genre == TGenreFaute::ResultatFaux) {
     pas = &lue.Faute.Etape;
@@ -347,8 +350,8 @@ std::string TLiaison::DecrireVerdict() const {
          ",\"points\":" + std::to_string(FVerdict->Points) +
          ",\"lignes\":" + Json(LignesDuVerdict(*FVerdict, FTraduction)) +
          ",\"nbEtapes\":" + std::to_string(FVerdict->Meilleur.Etapes.size()) +
-         ",\"distance\":" + Json(valide ? std::to_string(FVerdict->Distance) : std::string()) +
-         ",\"exact\":" + (valide && FVerdict->Distance == 0 ? "true" : "false") +
+         ",\"distance\":" + Json(valide ? FVerdict->DistanceExacte.Texte() : std::string()) +
+         ",\"exact\":" + (valide && FVerdict->DistanceExacte.EstNulle() ? "true" : "false") +
          ",\"horsDelai\":" + (FVerdict->HorsDelai ? "true" : "false") +
          ",\"indices\":" + std::to_string(FVerdict->NbIndices) + "}";
 }

@@ -84,9 +84,9 @@ class TLiaison {
   // The next hint, counted as taken: {"rang", "nbIndices", "texte"}, or {} once all are taken.
   std::string Indice();
   // A step tapped in the game: the steps made so far, one a line, then its first operand, its
-  // operation (+ - × ÷) and its second operand, read by the game's own checker as though typed
-  // after them: {"resultat", "ligne": the step as the steps are written}, or {"refus": why the
-  // checker refuses it}; {} with no game.
+  // operation (+ - × ÷) and its second operand, read by the game's own checker under the game's
+  // rules as though typed after them: {"resultat", "ligne": the step as the steps are written},
+  // or {"refus": why the checker refuses it}; {} with no game.
   std::string Etape(const std::vector<std::string>& textes) const;
   // The verdict on the player's answer, given late or not: {"valide", "points", "lignes",
   // "nbEtapes", "distance": a valid answer's, "exact", "horsDelai", "indices": the hints taken},
