@@ -8,6 +8,7 @@
 
 #include "cli/UAnalyses.h"
 #include "cli/UCommandesDeJeu.h"
+#include "cli/UFeuilleDeJeux.h"
 #include "cli/UGenerationDeParties.h"
 #include "cli/UListage.h"
 #include "cli/UMessages.h"
@@ -141,7 +142,7 @@ int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEn
     case TMode::Generer:
       return GenererDesParties(ligne, entree, sortie, erreurs);
     case TMode::Feuille:
-      return SortieErreurUsage;
+      return EcrireFeuille(ligne, sortie, erreurs);
   }
   return SortieErreurUsage;
 }

@@ -206,10 +206,6 @@ int TGeneration::Executer(std::ostream& sortie, std::ostream& erreurs) {
 
 int GenererDesParties(const TLigneDeCommande& ligne, const TEntreeLot& entree, std::ostream& sortie,
                       std::ostream& erreurs) {
-  if (!ligne.Donnee("--jsonl")) {
-    return SignalerFautes({_("--generate writes JSON lines alone: give --jsonl")}, ligne.Mode(),
-                          erreurs);
-  }
   TDemandeDeParties demande;
   if (const auto plaquettes = ligne.Intervalle("--tiles")) {
     demande.NbPlaquettesMin = static_cast<int>(plaquettes->first);

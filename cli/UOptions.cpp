@@ -306,7 +306,7 @@ constexpr TOption Options[] = {
                 "seeds join into one; they are written in order on every core")},
     {.Nom = "--jsonl",
      .Modes = Generer,
-     .Aide = N_("with --generate: JSON lines, the one form written (required)")},
+     .Aide = N_("with --generate: one JSON object a line, the form it writes (the one so far)")},
     {.Nom = "--sheet",
      .Modes = Feuille,
      .Choisit = true,
