@@ -168,7 +168,7 @@ std::string FeuilleHtml(const std::vector<TPartieEtiquetee>& parties,
                                {std::to_string(partie.Tirage.Cible), TexteDesMeilleures(etiquettes),
                                 etiquettes.Distance.Texte()}));
     html += "<span class=\"calcul\">" + EnHtml(AvecSignesImprimes(etiquettes.Expression)) + " = " +
-            etiquettes.Meilleures.front().Texte() + "</span></li>\n";
+            etiquettes.Valeur.Texte() + "</span></li>\n";
   }
   html += "</ol>\n</section>\n</body>\n</html>\n";
   return html;

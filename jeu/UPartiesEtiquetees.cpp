@@ -69,6 +69,7 @@ class TEtiqueteur {
         FPlusSimple = PremiereDesPlusSimples(*FDynamique);
         const TArbreSolution& arbre = *FDynamique->Solution(*FPlusSimple);
         FEtiquettes.Expression = Expression(arbre);
+        FEtiquettes.Valeur = arbre.Racine().Valeur;
         if (!arbre.Racine().EstFeuille()) {
           FEtiquettes.Etapes = Etapes(arbre);
         }
@@ -78,6 +79,7 @@ class TEtiqueteur {
         const TSolutionSousRegles& solution = *FSousRegles->Solution(*FPlusSimple);
         FEtiquettes.NbEtapesMin = FSousRegles->NbEtapes(*FPlusSimple);
         FEtiquettes.Expression = solution.Expression();
+        FEtiquettes.Valeur = solution.Valeur();
         if (FEtiquettes.NbEtapesMin > 0) {
           FEtiquettes.Etapes = solution.Etapes();
         }

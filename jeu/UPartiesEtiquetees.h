@@ -80,9 +80,11 @@ struct TEtiquettes {
   int NbCalculsDistincts = 0;     // the different calculations among them
   int NbEtapesMin = 0;            // the steps of a simplest one: 0 when the target is a tile
   std::optional<int> Difficulte;  // 0 to 100, under the default search
-  // A simplest best calculation: its steps ("75 * 3 = 225"), none for a lone tile, and on one line.
+  // A simplest best calculation: its steps ("75 * 3 = 225"), none for a lone tile, on one line,
+  // and its value, one of the best (of two, the one it makes).
   std::vector<std::string> Etapes;
   std::string Expression;
+  TRationnel Valeur;
 };
 
 // The labels of that game under those rules (their number of tiles is the game's). At most

@@ -70,6 +70,7 @@ TEST(PartiesEtiqueteesTest, LabelsAreTheSolversOwn) {
       EXPECT_EQ(etiquettes.NbCalculsDistincts, solveur.NbCalculsDistincts());
       const TArbreSolution& plusSimple = *solveur.Solution(PremiereDesPlusSimples(solveur));
       EXPECT_EQ(etiquettes.Expression, Expression(plusSimple));
+      EXPECT_EQ(etiquettes.Valeur, TRationnel(plusSimple.Racine().Valeur));
       EXPECT_EQ(etiquettes.Etapes,
                 plusSimple.Racine().EstFeuille() ? std::vector<std::string>{} : Etapes(plusSimple));
       const int difficulte =
@@ -85,6 +86,7 @@ TEST(PartiesEtiqueteesTest, LabelsAreTheSolversOwn) {
       EXPECT_EQ(etiquettes.NbCalculsDistincts, solveur.NbCalculsDistincts());
       const int rang = PremiereDesPlusSimples(solveur);
       EXPECT_EQ(etiquettes.Expression, solveur.Solution(rang)->Expression());
+      EXPECT_EQ(etiquettes.Valeur, solveur.Solution(rang)->Valeur());
       EXPECT_EQ(etiquettes.NbEtapesMin, solveur.NbEtapes(rang));
       EXPECT_EQ(etiquettes.Etapes, solveur.Solution(rang)->Etapes());
       EXPECT_FALSE(etiquettes.Difficulte);  // not rated under rules yet
