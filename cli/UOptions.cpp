@@ -299,10 +299,10 @@ constexpr TOption Options[] = {
      .Min = 1,
      .Max = PlusGrandEntier,
      .Aide = N_("write N games, each labelled by the search of its tiles and target, one JSON "
-                "object a line (--jsonl): nums (the tiles), target, exact, best (the best values), "
-                "distance, solutions, distinct, fewest_steps, difficulty (null when the rules "
-                "rate none), steps and expression (a simplest best calculation), seed, tries "
-                "(the draws tried). Game i is the game of seed S + i, so runs from consecutive "
+                "object a line (--jsonl): nums (the tiles), target, exact, best (the best "
+                "values), distance, solutions, distinct, steps (the fewest), difficulty (null "
+                "when the rules rate none), simplest and simplest_steps (a simplest best "
+                "calculation), seed. Game i is the game of seed S + i, so runs from consecutive "
                 "seeds join into one; they are written in order on every core")},
     {.Nom = "--jsonl",
      .Modes = Generer,
