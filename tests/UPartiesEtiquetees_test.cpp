@@ -164,6 +164,28 @@ TEST(PartiesEtiqueteesTest, TheShowsDrawStartsFromTheSeedsGame) {
   }
 }
 
+// A named draw is drawn as its game is, under its rules, and a deal that gives up is one more try.
+TEST(PartiesEtiqueteesTest, NamedDrawsAreTheirGamesUnderTheirRules) {
+  for (const TJeu jeu : {TJeu::Francais, TJeu::VingtQuatre, TJeu::Krypto}) {
+    SCOPED_TRACE(DescriptionDuJeu(jeu).Nom);
+    TDemandeDeParties demande;
+    demande.Jeu = TDemandeDeTirage{};
+    demande.Jeu->Jeu = jeu;
+    const std::optional<TPartieEtiquetee> partie = PartieEtiquetee(demande, 12);
+    ASSERT_TRUE(partie);
+    const TTirageNomme attendu = TirerDuJeu(*demande.Jeu, 12);
+    EXPECT_EQ(partie->Tirage.Plaquettes, attendu.Tirage.Plaquettes);
+    EXPECT_EQ(partie->Tirage.Cible, attendu.Tirage.Cible);
+    EXPECT_EQ(partie->Regles, attendu.Regles);
+    EXPECT_EQ(partie->Etiquettes.Expression, Etiqueter(attendu.Tirage, attendu.Regles).Expression);
+    EXPECT_EQ(partie->Etiquettes.Difficulte.has_value(), attendu.Regles.RechercheParDefaut());
+    demande.DifficulteMin = 10;
+    EXPECT_EQ(DemandePossible(demande), attendu.Regles.RechercheParDefaut()
+                                            ? std::nullopt
+                                            : std::optional(TDemandeImpossible::Difficulte));
+  }
+}
+
 // Each end of a range is drawn, and nothing past it.
 TEST(PartiesEtiqueteesTest, RangesAreDrawnEndToEnd) {
   TDemandeDeParties demande;
