@@ -346,12 +346,22 @@ constexpr TOption Options[] = {
      .NomValeur = N_("LO-HI"),
      .Max = PlusGrandEntier,
      .Aide = N_("with --generate: the target from LO to HI (default 24)")},
+    {.Nom = "--game",
+     .Modes = Generer | Feuille,
+     .Genre = TGenre::Texte,
+     .NomValeur = N_("NAME"),
+     .Attendu = N_("a game: british, french, large-set, 24 or krypto"),
+     .Aide = N_("with --generate or --sheet: the games of a named draw, under its rules, as "
+                "--draw --game draws them: british (the sheet's default), french, large-set (its "
+                "large tiles 12 37 62 87), 24 or krypto; with --generate, instead of --tiles, "
+                "--values and --targets")},
     {.Nom = "--large",
-     .Modes = Feuille,
+     .Modes = Generer | Feuille,
      .Genre = TGenre::Nombre,
      .NomValeur = N_("K"),
      .Max = 4,
-     .Aide = N_("with --sheet: the show's draw, as --draw's, with 0 to 4 large tiles (default 2)")},
+     .Aide = N_("with --generate or --sheet: british or large-set games with 0 to 4 large tiles "
+                "(default 2)")},
     {.Nom = "--exact",
      .Modes = Generer | Feuille,
      .Aide = N_("with --generate or --sheet: keep only games whose target can be reached")},
