@@ -233,7 +233,9 @@ int GenererDesParties(const TLigneDeCommande& ligne, const TEntreeLot& entree, s
   if (const std::optional<std::string> faute = LireJeuDeLaLigne(ligne, demande.Jeu)) {
     return SignalerFautes({*faute}, ligne.Mode(), erreurs);
   }
-  for (const char* option : {"--tiles", "--values", "--targets"}) {
+  // A named draw has its own tiles, targets and rules.
+  for (const char* option :
+       {"--tiles", "--values", "--targets", "--every-tile", "--fractions", "--negative-steps"}) {
     if (demande.Jeu && ligne.Donnee(option)) {
       return SignalerFautes({Completer(_("%1 does not go with %2"),
                                        {option, ligne.Donnee("--game") ? "--game" : "--large"})},
@@ -252,6 +254,7 @@ int GenererDesParties(const TLigneDeCommande& ligne, const TEntreeLot& entree, s
     demande.CibleMin = cibles->first;
     demande.CibleMax = cibles->second;
   }
+  demande.Regles = ligne.Regles();
   demande.ExactesSeulement = ligne.Donnee("--exact");
   if (const auto difficulte = ligne.Intervalle("--difficulty")) {
     demande.DifficulteMin = static_cast<int>(difficulte->first);
