@@ -261,10 +261,6 @@ int GenererDesParties(const TLigneDeCommande& ligne, const TEntreeLot& entree, s
     demande.DifficulteMax = static_cast<int>(difficulte->second);
   }
   demande.EtapesMin = static_cast<int>(ligne.Entier("--min-steps").value_or(0));
-  if (DemandePossible(demande) == TDemandeImpossible::Difficulte) {
-    return SignalerFautes({_("--difficulty: these rules rate no difficulty")}, ligne.Mode(),
-                          erreurs);
-  }
   const std::optional<std::uint64_t> graineDonnee = ligne.Naturel("--seed");
   const std::uint64_t graine = graineDonnee ? *graineDonnee : GraineDuSysteme();
   if (!graineDonnee) {

@@ -365,8 +365,8 @@ constexpr TOption Options[] = {
      .Max = PlusGrandEntier,
      .Aide = N_("write N games, each labelled by the search of its tiles and target, one JSON "
                 "object a line (--jsonl): nums (the tiles), target, exact, best (the best "
-                "values), distance, solutions, distinct, steps (the fewest), difficulty (null "
-                "when the rules rate none), simplest and simplest_steps (a simplest best "
+                "values), distance, solutions, distinct, steps (the fewest), difficulty, "
+                "simplest and simplest_steps (a simplest best "
                 "calculation), seed. Game i is the game of seed S + i, so runs from consecutive "
                 "seeds join into one; they are written in order on every core")},
     {.Nom = "--jsonl",
@@ -436,7 +436,7 @@ constexpr TOption Options[] = {
      .NomValeur = N_("LO-HI"),
      .Max = 100,
      .Aide = N_("with --generate or --sheet: keep only games whose difficulty (as --rate gives "
-                "it) lies from LO to HI; not under rules that rate none")},
+                "it, under the game's rules) lies from LO to HI")},
     {.Nom = "--min-steps",
      .Modes = Generer,
      .Genre = TGenre::Nombre,
