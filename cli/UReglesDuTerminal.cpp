@@ -87,9 +87,11 @@ std::optional<TDemandeDeTirage> DemandeDeLaLigne(const TLigneDeCommande& ligne,
   };
   refuser("--large", ligne.Donnee("--large") && *jeu != TJeu::AutresGrandes);
   refuser("--large-set", grandes && *jeu != TJeu::AutresGrandes);
-  refuser("--difficulty", ligne.Donnee("--difficulty"));
-  refuser("--no-exact", ligne.Donnee("--no-exact"));
-  refuser("--exact", ligne.Donnee("--exact") && *jeu != TJeu::Libre);
+  // Options of --draw alone.
+  const bool tirer = ligne.Mode() == TMode::Tirer;
+  refuser("--difficulty", tirer && ligne.Donnee("--difficulty"));
+  refuser("--no-exact", tirer && ligne.Donnee("--no-exact"));
+  refuser("--exact", tirer && ligne.Donnee("--exact") && *jeu != TJeu::Libre);
   const bool libre = *jeu == TJeu::Libre;
   for (const char* option :
        {"--tiles", "--pool", "--targets", "--every-tile", "--fractions", "--negative-steps"}) {
@@ -106,7 +108,7 @@ std::optional<TDemandeDeTirage> DemandeDeLaLigne(const TLigneDeCommande& ligne,
   }
   if (libre) {
     demande.Regles = ligne.Regles();
-    demande.Exacte = ligne.Donnee("--exact");
+    demande.Exacte = tirer && ligne.Donnee("--exact");
     const auto [min, max] =
         ligne.Intervalle("--targets").value_or(std::pair<std::int64_t, std::int64_t>{101, 999});
     demande.CibleMin = min;
