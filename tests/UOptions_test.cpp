@@ -104,10 +104,12 @@ TEST(OptionsTest, RefusesRepeatsClashesStrayValuesAndValuesThatLookLikeOptions) 
       {{"--draw", "--distinct"}, "--distinct does not go with --draw"},
       {{"--draw", "--clock", "3"}, "--clock goes with --play, not --draw"},
       {{"--play", "--exact"}, "--exact goes with --draw, not --play"},
-      {{"--summary", "--targets", "1"}, "--targets goes with --draw or --tile-sets, not --summary"},
-      {{"--play", "--fractions"}, "--fractions does not go with --play"},
+      {{"--summary", "--targets", "1"},
+       "--targets goes with --draw, --play or --tile-sets, not --summary"},
+      {{"--play", "--daily", "--fractions"}, "--fractions does not go with --play --daily"},
       {{"--tile-sets", "standard", "--every-tile"}, "--every-tile does not go with --tile-sets"},
-      {AvecTirage({"--tiles", "4"}), "--tiles goes with --batch, --draw or --batch --check"},
+      {AvecTirage({"--tiles", "4"}),
+       "--tiles goes with --batch, --draw, --batch --check or --play"},
       {{"--batch", "--check", "--distinct"}, "--distinct does not go with --batch --check"},
       {AvecTirage({"--verbose"}), "unknown option '--verbose'"},
       // Values.
@@ -144,10 +146,11 @@ TEST(OptionsTest, RefusesRepeatsClashesStrayValuesAndValuesThatLookLikeOptions) 
     EXPECT_FALSE(ligne.Aide());
   }
   // An option of another mode takes its value with it, if it takes one under every mode.
-  EXPECT_EQ(LireLigneDeCommande({"--summary", "--targets", "1", "--count", "--sets"}).Fautes(),
-            (std::vector<std::string>{"--targets goes with --draw or --tile-sets, not --summary",
-                                      "--count goes with --draw or --tile-sets, not --summary",
-                                      "--sets goes with --tile-sets, not --summary"}));
+  EXPECT_EQ(
+      LireLigneDeCommande({"--summary", "--targets", "1", "--count", "--sets"}).Fautes(),
+      (std::vector<std::string>{"--targets goes with --draw, --play or --tile-sets, not --summary",
+                                "--count goes with --draw or --tile-sets, not --summary",
+                                "--sets goes with --tile-sets, not --summary"}));
 }
 
 // --help and --version, as options, are answered whatever else the line holds.
