@@ -13,7 +13,6 @@
 #include "cli/UListage.h"
 #include "cli/UMessages.h"
 #include "cli/UOptions.h"
-#include "cli/UReglesDuTerminal.h"
 #include "cli/UTirerDesParties.h"
 #include "common/OSeanceDeRecherche.h"
 #include "common/ULectureTirage.h"
@@ -103,6 +102,10 @@ void Lister(const TSolveurSousRegles& solveur, const TLigneDeCommande& ligne,
   if (!meilleurResultat.empty()) {
     sortie << meilleurResultat << '\n';
   }
+  if (ligne.Donnee("--rate")) {
+    sortie << Completer(_("Difficulté : %1 sur 100"), {std::to_string(solveur.Difficulte())})
+           << '\n';
+  }
   const long long nbListees =
       std::min<long long>(nbMontrees, ligne.Entier("--max").value_or(nbMontrees));
   const std::string surTotal = Completer(_(" sur %1"), {std::to_string(nbMontrees)});
@@ -129,9 +132,6 @@ void Lister(const TSolveurSousRegles& solveur, const TLigneDeCommande& ligne,
 int Resoudre(const TLigneDeCommande& ligne, std::ostream& sortie, std::ostream& erreurs,
              std::string_view separateurDecimal) {
   const TRegles regles = ligne.Regles();
-  if (const std::optional<std::string> faute = FauteDesRegles(ligne, regles)) {
-    return SignalerFautes({*faute}, ligne.Mode(), erreurs);
-  }
   // The window's search, report and best result; the listing below chooses and writes out the
   // solutions itself.
   TSeanceDeRecherche seance;
@@ -178,9 +178,6 @@ int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEn
       return Resoudre(ligne, sortie, erreurs, separateurDecimal);
     case TMode::Lot:
     case TMode::VerifierLot:
-      if (const std::optional<std::string> faute = FauteDesRegles(ligne, ligne.Regles())) {
-        return SignalerFautes({*faute}, ligne.Mode(), erreurs);
-      }
       return ExecuterLot(OptionsDuLot(ligne), entree, sortie, erreurs);
     case TMode::Tirer:
       return TirerDesParties(ligne, entree, sortie, erreurs);

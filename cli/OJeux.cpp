@@ -52,7 +52,7 @@ std::string TJeux::Resultat(const TTirage& tirage) {
     }
   }
   if (!FRegles.RechercheParDefaut()) {
-    return ResultatSousRegles(tirage, FRegles, FOptions, FExpression);
+    return ResultatSousRegles(tirage, FRegles, FOptions, FExpression, FNoter);
   }
   return ResultatTirage(tirage, FOptions, FExpression, FNoter);
 }

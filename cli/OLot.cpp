@@ -241,7 +241,7 @@ void TLot::Travailler(std::stop_token arret) {
 // together (cli/OJeux.h).
 void TLot::Servir(std::stop_token arret) {
   TJeux jeux(FOptions.Selection, FOptions.Expression, FOptions.Noter, FOptions.Regles);
-  TVerificateur verificateur;
+  TVerificateur verificateur(FOptions.Regles);
   std::vector<TPlace*> serie;
   for (;;) {
     serie.clear();

@@ -18,6 +18,7 @@
 #include "jeu/OPartie.h"
 #include "jeu/UPartieDuJour.h"
 #include "jeu/UTirageAuSort.h"
+#include "jeu/UTiragesNommes.h"
 
 namespace torvanel {
 
@@ -76,11 +77,37 @@ int ExecuterCommandeDeJeu(const TLigneDeCommande& ligne, const TEntreeLot& entre
   if (ligne.Mode() == TMode::Jouer || ligne.Mode() == TMode::JouerDuJour) {
     const std::optional<std::uint64_t> graineDonnee = jour ? jour->Graine : ligne.Naturel("--seed");
     const std::uint64_t graine = graineDonnee ? *graineDonnee : GraineDuSysteme();
-    const std::uint64_t secondes = ligne.Naturel("--clock").value_or(SecondesParDefaut);
-    TPartie partie(jour
-                       ? jour->Tirage
-                       : TirerPartie(static_cast<int>(ligne.Entier("--large").value_or(2)), graine),
-                   secondes == 0 ? std::nullopt : std::optional<int>(static_cast<int>(secondes)));
+    const std::optional<std::uint64_t> horloge = ligne.Naturel("--clock");
+    const auto secondes = [](std::uint64_t s) {
+      return s == 0 ? std::nullopt : std::optional<int>(static_cast<int>(s));
+    };
+    std::optional<TPartie> partie;
+    std::vector<std::string> fautes;
+    const std::optional<TDemandeDeTirage> demande =
+        jour ? std::nullopt : DemandeDeLaLigne(ligne, fautes);
+    if (!fautes.empty()) {
+      return SignalerFautes(fautes, ligne.Mode(), erreurs);
+    }
+    if (demande) {
+      // A named game's rules, clock and scoring; --clock sets the clock all the same.
+      TTirageNomme tire = TirerDuJeu(*demande, graine);
+      if (tire.Abandon) {
+        erreurs << "torvanel-cli: "
+                << Completer(_("none of %1 deals from seed %2 has a target that can be made"),
+                             {std::to_string(tire.NbDonnes), std::to_string(graine)})
+                << '\n';
+        return SortieLignesEnErreur;
+      }
+      if (horloge) {
+        tire.Secondes = secondes(*horloge);
+      }
+      partie.emplace(tire);
+    } else {
+      partie.emplace(
+          jour ? jour->Tirage
+               : TirerPartie(static_cast<int>(ligne.Entier("--large").value_or(2)), graine),
+          secondes(horloge.value_or(SecondesParDefaut)));
+    }
     TOptionsPartieTerminal options;
     options.Graine = graine;
     if (jour) {
@@ -93,17 +120,14 @@ int ExecuterCommandeDeJeu(const TLigneDeCommande& ligne, const TEntreeLot& entre
       editeur.emplace(STDIN_FILENO, STDERR_FILENO);
       options.Editeur = &*editeur;
     }
-    return JouerAuTerminal(partie, options, entree.Flux, sortie, erreurs);
-  }
-  if (const std::optional<std::string> faute = FauteDesRegles(ligne, ligne.Regles())) {
-    return SignalerFautes({*faute}, ligne.Mode(), erreurs);
+    return JouerAuTerminal(*partie, options, entree.Flux, sortie, erreurs);
   }
   std::string erreurValeurs;
   const std::optional<TTirage> tirage = LireValeurs(ligne, erreurValeurs);
   if (!tirage) {
     return SignalerFautes({erreurValeurs}, ligne.Mode(), erreurs);
   }
-  TPartie partie(*tirage, std::nullopt);
+  TPartie partie = PartieSousRegles(*tirage, ligne.Regles());
   if (ligne.Mode() == TMode::Indices) {
     const int nb = std::min(static_cast<int>(*ligne.Entier("--hint")), partie.NbIndices());
     for (int rang = 1; rang <= nb; ++rang) {

@@ -41,7 +41,7 @@ constexpr unsigned TousLesModes = Bit(TMode::Feuille) * 2 - 1;
 // The modes that take the rules' flags: those that solve or judge a draw, the summary, which
 // reads the rules back from the result lines, and the labelled sets.
 constexpr unsigned ModesDesRegles =
-    Resoudre | Lot | Verifier | VerifierLot | Indices | Resume | Tirer | Generer;
+    Resoudre | Lot | Verifier | VerifierLot | Indices | Resume | Tirer | Jouer | Generer;
 
 constexpr TEntierLarge PlusGrandEntier = std::numeric_limits<std::int64_t>::max();
 constexpr TEntierLarge PlusGrandNaturel = std::numeric_limits<std::uint64_t>::max();
@@ -129,13 +129,13 @@ constexpr TOption Options[] = {
      .Aide = N_("a subtraction may go below zero: a - b whichever is larger, so that "
                 "(2 - 9) * (5 - 10) makes 35")},
     {.Nom = "--tiles",
-     .Modes = Lot | VerifierLot | Tirer,
+     .Modes = Lot | VerifierLot | Tirer | Jouer,
      .Genre = TGenre::Nombre,
      .NomValeur = N_("N"),
      .Min = 1,
      .Max = MaxPlaquettes,
      .Aide = N_("with --batch: draws of N tiles, 1 to 6 (default 6): each line N values, then the "
-                "target; with --draw --game custom, games of N tiles")},
+                "target; with --game custom, games of N tiles")},
     {.Nom = "-h", .Modes = TousLesModes, .Champ = "--help", .Aide = N_("show this help")},
     {.Nom = "--help", .Modes = TousLesModes, .Champ = "--help"},
     {.Nom = "--version", .Modes = TousLesModes, .Aide = N_("show the version")},
@@ -184,12 +184,13 @@ constexpr TOption Options[] = {
                 "it, say how many games were found and exit with status 1. On a terminal, the "
                 "draws tried are shown as they go")},
     {.Nom = "--game",
-     .Modes = Tirer,
+     .Modes = Tirer | Jouer,
      .Genre = TGenre::Texte,
      .NomValeur = N_("NAME"),
      .Attendu = N_("a game: british, french, large-set, 24, krypto or custom"),
-     .Aide = N_("with --draw: the games of NAME, each with its rules, written as --batch reads "
-                "them under those rules (standard error says how, when they are not the default): "
+     .Aide = N_("with --draw or --play: the games of NAME, each with its rules (and, to play, "
+                "its clock and scoring), written as --batch reads them under those rules "
+                "(standard error says how, when they are not the default): "
                 "british, the default; french, six plates from two each of 1 to 10 and one each "
                 "of 25 50 75 100, a target from 101 to 999; large-set, as british with the large "
                 "tiles of --large-set (12 37 62 87 by default); 24, four cards from four each of "
@@ -201,25 +202,25 @@ constexpr TOption Options[] = {
                 "after 100 deals with status 1. --difficulty and --no-exact are for british "
                 "only")},
     {.Nom = "--large-set",
-     .Modes = Tirer,
+     .Modes = Tirer | Jouer,
      .Genre = TGenre::Texte,
      .NomValeur = N_("VALUES"),
      .Attendu = N_("four large values"),
-     .Aide = N_("with --draw: the large-set game with these four large values, as "
+     .Aide = N_("with --draw or --play: the large-set game with these four large values, as "
                 "'12 37 62 87'")},
     {.Nom = "--pool",
-     .Modes = Tirer,
+     .Modes = Tirer | Jouer,
      .Genre = TGenre::Texte,
      .NomValeur = N_("POOL"),
      .Attendu = N_("a pool"),
-     .Aide = N_("with --draw --game custom: the pool the tiles are drawn from, without "
+     .Aide = N_("with --game custom: the pool the tiles are drawn from, without "
                 "replacement, as --tile-sets reads one (default standard)")},
     {.Nom = "--targets",
-     .Modes = Tirer,
+     .Modes = Tirer | Jouer,
      .Genre = TGenre::Intervalle,
      .NomValeur = N_("FROM-TO"),
      .Max = PlusGrandEntier,
-     .Aide = N_("with --draw --game custom: the target's range (default 101-999), or one "
+     .Aide = N_("with --game custom: the target's range (default 101-999), or one "
                 "target")},
     {.Nom = "--exact",
      .Modes = Tirer,
@@ -275,8 +276,8 @@ constexpr TOption Options[] = {
      .Genre = TGenre::Nombre,
      .NomValeur = N_("S"),
      .Max = 86400,
-     .Aide = N_("with --play: S seconds to answer, 0 for no clock (default 30); a late answer "
-                "scores 0")},
+     .Aide = N_("with --play: S seconds to answer, 0 for no clock (default 30, or the game's: "
+                "45 for french, none for 24, krypto and custom); a late answer scores 0")},
 
     // Every game of a pool.
     {.Nom = "--tile-sets",
@@ -714,10 +715,10 @@ constexpr const char* Presentation =
        "combining numbers two at a time with +, -, * and exact /, each tile at most once.\n"
        "A draw may have 1 to 6 tiles, the target last (--batch: --tiles N), and the rules\n"
        "options change how they combine: 1 3 4 6 24 --every-tile --fractions is the 24\n"
-       "game. Under --every-tile, --fractions or --negative-steps, --rate, --check and\n"
-       "--hint are refused; --summary reads six-tile lines, checks their rules column\n"
-       "against the rules given and reports a best value that is a fraction; --tile-sets\n"
-       "writes six-tile draws, which --batch solves under any rules.\n"
+       "game; --check and --hint then score an answer by its distance. --summary reads\n"
+       "six-tile lines, checks their rules column against the rules given and reports a\n"
+       "best value that is a fraction; --tile-sets writes six-tile draws, which --batch\n"
+       "solves under any rules.\n"
        "Values, and every number an option takes, are decimal or hexadecimal ($1F, 0x1F),\n"
        "with an optional sign.\n"
        "Options may come before, between or after the values, each at most once; -- ends\n"

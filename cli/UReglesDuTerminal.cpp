@@ -11,45 +11,16 @@ namespace torvanel {
 
 namespace {
 
-// The flags the line gave, as it gave them: "--every-tile --fractions".
-std::string Drapeaux(const TRegles& regles) {
-  std::string texte;
-  const auto ajouter = [&texte](const char* nom) {
-    texte += (texte.empty() ? "" : " ") + std::string(nom);
-  };
-  if (regles.Usage == TUsagePlaquettes::Toutes) {
-    ajouter("--every-tile");
-  }
-  if (regles.Arithmetique == TArithmetique::Fractions) {
-    ajouter("--fractions");
-  }
-  if (regles.EtapesNegatives) {
-    ajouter("--negative-steps");
-  }
-  return texte;
-}
-
 // The most tiles a custom pool may hold: each deal copies it.
 constexpr std::uint64_t MaxReserve = 1 << 20;
 
 }  // namespace
 
-std::optional<std::string> FauteDesRegles(const TLigneDeCommande& ligne, const TRegles& regles) {
+TPartie PartieSousRegles(const TTirage& tirage, const TRegles& regles) {
   if (regles.RechercheParDefaut()) {
-    return std::nullopt;
+    return TPartie(tirage, std::nullopt);
   }
-  const TMode mode = ligne.Mode();
-  // The difficulty is measured against the default search's walk (search/ODifficulte.h).
-  if ((mode == TMode::Resoudre || mode == TMode::Lot) && ligne.Donnee("--rate")) {
-    return Completer(_("--rate rates games under the default rules only, not with %1"),
-                     {Drapeaux(regles)});
-  }
-  // The game judges and hints by the default rules (jeu/OPartie.h).
-  if (mode == TMode::Verifier || mode == TMode::VerifierLot || mode == TMode::Indices) {
-    return Completer(_("%1 judges and hints by the default rules only, not with %2"),
-                     {mode == TMode::Indices ? "--hint" : "--check", Drapeaux(regles)});
-  }
-  return std::nullopt;
+  return TPartie(tirage, regles, std::nullopt, TBareme::Distance);
 }
 
 std::optional<TDemandeDeTirage> DemandeDeLaLigne(const TLigneDeCommande& ligne,
@@ -87,9 +58,11 @@ std::optional<TDemandeDeTirage> DemandeDeLaLigne(const TLigneDeCommande& ligne,
   };
   refuser("--large", ligne.Donnee("--large") && *jeu != TJeu::AutresGrandes);
   refuser("--large-set", grandes && *jeu != TJeu::AutresGrandes);
-  refuser("--difficulty", ligne.Donnee("--difficulty"));
-  refuser("--no-exact", ligne.Donnee("--no-exact"));
-  refuser("--exact", ligne.Donnee("--exact") && *jeu != TJeu::Libre);
+  // Options of --draw alone.
+  const bool tirer = ligne.Mode() == TMode::Tirer;
+  refuser("--difficulty", tirer && ligne.Donnee("--difficulty"));
+  refuser("--no-exact", tirer && ligne.Donnee("--no-exact"));
+  refuser("--exact", tirer && ligne.Donnee("--exact") && *jeu != TJeu::Libre);
   const bool libre = *jeu == TJeu::Libre;
   for (const char* option :
        {"--tiles", "--pool", "--targets", "--every-tile", "--fractions", "--negative-steps"}) {
@@ -106,7 +79,7 @@ std::optional<TDemandeDeTirage> DemandeDeLaLigne(const TLigneDeCommande& ligne,
   }
   if (libre) {
     demande.Regles = ligne.Regles();
-    demande.Exacte = ligne.Donnee("--exact");
+    demande.Exacte = tirer && ligne.Donnee("--exact");
     const auto [min, max] =
         ligne.Intervalle("--targets").value_or(std::pair<std::int64_t, std::int64_t>{101, 999});
     demande.CibleMin = min;

@@ -1,7 +1,6 @@
-// What torvanel-cli's modes do under rules other than the default (search/URegles.h): the one
-// place that says which mode cannot honour which rule yet, and why; and the named draw a command
-// line asks for (jeu/UTiragesNommes.h). The rules themselves come from the command line
-// (TLigneDeCommande::Regles).
+// The games of torvanel-cli under rules (search/URegles.h): how a draw given under rules is
+// scored, and the named draw a command line asks for (jeu/UTiragesNommes.h). The rules
+// themselves come from the command line (TLigneDeCommande::Regles).
 #pragma once
 
 #include <optional>
@@ -9,13 +8,15 @@
 #include <vector>
 
 #include "cli/UOptions.h"
+#include "jeu/OPartie.h"
 #include "jeu/UTiragesNommes.h"
 #include "search/URegles.h"
 
 namespace torvanel {
 
-// Why the line's mode cannot run under those rules, translated; none when it can.
-std::optional<std::string> FauteDesRegles(const TLigneDeCommande& ligne, const TRegles& regles);
+// The game of a draw given under those rules, without a clock: scored by the show's points
+// under the default search, by the distance under the others.
+TPartie PartieSousRegles(const TTirage& tirage, const TRegles& regles);
 
 // The named draw the line asks for by --game or --large-set, with --draw or --play, each fault
 // added (an unknown game, an option the game has no use for, a custom pool too small); none for

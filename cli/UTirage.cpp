@@ -76,7 +76,7 @@ std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, boo
 }
 
 std::string ResultatSousRegles(const TTirage& tirage, const TRegles& regles,
-                               TOptionsSelection options, bool expression) {
+                               TOptionsSelection options, bool expression, bool noter) {
   TSolveurSousRegles solveur(tirage.Plaquettes, tirage.Cible, regles);
   solveur.Resoudre();
   TResultat resultat{.NbNoeuds = solveur.NbNoeuds(), .NbSolutions = solveur.NbSolutions()};
@@ -90,8 +90,12 @@ std::string ResultatSousRegles(const TTirage& tirage, const TRegles& regles,
     // Of two values equally close, the one the line's steps make.
     resultat.MeilleureExacte = resultat.MontreeSousRegles->Valeur();
   }
+  if (noter) {
+    resultat.Difficulte = solveur.Difficulte();
+  }
   const TColonnesResultat colonnes{.Distinctes = options.Distinctes,
                                    .Expression = expression,
+                                   .Difficulte = noter,
                                    .NbPlaquettes = static_cast<int>(tirage.Plaquettes.size()),
                                    .Regles = TexteDesRegles(regles)};
   return LigneResultat(tirage, resultat, colonnes);

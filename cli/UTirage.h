@@ -32,8 +32,8 @@ TLigneTirage LireTirage(std::string_view ligne, int nbPlaquettes = MaxPlaquettes
 // Solves the draw with a solver of its own and returns its result line, rated if asked.
 std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, bool expression,
                            bool noter = false);
-// The same under rules whose search is not the default (TSolveurSousRegles); not rated.
+// The same under rules whose search is not the default (TSolveurSousRegles).
 std::string ResultatSousRegles(const TTirage& tirage, const TRegles& regles,
-                               TOptionsSelection options, bool expression);
+                               TOptionsSelection options, bool expression, bool noter = false);
 
 }  // namespace torvanel

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/UMessages.h"
+#include "cli/UReglesDuTerminal.h"
 #include "common/UTextesDuJeu.h"
 #include "search/UOperations.h"
 
@@ -36,7 +37,7 @@ TLigneVerification LireVerification(std::string_view ligne, int nbPlaquettes) {
 std::string TVerificateur::Resultat(const TTirage& tirage, std::string_view reponse) {
   if (!FPartie || FPartie->Tirage().Plaquettes != tirage.Plaquettes ||
       FPartie->Tirage().Cible != tirage.Cible) {
-    FPartie.emplace(tirage, std::nullopt);
+    FPartie.emplace(PartieSousRegles(tirage, FRegles));
   }
   const TVerdict verdict = FPartie->Juger(reponse);
   std::string ligne;
@@ -54,10 +55,17 @@ std::string TVerificateur::Resultat(const TTirage& tirage, std::string_view repo
   const bool valide = verdict.Reponse.Valide();
   // Data, the same in every language.
   champ(valide ? "valide" : "invalide");
-  champ(valide ? std::to_string(verdict.Reponse.Valeur) : "");
-  champ(valide ? std::to_string(verdict.Distance) : "");
-  champ(std::to_string(verdict.Points));
-  champ(std::to_string(verdict.Meilleur.Distance));
+  if (FRegles.RechercheParDefaut()) {
+    champ(valide ? std::to_string(verdict.Reponse.Valeur) : "");
+    champ(valide ? std::to_string(verdict.Distance) : "");
+    champ(std::to_string(verdict.Points));
+    champ(std::to_string(verdict.Meilleur.Distance));
+  } else {
+    champ(valide ? verdict.Reponse.ValeurExacte.Texte() : "");
+    champ(valide ? verdict.DistanceExacte.Texte() : "");
+    champ(std::to_string(verdict.Points));
+    champ(verdict.Meilleur.DistanceExacte.Texte());
+  }
   ligne += TexteFaute(verdict.Reponse.Faute, Traduire);
   return ligne;
 }

@@ -31,9 +31,14 @@ TLigneVerification LireVerification(std::string_view ligne, int nbPlaquettes = M
 // search.
 class TVerificateur {
  public:
+  // Under rules other than the default search, the value and the distances are exact ("29/4")
+  // and an answer scores by its distance (cli/UReglesDuTerminal.h).
+  explicit TVerificateur(TRegles regles = {}) : FRegles(regles) {}
+
   std::string Resultat(const TTirage& tirage, std::string_view reponse);
 
  private:
+  TRegles FRegles;
   std::optional<TPartie> FPartie;
 };
 

@@ -87,14 +87,6 @@ TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndOneLineThatSaysWhatIsAl
        "torvanel-cli: expected 2 to 7 values (1 to 6 tiles, then the target), got 1" + usage},
       {{"1", "2", "3", "4", "5", "6", "7", "8"},
        "torvanel-cli: expected 2 to 7 values (1 to 6 tiles, then the target), got 8" + usage},
-      // Rules a mode cannot honour.
-      {{"--rate", "--fractions", "1", "3", "4", "6", "24"},
-       "torvanel-cli: --rate rates games under the default rules only, not with --fractions" +
-           usage},
-      {{"--batch", "--rate", "--every-tile", "--negative-steps"},
-       "torvanel-cli: --rate rates games under the default rules only, not with --every-tile "
-       "--negative-steps" +
-           usageLot},
       {{"--verbose", "1", "2", "3", "4", "5", "6", "7"},
        "torvanel-cli: unknown option '--verbose'" + usage},
       {{"--max", "-1", "1", "2", "3", "4", "5", "6", "7"},
@@ -403,6 +395,8 @@ TEST(LigneDeCommandeTest, SolvesUnderTheRulesGiven) {
       {{"--every-tile", "--fractions", "--distinct", "--simplest", "3", "3", "8", "8", "24"},
        "2711 Noeuds visités\n4 solutions\n1 solution distincte\nLe compte est bon\n\n"
        "solution n° 1 sur 1\n8 / 3 = 8/3\n3 - 8/3 = 1/3\n8 / 1/3 = 24\n"},
+      {{"--every-tile", "--fractions", "--rate", "--max", "0", "1", "3", "4", "6", "24"},
+       "2731 Noeuds visités\n1 solution\nLe compte est bon\nDifficulté : 79 sur 100\n"},
       {{"--every-tile", "7", "7"},
        "1 Noeuds visités\n1 solution\nLe compte est bon\n\nsolution n° 1 sur 1\n7\n"},
       // Fewer tiles under the default search: the fast solver, as with six.
@@ -481,7 +475,9 @@ TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
       "[--negative-steps] [--tiles N] < ANSWERS\n"
       "       torvanel-cli --hint N [--every-tile] [--fractions] [--negative-steps] TILE1 TILE2 "
       "TILE3 TILE4 TILE5 TILE6 TARGET\n"
-      "       torvanel-cli --play [--large K] [--seed S] [--clock S]\n"
+      "       torvanel-cli --play [--every-tile] [--fractions] [--negative-steps] [--tiles N] "
+      "[--large K] [--seed S] [--game NAME] [--large-set VALUES] [--pool POOL] "
+      "[--targets FROM-TO] [--clock S]\n"
       "       torvanel-cli --play --daily [YYYY-MM-DD] [--clock S]\n"
       "       torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--sets N] "
       "[--every K] [--count]\n"

@@ -211,7 +211,10 @@ TEST(CommandesDeJeuTest, RejectsBadUsageWithStatusTwo) {
     std::vector<std::string> arguments;
     const char* erreur;
   };
-  const char* const usageJeu = "; usage: torvanel-cli --play [--large K] [--seed S] [--clock S]\n";
+  const char* const usageJeu =
+      "; usage: torvanel-cli --play [--every-tile] [--fractions] [--negative-steps] [--tiles N] "
+      "[--large K] [--seed S] [--game NAME] [--large-set VALUES] [--pool POOL] [--targets FROM-TO] "
+      "[--clock S]\n";
   const Cas cas[] = {
       {{"--play", "--large", "5"}, "--large takes a whole number from 0 to 4, got '5'"},
       {{"--play", "--seed", "-1"},
@@ -281,14 +284,64 @@ TEST(CommandesDeJeuTest, ReadsEachValueAsABoxDoes) {
   }
 }
 
+// The game under rules: a draw given with the rules' options, a named game to play, a batch of
+// answers; values and distances exact, scored by the distance.
+TEST(CommandesDeJeuTest, JudgesHintsAndPlaysUnderTheRulesGiven) {
+  const std::vector<std::string> vingtQuatre = {
+      "--every-tile", "--fractions", "1", "3", "4", "6", "24"};
+  const std::string meilleur =
+      "Meilleur possible : le compte est bon, calculs distincts : 1\n"
+      "Le plus simple : 6 / (1 - 3 / 4)\n3 / 4 = 3/4\n1 - 3/4 = 1/4\n6 / 1/4 = 24\n";
+  std::vector<std::string> arguments = {"--check", "6 / (1 - 3 / 4)"};
+  arguments.insert(arguments.end(), vingtQuatre.begin(), vingtQuatre.end());
+  const Resultat juste = Executer(arguments);
+  EXPECT_EQ(juste.statut, 0);
+  EXPECT_EQ(juste.sortie, "Le compte est bon !\n" + meilleur);
+  arguments[1] = "6 * 4";
+  const Resultat incomplete = Executer(arguments);
+  EXPECT_EQ(incomplete.statut, 1);
+  EXPECT_EQ(incomplete.sortie, "Réponse invalide : la plaquette 1 n'est pas utilisée\n" + meilleur);
+  EXPECT_EQ(incomplete.erreurs, "torvanel-cli: la plaquette 1 n'est pas utilisée\n");
+  arguments[0] = "--hint";
+  arguments[1] = "3";
+  EXPECT_EQ(Executer(arguments).sortie,
+            "Indice 1 : le compte est bon est possible\n"
+            "Indice 2 : étapes d'une meilleure réponse : 3\nIndice 3 : 3 / 4 = 3/4\n");
+
+  // A batch of answers: lines of the rules' length, values and distances exact.
+  const Resultat lot =
+      Executer({"--batch", "--check", "--tiles", "4", "--every-tile", "--fractions"},
+               "1 3 4 6 24\t6/(1-3/4)\n1 3 4 6 24\t1+3\n3 4 8 2\t3*4/8\n");
+  EXPECT_EQ(lot.statut, 1);
+  EXPECT_EQ(lot.sortie,
+            "1\t3\t4\t6\t24\t6/(1-3/4)\tvalide\t24\t0\t1\t0\t\n"
+            "1\t3\t4\t6\t24\t1+3\tinvalide\t\t\t0\t0\tla plaquette 4 n'est pas utilisée\n");
+  EXPECT_EQ(lot.erreurs, "torvanel-cli: line 3: expected 5 values, got 4\n");
+  EXPECT_EQ(Executer({"--batch", "--check", "--tiles", "3", "--every-tile", "--fractions"},
+                     "3 4 8 2\t3*4/8\n3 4 8 2\t(3+4)/8\n")
+                .sortie,
+            "3\t4\t8\t2\t3*4/8\tvalide\t3/2\t1/2\t0\t1/2\t\n"
+            "3\t4\t8\t2\t(3+4)/8\tvalide\t7/8\t9/8\t0\t1/2\t\n");
+
+  // A named game played: its rules and scoring.
+  const Resultat partie = Executer({"--play", "--game", "24", "--seed", "1"}, "(2 * 7 - 2) * 2\n");
+  EXPECT_EQ(partie.statut, 0);
+  EXPECT_TRUE(partie.sortie.starts_with("Tiles: 2 2 7 2\nTarget: 24\nSeed: 1\n")) << partie.sortie;
+  EXPECT_NE(partie.sortie.find("\nRésolu !\n"), std::string::npos) << partie.sortie;
+  EXPECT_TRUE(Executer({"--play", "--game", "24", "--large", "2"})
+                  .erreurs.starts_with("torvanel-cli: --large does not go with --game 24; usage:"));
+}
+
 TEST(CommandesDeJeuTest, TheHelpDescribesTheGame) {
   const Resultat r = Executer({"--help", "--draw"});
   EXPECT_EQ(r.statut, 0);
   for (const char* ligne :
        {"       torvanel-cli --check ANSWER [--every-tile] [--fractions] [--negative-steps] TILE1 "
         "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n",
-        "       torvanel-cli --play [--large K] [--seed S] [--clock S]\n", "The practice game:\n",
-        "  --hint N     hints 1 to N"}) {
+        "       torvanel-cli --play [--every-tile] [--fractions] [--negative-steps] [--tiles N] "
+        "[--large K] [--seed S] [--game NAME] [--large-set VALUES] [--pool POOL] "
+        "[--targets FROM-TO] [--clock S]\n",
+        "The practice game:\n", "  --hint N     hints 1 to N"}) {
     EXPECT_NE(r.sortie.find(ligne), std::string::npos) << ligne;
   }
 }

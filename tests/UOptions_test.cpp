@@ -106,11 +106,11 @@ TEST(OptionsTest, RefusesRepeatsClashesStrayValuesAndValuesThatLookLikeOptions) 
       {{"--draw", "--clock", "3"}, "--clock goes with --play, not --draw"},
       {{"--play", "--exact"}, "--exact goes with --draw, --generate or --sheet, not --play"},
       {{"--summary", "--targets", "1"},
-       "--targets goes with --draw, --tile-sets or --generate, not --summary"},
-      {{"--play", "--fractions"}, "--fractions does not go with --play"},
+       "--targets goes with --draw, --play, --tile-sets or --generate, not --summary"},
+      {{"--play", "--daily", "--fractions"}, "--fractions does not go with --play --daily"},
       {{"--tile-sets", "standard", "--every-tile"}, "--every-tile does not go with --tile-sets"},
       {AvecTirage({"--tiles", "4"}),
-       "--tiles goes with --batch, --draw, --batch --check or --generate"},
+       "--tiles goes with --batch, --draw, --batch --check, --play or --generate"},
       {{"--batch", "--check", "--distinct"}, "--distinct does not go with --batch --check"},
       {AvecTirage({"--verbose"}), "unknown option '--verbose'"},
       // Values.
@@ -149,7 +149,7 @@ TEST(OptionsTest, RefusesRepeatsClashesStrayValuesAndValuesThatLookLikeOptions) 
   // An option of another mode takes its value with it, if it takes one under every mode.
   EXPECT_EQ(LireLigneDeCommande({"--summary", "--targets", "1", "--count", "--sets"}).Fautes(),
             (std::vector<std::string>{
-                "--targets goes with --draw, --tile-sets or --generate, not --summary",
+                "--targets goes with --draw, --play, --tile-sets or --generate, not --summary",
                 "--count goes with --draw or --tile-sets, not --summary",
                 "--sets goes with --tile-sets, not --summary"}));
 }
