@@ -34,7 +34,10 @@
 #include "jeu/ULectureReponse.h"
 #include "python/UAnglais.h"
 #include "search/ODifficulte.h"
+#include "search/OSolveurSousRegles.h"
 #include "search/UOperations.h"
+#include "search/URationnel.h"
+#include "search/URegles.h"
 #include "search/USelection.h"
 #include "trees/UExpression.h"
 
@@ -44,24 +47,47 @@ namespace torvanel {
 
 namespace {
 
-// The rules a call is made under. Only the default ones for now; the constructor refuses the
-// others, so that the signature is already the final one.
+// The rules of a call, as a Rules holds them: which tiles an answer uses, the arithmetic,
+// whether a step may go below zero. The number of tiles is each draw's own.
 struct TReglesPython {
   bool TouteLesPlaquettes = false;
   bool Fractions = false;
   bool EtapesNegatives = false;
+
+  TRegles Pour(std::size_t nbPlaquettes) const {
+    TRegles regles;
+    regles.NbPlaquettes = static_cast<int>(nbPlaquettes);
+    regles.Usage = TouteLesPlaquettes ? TUsagePlaquettes::Toutes : TUsagePlaquettes::AuPlusUneFois;
+    regles.Arithmetique = Fractions ? TArithmetique::Fractions : TArithmetique::Entiers;
+    regles.EtapesNegatives = EtapesNegatives;
+    return regles;
+  }
+  static TReglesPython De(const TRegles& regles) {
+    return {regles.Usage == TUsagePlaquettes::Toutes,
+            regles.Arithmetique == TArithmetique::Fractions, regles.EtapesNegatives};
+  }
+  friend bool operator==(const TReglesPython&, const TReglesPython&) = default;
 };
 
-void ExigerReglesParDefaut(const py::handle& regles) {
-  if (!regles.is_none() && !py::isinstance<TReglesPython>(regles)) {
+TReglesPython LireRegles(const py::handle& regles) {
+  if (regles.is_none()) {
+    return {};
+  }
+  if (!py::isinstance<TReglesPython>(regles)) {
     throw py::type_error("rules must be a torvanel.Rules or None, not " +
                          std::string(py::str(regles.get_type().attr("__name__"))));
   }
+  return regles.cast<TReglesPython>();
 }
 
-[[noreturn]] void NonImplementee(const char* message) {
-  PyErr_SetString(PyExc_NotImplementedError, message);
-  throw py::error_already_set();
+// Until the game's checker reads answers under every rule.
+void ExigerUnJuge(const TReglesPython& regles) {
+  if (!regles.Pour(MaxPlaquettes).RechercheParDefaut()) {
+    PyErr_SetString(
+        PyExc_NotImplementedError,
+        "checking under every_tile, fractions or negative_steps is not implemented yet");
+    throw py::error_already_set();
+  }
 }
 
 std::string NomDuType(const py::handle& objet) {
@@ -99,8 +125,8 @@ TTirage LireTirage(const py::handle& plaquettes, const py::handle& cible) {
     throw py::error_already_set();
   }
   const auto taille = static_cast<std::size_t>(PySequence_Fast_GET_SIZE(suite.ptr()));
-  if (taille != static_cast<std::size_t>(MaxPlaquettes)) {
-    throw py::value_error("expected 6 tiles, got " + std::to_string(taille));
+  if (taille < 1 || taille > static_cast<std::size_t>(MaxPlaquettes)) {
+    throw py::value_error("expected 1 to 6 tiles, got " + std::to_string(taille));
   }
   PyObject** elements = PySequence_Fast_ITEMS(suite.ptr());
   TTirage tirage;
@@ -176,35 +202,149 @@ TSolutionPython DeLArbre(const TArbreSolution& arbre) {
   return solution;
 }
 
-// One search: the game's, so that its simplest solution, its distinct count and the checker's
-// best possible are the game's; each count made on first need.
+// A value of the search or of an answer: an int under whole numbers, a fractions.Fraction under
+// fractions, whatever its value, so that a field's type is the rules'.
+py::handle ClasseFraction() {
+  // Kept for the process: the module outlives no interpreter.
+  static const py::handle fraction =
+      py::object(py::module_::import("fractions").attr("Fraction")).release();
+  return fraction;
+}
+
+py::object Nombre(const TRationnel& valeur, bool fractions) {
+  if (!fractions) {
+    return py::int_(valeur.Numerateur());
+  }
+  return ClasseFraction()(valeur.Numerateur(), valeur.Denominateur());
+}
+
+py::object Entier128(TNaturel128 n) {
+  const auto haut = static_cast<std::uint64_t>(n >> 64);
+  const auto bas = static_cast<std::uint64_t>(n);
+  py::object entier = py::int_(bas);
+  if (haut != 0) {
+    entier = (py::int_(haut) << py::int_(64)) | entier;
+  }
+  return entier;
+}
+
+py::object DistancePython(const TDistanceExacte& distance, bool fractions) {
+  if (!fractions) {
+    return Entier128(distance.Numerateur());
+  }
+  return ClasseFraction()(Entier128(distance.Numerateur()), py::int_(distance.Denominateur()));
+}
+
+// One search, and each count made on first need. Under the default search, the game's
+// (TPartie), so that its simplest solution, its distinct count and the checker's best possible
+// are the game's; under other rules, the solver under rules, as the terminal's.
 class TResolution {
  public:
-  explicit TResolution(TTirage tirage) : FTirage(std::move(tirage)) {}
+  TResolution(TTirage tirage, const TReglesPython& regles)
+      : FTirage(std::move(tirage)), FRegles(regles.Pour(FTirage.Plaquettes.size())) {}
 
   const TTirage& Tirage() const { return FTirage; }
-  const TSolutionDynamique& Solveur() { return Partie().Solveur(); }
-  const TMeilleurPossible& Meilleur() { return Partie().Meilleur(); }
-  int NbEtapes() { return Partie().Indice(2).NbEtapes; }
-  int Difficulte() {
+  const TRegles& Regles() const { return FRegles; }
+  bool SousRegles() const { return !FRegles.RechercheParDefaut(); }
+  bool Fractions() const { return FRegles.Arithmetique == TArithmetique::Fractions; }
+
+  // The search, made once.
+  void Chercher() {
+    if (SousRegles()) {
+      SolveurSousRegles();
+    } else {
+      Solveur();
+    }
+  }
+  // What a verdict's best possible reads, for a batch's workers.
+  void ChercherLeMeilleur() {
+    Chercher();
+    NbDistinctes();
+    PlusSimple();
+  }
+  // Every label, for a batch's workers.
+  void ToutCalculer() {
+    Chercher();
+    NbDistinctes();
+    NbEtapes();
+    Difficulte();
+  }
+
+  std::int64_t NbNoeuds() {
+    return SousRegles() ? SolveurSousRegles().NbNoeuds() : Solveur().NbNoeuds();
+  }
+  int NbSolutions() {
+    return SousRegles() ? SolveurSousRegles().NbSolutions() : Solveur().NbSolutions();
+  }
+  py::object MeilleureValeur() {
+    if (NbSolutions() == 0) {
+      return py::none();
+    }
+    return SousRegles() ? Nombre(SolveurSousRegles().MeilleureValeur(), Fractions())
+                        : py::int_(Solveur().MeilleureValeur());
+  }
+  py::list ValeursGardees() {
+    py::list valeurs;
+    if (SousRegles()) {
+      for (const TRationnel& valeur : SolveurSousRegles().ValeursGardees()) {
+        valeurs.append(Nombre(valeur, Fractions()));
+      }
+    } else {
+      for (const std::int64_t valeur : Solveur().ValeursGardees()) {
+        valeurs.append(py::int_(valeur));
+      }
+    }
+    return valeurs;
+  }
+  py::object Distance() {
+    if (NbSolutions() == 0) {
+      return py::none();
+    }
+    if (SousRegles()) {
+      return DistancePython(SolveurSousRegles().MeilleureDistance(), Fractions());
+    }
+    return py::int_(torvanel::Distance(Solveur().MeilleureValeur(), FTirage.Cible));
+  }
+  bool Exacte() {
+    if (NbSolutions() == 0) {
+      return false;
+    }
+    return SousRegles() ? SolveurSousRegles().MeilleureDistance().EstNulle()
+                        : Solveur().MeilleureValeur() == FTirage.Cible;
+  }
+  int NbDistinctes() {
+    return SousRegles() ? SolveurSousRegles().NbCalculsDistincts()
+                        : Partie().Meilleur().NbDistinctes;
+  }
+  std::optional<int> NbEtapes() {
+    if (!SousRegles()) {
+      return Partie().Indice(2).NbEtapes;
+    }
+    const TSolveurSousRegles& solveur = SolveurSousRegles();
+    if (solveur.NbSolutions() == 0) {
+      return std::nullopt;
+    }
+    return solveur.NbEtapes(PremiereDesPlusSimples(solveur));
+  }
+  std::optional<int> Difficulte() {
+    if (SousRegles()) {
+      return std::nullopt;
+    }
     if (!FDifficulte) {
       FDifficulte = NoterTirage(FTirage.Plaquettes, FTirage.Cible, Solveur().MeilleureValeur());
     }
     return *FDifficulte;
   }
-  // Every label, for a batch's workers.
-  void ToutCalculer() {
-    Meilleur();
-    NbEtapes();
-    Difficulte();
-  }
-
-  std::optional<std::int64_t> MeilleureValeur() {
-    return Solveur().NbSolutions() == 0 ? std::nullopt : std::optional(Solveur().MeilleureValeur());
-  }
-  std::optional<std::uint64_t> Distance() {
-    const auto valeur = MeilleureValeur();
-    return valeur ? std::optional(torvanel::Distance(*valeur, FTirage.Cible)) : std::nullopt;
+  std::optional<TSolutionPython> PlusSimple() {
+    if (!SousRegles()) {
+      const TMeilleurPossible& meilleur = Partie().Meilleur();
+      return TSolutionPython{meilleur.Etapes, meilleur.Expression};
+    }
+    const TSolveurSousRegles& solveur = SolveurSousRegles();
+    if (solveur.NbSolutions() == 0) {
+      return std::nullopt;
+    }
+    return DuSolveur(PremiereDesPlusSimples(solveur));
   }
 
   std::vector<TSolutionPython> Solutions(bool distinctes, bool plusSimples,
@@ -212,25 +352,31 @@ class TResolution {
     if (limite && *limite < 0) {
       throw py::value_error("limit must be at least 0, not " + std::to_string(*limite));
     }
-    const TSolutionDynamique& solveur = Solveur();
-    const TSelection selection =
-        Selectionner(solveur, {.Distinctes = distinctes, .PlusSimples = plusSimples});
+    const TOptionsSelection options{.Distinctes = distinctes, .PlusSimples = plusSimples};
+    const TSelection selection = SousRegles() ? Selectionner(SolveurSousRegles(), options)
+                                              : Selectionner(Solveur(), options);
     const int nombre =
         static_cast<int>(std::min<long long>(limite.value_or(LLONG_MAX), selection.Taille()));
     std::vector<TSolutionPython> solutions;
     solutions.reserve(static_cast<std::size_t>(nombre));
+    if (nombre == 0) {
+      return solutions;
+    }
+    if (SousRegles()) {
+      for (int rang = 0; rang < nombre; ++rang) {
+        solutions.push_back(DuSolveur(selection[rang]));
+      }
+      return solutions;
+    }
     const auto prendre = [&](const TSolutionLue& lue) {
       solutions.push_back(DeLArbre(lue.Arbre()));
       return static_cast<int>(solutions.size()) < nombre;
     };
-    if (nombre == 0) {
-      return solutions;
-    }
     if (selection.Choisies().empty()) {
-      solveur.Lire(TDemande::LesPremieres(nombre), prendre);
+      Solveur().Lire(TDemande::LesPremieres(nombre), prendre);
     } else {
-      solveur.Lire(TDemande::Celles(selection.Choisies().first(static_cast<std::size_t>(nombre))),
-                   prendre);
+      Solveur().Lire(TDemande::Celles(selection.Choisies().first(static_cast<std::size_t>(nombre))),
+                     prendre);
     }
     return solutions;
   }
@@ -243,21 +389,38 @@ class TResolution {
     }
     return *FPartie;
   }
+  const TSolutionDynamique& Solveur() { return Partie().Solveur(); }
+  const TSolveurSousRegles& SolveurSousRegles() {
+    if (!FSousRegles) {
+      FSousRegles =
+          std::make_unique<TSolveurSousRegles>(FTirage.Plaquettes, FTirage.Cible, FRegles);
+      FSousRegles->Resoudre();
+    }
+    return *FSousRegles;
+  }
+  // The kept solution i under rules, its steps none for a lone tile.
+  TSolutionPython DuSolveur(int i) {
+    const TSolveurSousRegles& solveur = SolveurSousRegles();
+    const TSolutionSousRegles& solution = *solveur.Solution(i);
+    TSolutionPython python;
+    python.Expression = solution.Expression();
+    if (solveur.NbEtapes(i) > 0) {
+      python.Etapes = solution.Etapes();
+    }
+    return python;
+  }
 
   TTirage FTirage;
+  TRegles FRegles;
   std::optional<TPartie> FPartie;
+  std::unique_ptr<TSolveurSousRegles> FSousRegles;
   std::optional<int> FDifficulte;
 };
 
-// The best possible of a draw, as the verdict gives it.
+// The best possible of a draw, as the verdict gives it: its search's.
 struct TMeilleurPython {
-  TMeilleurPossible Meilleur;
-  std::int64_t Premiere;  // the value of the first kept expression
+  std::shared_ptr<TResolution> Resolution;
 };
-
-TMeilleurPython MeilleurDe(TResolution& resolution) {
-  return {resolution.Meilleur(), resolution.Solveur().MeilleureValeur()};
-}
 
 const char* GenreDeFaute(const TFaute& faute) {
   switch (faute.Genre) {
@@ -375,10 +538,10 @@ struct THachage {
 // The draws of a batch, each searched once however many puzzles name it.
 class TTirages {
  public:
-  std::shared_ptr<TResolution> Pour(TTirage tirage) {
+  std::shared_ptr<TResolution> Pour(TTirage tirage, const TReglesPython& regles) {
     auto [place, nouveau] = FParTirage.try_emplace({tirage.Plaquettes, tirage.Cible});
     if (nouveau) {
-      place->second = std::make_shared<TResolution>(std::move(tirage));
+      place->second = std::make_shared<TResolution>(std::move(tirage), regles);
       FUniques.push_back(place->second);
     }
     return place->second;
@@ -457,28 +620,21 @@ PYBIND11_MODULE(torvanel, m) {
       "sequences, on every core.\n\n"
       "A puzzle is a (tiles, target) pair: six ints and an int.";
 
-  py::class_<TReglesPython>(m, "Rules",
-                            "The rules a puzzle is played under.\n\n"
-                            "Only the default rules are implemented so far: any tiles, each at "
-                            "most once, whole numbers,\nno step below zero.")
+  py::class_<TReglesPython>(
+      m, "Rules",
+      "The rules a puzzle is played under; the number of tiles is each puzzle's own.\n\n"
+      "The default: an answer uses any of the tiles, each at most once; whole numbers, every\n"
+      "division exact; no step below zero.")
       .def(py::init([](bool touteLesPlaquettes, bool fractions, bool negatives) {
-             if (touteLesPlaquettes) {
-               NonImplementee("every_tile=True is not implemented yet");
-             }
-             if (fractions) {
-               NonImplementee("fractions=True is not implemented yet");
-             }
-             if (negatives) {
-               NonImplementee("negative_steps=True is not implemented yet");
-             }
-             return TReglesPython{};
+             return TReglesPython{touteLesPlaquettes, fractions, negatives};
            }),
            py::kw_only(), py::arg("every_tile") = false, py::arg("fractions") = false,
            py::arg("negative_steps") = false,
            "Rules(*, every_tile: bool = False, fractions: bool = False, negative_steps: bool = "
-           "False) "
-           "-> Rules\n\n"
-           "Raises NotImplementedError for any rule but the default.")
+           "False) -> Rules\n\n"
+           "every_tile: an answer uses every tile exactly once. fractions: values are exact\n"
+           "fractions, a division need not come out whole. negative_steps: a step may go below\n"
+           "zero, and an answer may begin with a minus ('-44 + 84 * 5').")
       .def_property_readonly(
           "every_tile", [](const TReglesPython& r) { return r.TouteLesPlaquettes; },
           "bool: whether an answer must use every tile.")
@@ -497,7 +653,11 @@ PYBIND11_MODULE(torvanel, m) {
              return a.TouteLesPlaquettes == r.TouteLesPlaquettes && a.Fractions == r.Fractions &&
                     a.EtapesNegatives == r.EtapesNegatives;
            })
-      .def("__hash__", [](const TReglesPython&) { return 0; })
+      .def("__hash__",
+           [](const TReglesPython& r) {
+             return (r.TouteLesPlaquettes ? 1 : 0) + (r.Fractions ? 2 : 0) +
+                    (r.EtapesNegatives ? 4 : 0);
+           })
       .def("__repr__", [](const TReglesPython& r) {
         const auto b = [](bool v) { return v ? "True" : "False"; };
         return std::string("Rules(every_tile=") + b(r.TouteLesPlaquettes) +
@@ -522,77 +682,74 @@ PYBIND11_MODULE(torvanel, m) {
         return a.Expression == s.Expression && a.Etapes == s.Etapes;
       });
 
+  // The best possible, as a verdict gives it, reads the same search as solve().
   py::class_<TMeilleurPython>(m, "Best", "The best possible answer to a puzzle.")
       .def_property_readonly(
-          "value", [](const TMeilleurPython& b) { return b.Premiere; },
-          "int: the value of the best calculation found first.")
+          "value", [](const TMeilleurPython& b) { return b.Resolution->MeilleureValeur(); },
+          "int | Fraction | None: the value of the best calculation found first (a Fraction\n"
+          "under fractions); None when no calculation is possible (every_tile).")
       .def_property_readonly(
-          "values", [](const TMeilleurPython& b) { return b.Meilleur.Valeurs; },
-          "list[int]: every best value: one, or two equally close, the lower first.")
+          "values", [](const TMeilleurPython& b) { return b.Resolution->ValeursGardees(); },
+          "list[int | Fraction]: every best value: one, or two equally close, the lower first.")
       .def_property_readonly(
-          "distance", [](const TMeilleurPython& b) { return b.Meilleur.Distance; },
-          "int: how far the best value is from the target; 0 when exact.")
+          "distance", [](const TMeilleurPython& b) { return b.Resolution->Distance(); },
+          "int | Fraction | None: how far the best value is from the target; 0 when exact.")
       .def_property_readonly(
-          "exact", [](const TMeilleurPython& b) { return b.Meilleur.CompteEstBon(); },
+          "exact", [](const TMeilleurPython& b) { return b.Resolution->Exacte(); },
           "bool: whether the target can be reached.")
       .def_property_readonly(
-          "solution_count", [](const TMeilleurPython& b) { return b.Meilleur.NbSolutions; },
+          "solution_count", [](const TMeilleurPython& b) { return b.Resolution->NbSolutions(); },
           "int: the best expressions the search keeps.")
       .def_property_readonly(
-          "distinct_count", [](const TMeilleurPython& b) { return b.Meilleur.NbDistinctes; },
+          "distinct_count", [](const TMeilleurPython& b) { return b.Resolution->NbDistinctes(); },
           "int: the different calculations among them.")
       .def_property_readonly(
-          "simplest",
-          [](const TMeilleurPython& b) {
-            return TSolutionPython{b.Meilleur.Etapes, b.Meilleur.Expression};
-          },
-          "Solution: a simplest best calculation, the first found of those with the fewest steps.")
+          "simplest", [](const TMeilleurPython& b) { return b.Resolution->PlusSimple(); },
+          "Solution | None: a simplest best calculation, the first found of those with the\n"
+          "fewest steps; None when no calculation is possible.")
       .def("__repr__", [](const TMeilleurPython& b) {
-        return "Best(value=" + std::to_string(b.Premiere) +
-               ", distance=" + std::to_string(b.Meilleur.Distance) + ")";
+        return "Best(value=" + std::string(py::repr(b.Resolution->MeilleureValeur())) +
+               ", distance=" + std::string(py::repr(b.Resolution->Distance())) + ")";
       });
 
   py::class_<TResolution, std::shared_ptr<TResolution>>(
       m, "SolveResult",
       "What solve() finds. The search is made at once; the counts that need another reading of\n"
       "the kept expressions (distinct_count, fewest_steps, difficulty) and the solutions are made\n"
-      "on first request.")
+      "on first request. Values are ints, or fractions.Fraction under fractions.")
       .def_property_readonly(
           "tiles", [](TResolution& r) { return Plaquettes(r.Tirage()); }, "list[int]: the tiles.")
       .def_property_readonly(
           "target", [](TResolution& r) { return r.Tirage().Cible; }, "int: the target.")
+      .def_property_readonly(
+          "rules", [](TResolution& r) { return TReglesPython::De(r.Regles()); },
+          "Rules: the rules searched under.")
       .def_property_readonly("best_value", &TResolution::MeilleureValeur,
-                             "int | None: the value of the first best expression found.")
-      .def_property_readonly(
-          "best_values", [](TResolution& r) { return r.Solveur().ValeursGardees(); },
-          "list[int]: every best value: one, or two equally close, the lower first.")
+                             "int | Fraction | None: the value of the first best expression "
+                             "found; None when\nno calculation is possible (every_tile).")
+      .def_property_readonly("best_values", &TResolution::ValeursGardees,
+                             "list[int | Fraction]: every best value: one, or two equally close, "
+                             "the lower first.")
       .def_property_readonly("distance", &TResolution::Distance,
-                             "int | None: how far the best value is from the target.")
-      .def_property_readonly(
-          "exact", [](TResolution& r) { return r.Distance() == std::optional<std::uint64_t>(0); },
-          "bool: whether the target can be reached.")
-      .def_property_readonly(
-          "states_visited", [](TResolution& r) { return r.Solveur().NbNoeuds(); },
-          "int: the states the search visits, as the terminal counts them.")
-      .def_property_readonly(
-          "solution_count", [](TResolution& r) { return r.Solveur().NbSolutions(); },
-          "int: the best expressions the search keeps.")
-      .def_property_readonly(
-          "distinct_count", [](TResolution& r) { return r.Meilleur().NbDistinctes; },
-          "int: the different calculations among the kept expressions (the terminal's "
-          "--distinct).")
+                             "int | Fraction | None: how far the best value is from the target.")
+      .def_property_readonly("exact", &TResolution::Exacte,
+                             "bool: whether the target can be reached.")
+      .def_property_readonly("states_visited", &TResolution::NbNoeuds,
+                             "int: the states the search visits, as the terminal counts them.")
+      .def_property_readonly("solution_count", &TResolution::NbSolutions,
+                             "int: the best expressions the search keeps.")
+      .def_property_readonly("distinct_count", &TResolution::NbDistinctes,
+                             "int: the different calculations among the kept expressions (the "
+                             "terminal's\n--distinct).")
       .def_property_readonly("fewest_steps", &TResolution::NbEtapes,
-                             "int: the fewest steps of a best calculation (0: a tile is best).")
+                             "int | None: the fewest steps of a best calculation (0: a tile is "
+                             "best); None when\nno calculation is possible.")
       .def_property_readonly("difficulty", &TResolution::Difficulte,
-                             "int: the terminal's --rate, 0 (the target is a tile) to 100: 1 to "
-                             "79 when exact, 80 to 100 when not.")
-      .def_property_readonly(
-          "simplest",
-          [](TResolution& r) {
-            const TMeilleurPossible& m = r.Meilleur();
-            return TSolutionPython{m.Etapes, m.Expression};
-          },
-          "Solution: a simplest best calculation, the first found of those with the fewest steps.")
+                             "int | None: the terminal's --rate, 0 (the target is a tile) to 100: "
+                             "1 to 79 when\nexact, 80 to 100 when not; None when not rated.")
+      .def_property_readonly("simplest", &TResolution::PlusSimple,
+                             "Solution | None: a simplest best calculation, the first found of "
+                             "those with the\nfewest steps; None when no calculation is possible.")
       .def("solutions", &TResolution::Solutions, py::kw_only(), py::arg("distinct") = false,
            py::arg("simplest") = false, py::arg("limit") = py::none(),
            "solutions(*, distinct: bool = False, simplest: bool = False, limit: int | None = None) "
@@ -608,11 +765,11 @@ PYBIND11_MODULE(torvanel, m) {
           texte += std::to_string(r.Tirage().Plaquettes[i]);
         }
         texte += "], target=" + std::to_string(r.Tirage().Cible);
-        if (const auto valeur = r.MeilleureValeur()) {
-          texte += ", best_value=" + std::to_string(*valeur) +
-                   ", distance=" + std::to_string(*r.Distance());
+        if (r.NbSolutions() > 0) {
+          texte += ", best_value=" + std::string(py::str(r.MeilleureValeur())) +
+                   ", distance=" + std::string(py::str(r.Distance()));
         }
-        return texte + ", solution_count=" + std::to_string(r.Solveur().NbSolutions()) + ")";
+        return texte + ", solution_count=" + std::to_string(r.NbSolutions()) + ")";
       });
 
   // The verdict's fields, each read from one answer's CheckResult or, as a list, from a batch's
@@ -674,7 +831,7 @@ PYBIND11_MODULE(torvanel, m) {
   }
   controle
       .def_property_readonly(
-          "best", [](const TControle& c) { return MeilleurDe(*c.Resolution); },
+          "best", [](const TControle& c) { return TMeilleurPython{c.Resolution}; },
           "Best: the best possible answer, searched on first request.")
       .def("__repr__", [](const TControle& c) {
         if (!c.Lue.Valide()) {
@@ -715,11 +872,11 @@ PYBIND11_MODULE(torvanel, m) {
   m.def(
       "solve",
       [](const py::object& tiles, const py::object& target, const py::object& rules) {
-        ExigerReglesParDefaut(rules);
-        auto resolution = std::make_shared<TResolution>(LireTirage(tiles, target));
+        const TReglesPython regles = LireRegles(rules);
+        auto resolution = std::make_shared<TResolution>(LireTirage(tiles, target), regles);
         {
           py::gil_scoped_release sansVerrou;
-          resolution->Solveur();
+          resolution->Chercher();
         }
         return resolution;
       },
@@ -733,9 +890,10 @@ PYBIND11_MODULE(torvanel, m) {
       "check",
       [](const py::object& answer, const py::object& tiles, const py::object& target,
          const py::object& rules) {
-        ExigerReglesParDefaut(rules);
+        const TReglesPython regles = LireRegles(rules);
+        ExigerUnJuge(regles);
         TControle controle;
-        controle.Resolution = std::make_shared<TResolution>(LireTirage(tiles, target));
+        controle.Resolution = std::make_shared<TResolution>(LireTirage(tiles, target), regles);
         std::string copie;
         const std::string_view texte = LireTexte(answer, copie);
         {
@@ -756,14 +914,14 @@ PYBIND11_MODULE(torvanel, m) {
   m.def(
       "solve_many",
       [](const py::object& puzzles, const py::object& rules, std::optional<int> jobs) {
-        ExigerReglesParDefaut(rules);
+        const TReglesPython regles = LireRegles(rules);
         py::object garde;
         const std::vector<py::handle> elements = Elements(puzzles, "puzzles", garde);
         TTirages tirages;
         std::vector<std::shared_ptr<TResolution>> resolutions;
         resolutions.reserve(elements.size());
         for (std::size_t i = 0; i < elements.size(); ++i) {
-          resolutions.push_back(tirages.Pour(LirePuzzle(elements[i], i)));
+          resolutions.push_back(tirages.Pour(LirePuzzle(elements[i], i), regles));
         }
         const auto& uniques = tirages.Uniques();
         EnParallele(uniques.size(), NbTravailleurs(jobs, uniques.size()),
@@ -783,7 +941,8 @@ PYBIND11_MODULE(torvanel, m) {
       "check_many",
       [](const py::object& answers, const py::object& puzzles, const py::object& rules, bool best,
          std::optional<int> jobs) {
-        ExigerReglesParDefaut(rules);
+        const TReglesPython regles = LireRegles(rules);
+        ExigerUnJuge(regles);
         py::object gardeReponses, gardePuzzles;
         const std::vector<py::handle> reponses = Elements(answers, "answers", gardeReponses);
         const std::vector<py::handle> elements = Elements(puzzles, "puzzles", gardePuzzles);
@@ -838,8 +997,8 @@ PYBIND11_MODULE(torvanel, m) {
             }
           }
           TTirage tirage = LirePuzzle(elements[i], i);
-          controles[i].Resolution = best ? tirages.Pour(std::move(tirage))
-                                         : std::make_shared<TResolution>(std::move(tirage));
+          controles[i].Resolution = best ? tirages.Pour(std::move(tirage), regles)
+                                         : std::make_shared<TResolution>(std::move(tirage), regles);
           if (cle) {
             dejaLus.emplace(*cle, controles[i].Resolution);
           }
@@ -855,7 +1014,7 @@ PYBIND11_MODULE(torvanel, m) {
         if (best) {
           const auto& uniques = tirages.Uniques();
           EnParallele(uniques.size(), NbTravailleurs(jobs, uniques.size()),
-                      [&](std::size_t i) { uniques[i]->Meilleur(); });
+                      [&](std::size_t i) { uniques[i]->ChercherLeMeilleur(); });
         }
         return resultats;
       },

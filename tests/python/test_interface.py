@@ -72,26 +72,27 @@ def test_help_says_what_each_returns():
 
 def test_rules():
     assert torvanel.Rules() == torvanel.Rules(every_tile=False)
-    assert repr(torvanel.Rules()) == (
-        "Rules(every_tile=False, fractions=False, negative_steps=False)"
+    assert torvanel.Rules(fractions=True) != torvanel.Rules(negative_steps=True)
+    assert len({torvanel.Rules(), torvanel.Rules(), torvanel.Rules(every_tile=True)}) == 2
+    assert repr(torvanel.Rules(fractions=True)) == (
+        "Rules(every_tile=False, fractions=True, negative_steps=False)"
     )
     result = torvanel.solve([100, 75, 50, 25, 6, 3], 450, rules=torvanel.Rules())
-    assert result.exact
+    assert result.exact and result.rules == torvanel.Rules()
     assert torvanel.check("75 * 6", [100, 75, 50, 25, 6, 3], 450, rules=None).score == 10
-    for rule in ("every_tile", "fractions", "negative_steps"):
-        with pytest.raises(NotImplementedError, match=rule):
-            torvanel.Rules(**{rule: True})
-    with pytest.raises(TypeError):
+    with pytest.raises(TypeError, match="rules must be a torvanel.Rules or None, not str"):
         torvanel.solve([1, 2, 3, 4, 5, 6], 7, rules="fractions")
     with pytest.raises(TypeError):
         torvanel.check_many(["1"], [([1, 2, 3, 4, 5, 6], 7)], rules={})
+    with pytest.raises(TypeError):
+        torvanel.Rules(True)
 
 
 @pytest.mark.parametrize(
     "call,error,message",
     [
-        (lambda: torvanel.solve([1, 2, 3, 4, 5], 7), ValueError, "expected 6 tiles, got 5"),
-        (lambda: torvanel.solve([1] * 7, 7), ValueError, "expected 6 tiles, got 7"),
+        (lambda: torvanel.solve([], 7), ValueError, "expected 1 to 6 tiles, got 0"),
+        (lambda: torvanel.solve([1] * 7, 7), ValueError, "expected 1 to 6 tiles, got 7"),
         (lambda: torvanel.solve("123456", 7), TypeError, "tiles must be a sequence of ints"),
         (lambda: torvanel.solve([1, 2, 3, 4, 5, "6"], 7), TypeError, "tile 6 must be an int"),
         (lambda: torvanel.solve([1, 2, 3, 4, 5, 6.0], 7), TypeError, "tile 6 must be an int"),
