@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -32,6 +33,8 @@
 #include "common/UValeurRefusee.h"
 #include "jeu/OPartie.h"
 #include "jeu/ULectureReponse.h"
+#include "jeu/UPartiesEtiquetees.h"
+#include "jeu/UTirageAuSort.h"
 #include "python/UAnglais.h"
 #include "search/ODifficulte.h"
 #include "search/OSolveurSousRegles.h"
@@ -601,6 +604,86 @@ struct TControles {
   }
 };
 
+// A range of a call: an int for itself, or a (low, high) pair of ints, low at most high.
+std::pair<std::int64_t, std::int64_t> LirePlage(const py::handle& objet, const char* nom) {
+  const auto lire = [nom](const py::handle& valeur) -> std::int64_t {
+    if (!PyLong_Check(valeur.ptr()) || PyBool_Check(valeur.ptr())) {
+      throw py::type_error(std::string(nom) +
+                           " must be an int or a (low, high) pair of ints, not " +
+                           NomDuType(valeur));
+    }
+    int debordement = 0;
+    const long long entier = PyLong_AsLongLongAndOverflow(valeur.ptr(), &debordement);
+    if (debordement != 0) {
+      throw py::value_error(std::string(nom) + " must lie within 64 bits, not " +
+                            std::string(py::str(valeur)));
+    }
+    return entier;
+  };
+  if (PyLong_Check(objet.ptr())) {
+    const std::int64_t valeur = lire(objet);
+    return {valeur, valeur};
+  }
+  if (!PyTuple_Check(objet.ptr()) && !PyList_Check(objet.ptr())) {
+    throw py::type_error(std::string(nom) + " must be an int or a (low, high) pair of ints, not " +
+                         NomDuType(objet));
+  }
+  const py::sequence paire = py::reinterpret_borrow<py::sequence>(objet);
+  if (paire.size() != 2) {
+    throw py::type_error(std::string(nom) + " must be an int or a (low, high) pair of ints, not " +
+                         std::to_string(paire.size()) + " values");
+  }
+  const std::pair<std::int64_t, std::int64_t> plage{lire(paire[0]), lire(paire[1])};
+  if (plage.first > plage.second) {
+    throw py::value_error(std::string(nom) + " must run from low to high, not " +
+                          std::to_string(plage.first) + " to " + std::to_string(plage.second));
+  }
+  return plage;
+}
+
+// A labelled game as a record of a set: its puzzle under the field names of the public sets
+// ("nums", "target"), then its labels and its seed, as torvanel-cli --generate --jsonl writes
+// them.
+py::dict Enregistrement(const TPartieEtiquetee& partie) {
+  const bool fractions = partie.Regles.Arithmetique == TArithmetique::Fractions;
+  const TEtiquettes& e = partie.Etiquettes;
+  py::dict champs;
+  champs["nums"] = py::cast(partie.Tirage.Plaquettes);
+  champs["target"] = py::int_(partie.Tirage.Cible);
+  champs["exact"] = py::bool_(e.Exacte);
+  py::list meilleures;
+  for (const TRationnel& valeur : e.Meilleures) {
+    meilleures.append(Nombre(valeur, fractions));
+  }
+  champs["best"] = meilleures;
+  champs["distance"] =
+      e.Meilleures.empty() ? py::object(py::none()) : DistancePython(e.Distance, fractions);
+  champs["solutions"] = py::int_(e.NbSolutions);
+  champs["distinct"] = py::int_(e.NbCalculsDistincts);
+  champs["steps"] = py::int_(e.NbEtapesMin);
+  champs["difficulty"] = e.Difficulte ? py::object(py::int_(*e.Difficulte)) : py::none();
+  champs["simplest"] = py::str(e.Expression);
+  champs["simplest_steps"] = py::cast(e.Etapes);
+  champs["seed"] = py::int_(partie.Graine);
+  return champs;
+}
+
+// Why a request of generate() cannot run, in its arguments' names.
+const char* DemandeRefusee(TDemandeImpossible refus) {
+  switch (refus) {
+    case TDemandeImpossible::NbPlaquettes:
+      return "tiles must lie from 1 to 6";
+    case TDemandeImpossible::Valeurs:
+      return "values must run from low to high";
+    case TDemandeImpossible::Cibles:
+      return "targets must run from low to high";
+    case TDemandeImpossible::Difficulte:
+      return "difficulty must lie from 0 to 100, and is rated under the default search only "
+             "(neither every_tile, fractions nor negative_steps)";
+  }
+  return "";
+}
+
 }  // namespace
 
 }  // namespace torvanel
@@ -1027,4 +1110,90 @@ PYBIND11_MODULE(torvanel, m) {
       "best=True the best possible of every draw is searched there too (once per draw);\n"
       "otherwise on first request. The result is a sequence of CheckResult, whose fields can also\n"
       "be read for every answer at once: results.valid, results.value, ...");
+
+  m.def(
+      "generate",
+      [](long long count, const py::object& tiles, const py::object& values,
+         const py::object& targets, std::optional<int> large, const py::object& rules,
+         bool exactOnly, const py::object& difficulty, int minSteps, const py::object& seed,
+         std::optional<int> jobs) {
+        if (count < 0) {
+          throw py::value_error("count must be at least 0, not " + std::to_string(count));
+        }
+        TDemandeDeParties demande;
+        const auto nbPlaquettes = LirePlage(tiles, "tiles");
+        if (nbPlaquettes.first < 1 || nbPlaquettes.second > MaxPlaquettes) {
+          throw py::value_error(DemandeRefusee(TDemandeImpossible::NbPlaquettes));
+        }
+        demande.NbPlaquettesMin = static_cast<int>(nbPlaquettes.first);
+        demande.NbPlaquettesMax = static_cast<int>(nbPlaquettes.second);
+        std::tie(demande.ValeurMin, demande.ValeurMax) = LirePlage(values, "values");
+        std::tie(demande.CibleMin, demande.CibleMax) = LirePlage(targets, "targets");
+        if (large && (*large < 0 || *large > 4)) {
+          throw py::value_error("large must lie from 0 to 4, not " + std::to_string(*large));
+        }
+        demande.GrandesPlaquettes = large;
+        demande.Regles = LireRegles(rules).Pour(MaxPlaquettes);
+        demande.ExactesSeulement = exactOnly;
+        if (!difficulty.is_none()) {
+          const auto plage = LirePlage(difficulty, "difficulty");
+          if (plage.first < 0 || plage.second > DifficulteMax) {
+            throw py::value_error(DemandeRefusee(TDemandeImpossible::Difficulte));
+          }
+          demande.DifficulteMin = static_cast<int>(plage.first);
+          demande.DifficulteMax = static_cast<int>(plage.second);
+        }
+        if (minSteps < 0) {
+          throw py::value_error("min_steps must be at least 0, not " + std::to_string(minSteps));
+        }
+        demande.EtapesMin = minSteps;
+        if (const auto refus = DemandePossible(demande)) {
+          throw py::value_error(DemandeRefusee(*refus));
+        }
+        if (!PyLong_Check(seed.ptr()) || PyBool_Check(seed.ptr())) {
+          throw py::type_error("seed must be an int, not " + NomDuType(seed));
+        }
+        const unsigned long long graine = PyLong_AsUnsignedLongLong(seed.ptr());
+        if (PyErr_Occurred()) {
+          PyErr_Clear();
+          throw py::value_error("seed must lie from 0 to 18446744073709551615, not " +
+                                std::string(py::str(seed)));
+        }
+        const auto nombre = static_cast<std::size_t>(count);
+        std::vector<std::optional<TPartieEtiquetee>> parties(nombre);
+        EnParallele(nombre, NbTravailleurs(jobs, nombre), [&](std::size_t rang) {
+          parties[rang] = PartieEtiquetee(demande, GraineDuRang(graine, rang));
+        });
+        // As a run on one thread: it ends before the first game that found none.
+        py::list enregistrements;
+        for (const auto& partie : parties) {
+          if (!partie) {
+            break;
+          }
+          enregistrements.append(Enregistrement(*partie));
+        }
+        return enregistrements;
+      },
+      py::arg("count"), py::kw_only(), py::arg("tiles") = 4,
+      py::arg("values") = py::make_tuple(1, 13), py::arg("targets") = 24,
+      py::arg("large") = py::none(), py::arg("rules") = py::none(), py::arg("exact_only") = false,
+      py::arg("difficulty") = py::none(), py::arg("min_steps") = 0, py::arg("seed") = 0,
+      py::arg("jobs") = py::none(),
+      "generate(count: int, *, tiles: int | tuple[int, int] = 4, values: tuple[int, int] = (1, "
+      "13), targets: int | tuple[int, int] = 24, large: int | None = None, rules: Rules | None = "
+      "None, exact_only: bool = False, difficulty: int | tuple[int, int] | None = None, "
+      "min_steps: int = 0, seed: int = 0, jobs: int | None = None) -> list[dict]\n\n"
+      "count labelled puzzles, the same for the same arguments on every machine and the same\n"
+      "records as torvanel-cli --generate --jsonl. Puzzle r is the one of seed seed + r, so a\n"
+      "run splits into runs of consecutive seeds. Each draws its number of tiles from tiles,\n"
+      "each tile from values, its target from targets (or, with large=K, the show's draw of K\n"
+      "large tiles, as --draw), again until it meets the filters: exact_only, a difficulty\n"
+      "range (under the default search only), at least min_steps steps in a simplest best\n"
+      "answer. A puzzle that meets none within 1,000 draws ends the list there.\n\n"
+      "Each record is a dict: nums (the tiles), target, then the labels of the exact search\n"
+      "under the rules: exact, best (the best values), distance, solutions (the expressions\n"
+      "kept), distinct (the different calculations), steps (the fewest), difficulty (None\n"
+      "under other rules than the default search), simplest (a simplest best calculation) and\n"
+      "simplest_steps, and seed. Values are ints, or Fractions under fractions. Made on jobs\n"
+      "threads (None: one per CPU this process may use), the interpreter's lock released.");
 }

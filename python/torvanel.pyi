@@ -1,7 +1,7 @@
 """The exact solver and checker of the six-tile numbers puzzle."""
 
 from fractions import Fraction
-from typing import Iterator, Optional, Sequence, Tuple, Union, overload
+from typing import Any, Iterator, Optional, Sequence, Tuple, Union, overload
 
 Puzzle = Tuple[Sequence[int], int]
 # An int, or a Fraction under fractions=True.
@@ -138,3 +138,17 @@ def check_many(
     best: bool = False,
     jobs: Optional[int] = None,
 ) -> CheckResults: ...
+def generate(
+    count: int,
+    *,
+    tiles: Union[int, Tuple[int, int]] = 4,
+    values: Tuple[int, int] = (1, 13),
+    targets: Union[int, Tuple[int, int]] = 24,
+    large: Optional[int] = None,
+    rules: Optional[Rules] = None,
+    exact_only: bool = False,
+    difficulty: Union[int, Tuple[int, int], None] = None,
+    min_steps: int = 0,
+    seed: int = 0,
+    jobs: Optional[int] = None,
+) -> list[dict[str, Any]]: ...
