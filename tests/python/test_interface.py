@@ -18,12 +18,23 @@ def stub_parameters(function):
     return [a.arg for a in arguments.args if a.arg != "self"], [a.arg for a in arguments.kwonlyargs]
 
 
+def top_level(text):
+    """The parts of a parameter list between its commas outside brackets and parentheses."""
+    parts, depth, start = [], 0, 0
+    for i, character in enumerate(text):
+        depth += character in "[(" and 1 or character in "])" and -1 or 0
+        if character == "," and depth == 0:
+            parts.append(text[start:i])
+            start = i + 1
+    return parts + [text[start:]]
+
+
 def module_parameters(callable_):
     """The parameters of pybind11's signature line: positional ones, then keyword-only ones."""
     line = callable_.__doc__.split("\n", 1)[0]
     inside = line[line.index("(") + 1 : line.rindex(") ->")]
     positional, keywords, after_star = [], [], False
-    for parameter in filter(None, (p.strip() for p in inside.split(","))):
+    for parameter in filter(None, (p.strip() for p in top_level(inside))):
         if parameter == "*":
             after_star = True
             continue
@@ -60,7 +71,7 @@ def test_the_stubs_are_the_module():
 
 
 def test_help_says_what_each_returns():
-    for name in ("solve", "check", "solve_many", "check_many"):
+    for name in ("solve", "check", "solve_many", "check_many", "generate"):
         text = pydoc.render_doc(getattr(torvanel, name))
         assert re.search(rf"{name}\(.*\) -> \w", text), name
     classes = (torvanel.SolveResult, torvanel.CheckResult, torvanel.CheckResults, torvanel.Best)
