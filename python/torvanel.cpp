@@ -741,6 +741,15 @@ PYBIND11_MODULE(torvanel, m) {
              return (r.TouteLesPlaquettes ? 1 : 0) + (r.Fractions ? 2 : 0) +
                     (r.EtapesNegatives ? 4 : 0);
            })
+      // Sent to other processes (multiprocessing, Dask) as its three flags.
+      .def(py::pickle(
+          [](const TReglesPython& r) {
+            return py::make_tuple(r.TouteLesPlaquettes, r.Fractions, r.EtapesNegatives);
+          },
+          [](const py::tuple& etat) {
+            return TReglesPython{etat[0].cast<bool>(), etat[1].cast<bool>(),
+                                 etat[2].cast<bool>()};
+          }))
       .def("__repr__", [](const TReglesPython& r) {
         const auto b = [](bool v) { return v ? "True" : "False"; };
         return std::string("Rules(every_tile=") + b(r.TouteLesPlaquettes) +
