@@ -94,3 +94,26 @@ def test_random_values_to_solve():
         for solution in result.solutions(limit=3):
             check = torvanel.check(solution.expression, tiles, target)
             assert check.valid and check.value in result.best_values, solution
+
+
+def test_random_values_to_solve_under_random_rules():
+    rng = random.Random(35)
+    ranges = [(1, 13), (0, 3), (-10, 10), (-(2**63), 2**63 - 1), (2**62, 2**63 - 1)]
+    for _ in range(40):
+        rules = torvanel.Rules(
+            every_tile=rng.random() < 0.5,
+            fractions=rng.random() < 0.5,
+            negative_steps=rng.random() < 0.5,
+        )
+        low, high = rng.choice(ranges)
+        tiles = [rng.randint(low, high) for _ in range(rng.randint(1, 4))]
+        target = rng.randint(*rng.choice(ranges))
+        result = torvanel.solve(tiles, target, rules=rules)
+        assert result.tiles == tiles and result.rules == rules
+        if result.solution_count == 0:
+            assert result.best_value is None and result.simplest is None
+            continue
+        assert result.distance == min(abs(v - target) for v in result.best_values)
+        for solution in result.solutions(limit=3) + [result.simplest]:
+            text = solution.expression
+            assert exact_value(text) in result.best_values, (tiles, target, rules, text)
