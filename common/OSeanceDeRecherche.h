@@ -6,11 +6,12 @@
 // and write the answers their own way.
 //
 // Data flow: Resoudre forgets the previous search, reads the texts (the first that is not a
-// number ends it, answered by a TSaisieRefusee), runs a new TSolutionDynamique between two
-// readings of the clock, writes the report and the best result, and offers the kept solutions
-// the options choose. Offrir chooses among them again without searching; Suivante and Precedente
-// move the place of the one shown, one step, never outside the offer; Montree and Offerte read a
-// solution on offer from the solver.
+// number ends it, answered by a TSaisieRefusee), runs a new TSolutionDynamique (or, when the
+// rules' search is not the default one, a TSolveurSousRegles) between two readings of the clock,
+// writes the report and the best result, and offers the kept solutions the options choose. Offrir
+// chooses among them again without searching; Suivante and Precedente move the place of the one
+// shown, one step, never outside the offer; Montree and Offerte read a solution on offer from the
+// solver.
 #pragma once
 
 #include <chrono>
@@ -25,6 +26,8 @@
 #include "common/ULectureTirage.h"
 #include "common/UTraduction.h"
 #include "search/ODynaSol2.h"
+#include "search/OSolveurSousRegles.h"
+#include "search/URegles.h"
 #include "search/USelection.h"
 
 namespace torvanel {
@@ -68,6 +71,9 @@ class TSeanceDeRecherche {
   std::optional<TSaisieRefusee> Resoudre(const TSaisie& textes, TOptionsSelection options = {}) {
     return Resoudre(std::span<const std::string>(textes), options);
   }
+  // The same under the rules: the rules' number of tiles, then the target.
+  std::optional<TSaisieRefusee> Resoudre(std::span<const std::string> textes,
+                                         TOptionsSelection options, const TRegles& regles);
   // Offers the kept solutions the options choose, none shown yet, without searching again; false,
   // doing nothing, when there is no search to choose from.
   bool Offrir(TOptionsSelection options);
@@ -79,8 +85,12 @@ class TSeanceDeRecherche {
   bool Suivante();
   bool Precedente();
 
-  // The search's solver, none before a search, after a refused one or once forgotten.
+  // The search's solver, none before a search, after a refused one or once forgotten; under
+  // rules whose search is not the default, the solver under rules instead.
   const TSolutionDynamique* Solveur() const { return FSolveur.get(); }
+  const TSolveurSousRegles* SousRegles() const { return FSousRegles.get(); }
+  // The rules of the last search asked for.
+  const TRegles& Regles() const { return FRegles; }
   // The time taken and the states visited, as two lines.
   const std::vector<std::string>& Rapport() const { return FRapport; }
   // How close the search came; empty when nothing is kept.
@@ -93,14 +103,22 @@ class TSeanceDeRecherche {
   // The one at that rank on offer, made afresh for the caller: nothing is kept for it.
   // Precondition: 0 <= rang < NbOffertes().
   TArbreSolution Offerte(int rang) const;
+  // The one at that rank on offer, under any rules: its steps, one a line, and on one line.
+  // Precondition: 0 <= rang < NbOffertes().
+  std::vector<std::string> EtapesOffertes(int rang) const;
+  std::string ExpressionOfferte(int rang) const;
 
  private:
   std::string DecrireMeilleurResultat() const;
+  std::string DecrireMeilleurResultatSousRegles() const;
+  bool Cherche() const { return FSolveur || FSousRegles; }
 
   THorloge FHorloge;
   std::string FSeparateurDecimal = ".";
   TTraduction FTraduction = [](const char* texte) { return std::string(texte); };
+  TRegles FRegles;
   std::unique_ptr<TSolutionDynamique> FSolveur;
+  std::unique_ptr<TSolveurSousRegles> FSousRegles;
   std::vector<std::string> FRapport;
   std::string FMeilleurResultat;
   // The solver's indices of the solutions offered, in the order they are shown.

@@ -25,9 +25,11 @@ inline constexpr std::size_t NbTextesDuTirage = MaxPlaquettes + 1;
 // The six tiles' texts, then the target's, as the window's boxes hold them.
 using TSaisie = std::array<std::string, NbTextesDuTirage>;
 
-// Why texts are not a draw: not seven of them, or the first that is not a number.
+// Why texts are not a draw: not seven of them (or the tiles and the target of a draw of fewer
+// tiles), or the first that is not a number.
 struct TRefusTirage {
-  std::size_t NbTextes = NbTextesDuTirage;  // how many were given
+  std::size_t NbTextes = NbTextesDuTirage;    // how many were given
+  std::size_t NbAttendus = NbTextesDuTirage;  // how many a draw has
   // Of seven, the first that is not a number, from 0, the target last; none when not seven.
   std::optional<std::size_t> Rang;
   TRefusEntier Raison = TRefusEntier::PasUnNombre;  // why it is not, with Rang
@@ -39,6 +41,9 @@ using TTirageLu = std::variant<TTirage, TRefusTirage>;
 // The draw of those texts, read in order, or why they are not one.
 TTirageLu LireTirageDesTextes(std::span<const std::string_view> textes);
 TTirageLu LireTirageDesTextes(std::span<const std::string> textes);
+// The same for a draw of that many tiles, 1 to MaxPlaquettes: that many texts, then the target.
+TTirageLu LireTirageDesTextes(std::span<const std::string_view> textes, int nbPlaquettes);
+TTirageLu LireTirageDesTextes(std::span<const std::string> textes, int nbPlaquettes);
 
 // "tile 4 'x' is not a number", "expected 7 values, got 6", translated.
 std::string TexteRefus(const TRefusTirage& refus, const TTraduction& traduction);

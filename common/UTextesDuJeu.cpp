@@ -48,9 +48,17 @@ constexpr const char* TexteDepassement =
 constexpr const char* TexteEtapeRefusee =
     TORVANEL_TEXTE("TFormJeu", "%1 : les règles ne font jamais cette étape");
 constexpr const char* TexteResultatFaux = TORVANEL_TEXTE("TFormJeu", "%1 vaut %2, pas %3");
+constexpr const char* TextePlaquetteInutilisee =
+    TORVANEL_TEXTE("TFormJeu", "la plaquette %1 n'est pas utilisée");
+constexpr const char* TexteSigneSansEtape =
+    TORVANEL_TEXTE("TFormJeu", "ce signe moins ne se ramène à aucune étape");
 
 std::string Nombre(std::int64_t n) {
   return std::to_string(n);
+}
+
+std::string Nombre(const TRationnel& n) {
+  return n.Texte();
 }
 
 std::string Texte(const TTraduction& traduction, const char* modele,
@@ -170,6 +178,9 @@ std::string TexteFaute(const TFaute& faute, const TTraduction& traduction) {
         case TIllisible::NombreTropGrand:
           texte = traduction(TexteNombreTropGrand);
           break;
+        case TIllisible::SigneSansEtape:
+          texte = traduction(TexteSigneSansEtape);
+          break;
         case TIllisible::CaractereInconnu:
         case TIllisible::Aucune:
           texte = traduction(TexteCaractereInconnu);
@@ -215,6 +226,9 @@ std::string TexteFaute(const TFaute& faute, const TTraduction& traduction) {
       texte = Texte(traduction, TexteResultatFaux,
                     {operation, Nombre(faute.Etape.Resultat), Nombre(faute.Nombre)});
       break;
+    case TGenreFaute::PlaquetteInutilisee:
+      // A tile left out lies nowhere in the text.
+      return Texte(traduction, TextePlaquetteInutilisee, {Nombre(faute.Nombre)});
   }
   return Texte(traduction, TexteCaractere, {std::to_string(faute.Position), texte});
 }

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "search/UPlaquettes.h"
-
 namespace torvanel {
 
 namespace {
@@ -20,6 +18,9 @@ constexpr const char* TextePlaquette = TORVANEL_TEXTE("ValeurRefusee", "tile %1 
 constexpr const char* TexteCible = TORVANEL_TEXTE("ValeurRefusee", "the target %1");
 constexpr const char* TexteNombreDeValeurs =
     TORVANEL_TEXTE("ValeurRefusee", "expected 7 values, got %1");
+// A draw of fewer tiles; the six tiles' text keeps its own wording.
+constexpr const char* TexteNombreDeValeursSousRegles =
+    TORVANEL_TEXTE("ValeurRefusee", "expected %1 values, got %2");
 
 // A hexadecimal value's limits are on its digits, before the sign.
 const char* Raison(TRefusEntier refus) {
@@ -49,15 +50,20 @@ std::string Citer(std::string_view texte) {
 }
 
 std::string ValeurRefusee(std::size_t position, std::string_view texte, TRefusEntier refus,
-                          const TTraduction& traduction) {
+                          const TTraduction& traduction, std::size_t nbPlaquettes) {
   const std::string valeur =
-      position < static_cast<std::size_t>(MaxPlaquettes)
+      position < nbPlaquettes
           ? Completer(traduction(TextePlaquette), {std::to_string(position + 1), Citer(texte)})
           : Completer(traduction(TexteCible), {Citer(texte)});
   return Completer(traduction(Raison(refus)), {valeur});
 }
 
-std::string NombreDeValeursAttendu(std::size_t nbValeurs, const TTraduction& traduction) {
+std::string NombreDeValeursAttendu(std::size_t nbValeurs, const TTraduction& traduction,
+                                   std::size_t nbAttendues) {
+  if (nbAttendues != MaxPlaquettes + 1) {
+    return Completer(traduction(TexteNombreDeValeursSousRegles),
+                     {std::to_string(nbAttendues), std::to_string(nbValeurs)});
+  }
   return Completer(traduction(TexteNombreDeValeurs), {std::to_string(nbValeurs)});
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/UNombres.h"
 #include "common/UTraduction.h"
+#include "search/UPlaquettes.h"
 
 namespace torvanel {
 
@@ -18,11 +19,13 @@ namespace torvanel {
 std::string Citer(std::string_view texte);
 
 // "tile 4 'x' is not a number", "the target '9223372036854775808' is outside
-// -9223372036854775808 ... 9223372036854775807"; the position counts from 0, the target last.
+// -9223372036854775808 ... 9223372036854775807"; the position counts from 0, the target last,
+// after the draw's tiles.
 std::string ValeurRefusee(std::size_t position, std::string_view texte, TRefusEntier refus,
-                          const TTraduction& traduction);
+                          const TTraduction& traduction, std::size_t nbPlaquettes = MaxPlaquettes);
 
-// "expected 7 values, got 6": a draw of another number of values.
-std::string NombreDeValeursAttendu(std::size_t nbValeurs, const TTraduction& traduction);
+// "expected 7 values, got 6": a draw of another number of values than the tiles and the target.
+std::string NombreDeValeursAttendu(std::size_t nbValeurs, const TTraduction& traduction,
+                                   std::size_t nbAttendues = MaxPlaquettes + 1);
 
 }  // namespace torvanel

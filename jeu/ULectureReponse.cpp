@@ -31,6 +31,7 @@ struct TJeton {
   std::uint64_t Magnitude = 0;  // a number's
   bool TropGrand = false;       // a number beyond 2^63
   bool Colle = false;           // an operator written against the number after it
+  bool ColleAvant = false;      // an operator written against the number before it
 };
 
 // The operators beyond ASCII, in UTF-8.
@@ -116,6 +117,7 @@ std::vector<TJeton> Decouper(std::string_view texte, bool etapes) {
       longueur = std::min(longueur, texte.size() - i);
     }
     jeton.Colle = i + longueur < texte.size() && EstChiffre(texte[i + longueur]);
+    jeton.ColleAvant = i > 0 && EstChiffre(texte[i - 1]);
     jetons.push_back(jeton);
     i += longueur;
     position += jeton.Genre == TGenreJeton::Nombre ? static_cast<int>(longueur) : 1;
@@ -136,38 +138,108 @@ TEtapeSelonLesRegles Appliquer(std::int64_t a, TOperation operation, std::int64_
   return EtapeSelonLesRegles(a, operation, b);
 }
 
+// A step under other rules: its exact value, or why they refuse it.
+struct TEtapeSousRegles {
+  TRefus Refus = TRefus::Aucun;
+  TRationnel Valeur{};
+};
+
+// The child of URegles' table that writes "a op b" as the player did, with the same allowance;
+// when the table refuses it, the reason, read from the same rules.
+TEtapeSousRegles AppliquerSousRegles(const TRegles& regles, const TRationnel& a,
+                                     TOperation operation, const TRationnel& b) {
+  if ((operation == opMultiplication && (a == 1 || b == 1)) ||
+      (operation == opDivision && b == 1)) {
+    return {TRefus::Aucun, operation == opMultiplication && a == 1 ? b : a};
+  }
+  TVariante variante{operation, TSens::Direct};
+  if (NbVariantes(regles, operation) == 1 &&
+      (operation == opSoustraction || operation == opDivision)) {
+    // The table writes only the larger first: the smaller first is a step it never makes.
+    variante.Sens = TSens::LePlusGrandDabord;
+    if (a < b) {
+      if (operation == opDivision && b != 0) {
+        const std::optional<TRationnel> quotient = Quotient(a, b);
+        if (quotient && !quotient->EstEntier()) {
+          return {TRefus::Inexacte};
+        }
+      }
+      return {operation == opDivision && b == 0 ? TRefus::Zero : TRefus::Ordre};
+    }
+  }
+  if (const std::optional<TCombinaisonSousRegles> enfant =
+          CombinaisonSousRegles(regles, variante, a, b)) {
+    return {TRefus::Aucun, enfant->Valeur};
+  }
+  if ((operation == opDivision && b == 0) ||
+      SansValeurNouvelle(regles, operation, a == 0, false, b == 0, false)) {
+    return {TRefus::Zero};
+  }
+  if (SansValeurNouvelle(regles, operation, a == 0, a == 1, b == 0, b == 1)) {
+    return {TRefus::Un};
+  }
+  if (operation == opDivision) {
+    const std::optional<TRationnel> quotient = Quotient(a, b);
+    if (quotient && !quotient->EstEntier()) {
+      return {TRefus::Inexacte};
+    }
+  }
+  return {TRefus::Depassement};
+}
+
 // Step 3. The readers: an expression with a stack of the operations pending (no recursion, so no
 // nesting can exhaust the call stack), steps line by line.
 
 class TLecteur {
  public:
-  TLecteur(std::string_view texte, const TTirage& tirage, bool etapes)
-      : FJetons(Decouper(texte, etapes)), FPlaquettes(tirage.Plaquettes), FEtapes(etapes) {
-    FDisponibles = FPlaquettes;
+  TLecteur(std::string_view texte, const TTirage& tirage, const TRegles& regles, bool etapes)
+      : FJetons(Decouper(texte, etapes)),
+        FPlaquettes(tirage.Plaquettes),
+        FRegles(regles),
+        FParDefaut(regles.RechercheParDefaut()),
+        FEtapes(etapes) {
+    for (std::size_t i = 0; i < FPlaquettes.size(); ++i) {
+      FDisponibles.push_back({FPlaquettes[i], i < 64 ? std::uint64_t{1} << i : 0, true});
+    }
   }
 
   // Operators by priority, then left to right: each operation is made as soon as what follows
   // its right operand binds no tighter, so the steps, and the first fault, come in the order
   // they would by precedence climbing.
-  TReponseLue Expression() {
+  void Expression() {
     if (Courant().Genre == TGenreJeton::Fin) {
       Illisible(TIllisible::ReponseVide);
-      return FReponse;
+      return;
     }
-    std::vector<std::int64_t> valeurs;
+    std::vector<TTerme> valeurs;
     std::vector<TEnAttente> pile;  // operations, and open parentheses (opAucune), innermost last
     for (;;) {
-      // An operand: open parentheses, then a number.
-      while (Courant().Genre == TGenreJeton::Ouvrante) {
-        pile.push_back({opAucune, Courant().Position});
-        ++FIndex;
+      // An operand: open parentheses and signs, then a number.
+      bool negation = false;
+      for (;;) {
+        if (Courant().Genre == TGenreJeton::Ouvrante) {
+          pile.push_back({opAucune, Courant().Position, negation});
+          negation = false;
+          ++FIndex;
+        } else if (EstUnSigne()) {
+          if (FPositionDuSigne == 0) {
+            FPositionDuSigne = Courant().Position;
+          }
+          negation = !negation;
+          ++FIndex;
+        } else {
+          break;
+        }
       }
       const int position = Courant().Position;
-      const std::optional<std::int64_t> nombre = Nombre();
+      const std::optional<TRationnel> nombre = Nombre(false);
       if (!nombre || !Prendre(*nombre, position)) {
-        return FReponse;
+        return;
       }
-      valeurs.push_back(*nombre);
+      valeurs.push_back({*nombre, false, -1});
+      if (negation) {
+        Nier(valeurs.back());
+      }
       // Then closing parentheses, until an operator or the end.
       for (;;) {
         const bool operateur = Courant().Genre == TGenreJeton::Operateur;
@@ -176,38 +248,48 @@ class TLecteur {
                Priorite(pile.back().Operation) >= priorite) {
           const TEnAttente enAttente = pile.back();
           pile.pop_back();
-          const std::int64_t droite = valeurs.back();
+          const TTerme droite = valeurs.back();
           valeurs.pop_back();
-          const std::optional<std::int64_t> valeur =
-              Faire(valeurs.back(), enAttente.Operation, droite, enAttente.Position);
+          const std::optional<TTerme> valeur =
+              Combiner(valeurs.back(), enAttente.Operation, droite, enAttente.Position);
           if (!valeur) {
-            return FReponse;
+            return;
           }
           valeurs.back() = *valeur;
         }
         if (operateur) {
-          pile.push_back({Courant().Operation, Courant().Position});
+          pile.push_back({Courant().Operation, Courant().Position, false});
           ++FIndex;
           break;
         }
         const bool ouverte = !pile.empty();  // an open parenthesis, all above it made
         if (ouverte && Courant().Genre == TGenreJeton::Fermante) {
+          if (pile.back().Negation) {
+            Nier(valeurs.back());
+          }
           pile.pop_back();
           ++FIndex;
         } else if (!ouverte && Courant().Genre == TGenreJeton::Fin) {
-          FReponse.Valeur = valeurs.back();
-          return FReponse;
+          TTerme& resultat = valeurs.back();
+          if (resultat.Negatif && !Retourner(resultat)) {
+            FReponse.Faute.Genre = TGenreFaute::Illisible;
+            FReponse.Faute.Position = FPositionDuSigne;
+            FReponse.Faute.Lecture = TIllisible::SigneSansEtape;
+            return;
+          }
+          Conclure(resultat.Valeur);
+          return;
         } else {
           Illisible(Courant().Genre == TGenreJeton::Inconnu ? TIllisible::CaractereInconnu
                     : ouverte                               ? TIllisible::ParentheseAttendue
                                                             : TIllisible::OperateurAttendu);
-          return FReponse;
+          return;
         }
       }
     }
   }
 
-  TReponseLue Etapes() {
+  void Etapes() {
     bool uneEtape = false;
     while (Courant().Genre != TGenreJeton::Fin) {
       if (Courant().Genre == TGenreJeton::FinDeLigne) {
@@ -215,23 +297,47 @@ class TLecteur {
         continue;
       }
       if (!Etape()) {
-        return FReponse;
+        return;
       }
       uneEtape = true;
     }
     if (!uneEtape) {
       Illisible(TIllisible::ReponseVide);
+      return;
     }
-    return FReponse;
+    // The last step's result is the answer; anything else left is left out of it.
+    FDisponibles.pop_back();
+    Conclure(FReponse.ValeurExacte);
+    return;
   }
 
  private:
   struct TEnAttente {
     TOperation Operation;  // opAucune: an open parenthesis
     int Position;
+    bool Negation;  // an open parenthesis with a sign before it
+  };
+
+  // A number of an expression: its value, whether a sign before it is still to apply (its true
+  // value is then -Valeur), and the step that made it (-1: a tile).
+  struct TTerme {
+    TRationnel Valeur;
+    bool Negatif;
+    int Pas;
+  };
+
+  // A number still available: a tile, or in steps an earlier result, with the tiles it is made
+  // of (bit i for tile i).
+  struct TDisponible {
+    TRationnel Valeur;
+    std::uint64_t Plaquettes;
+    bool EstPlaquette;
   };
 
   const TJeton& Courant() const { return FJetons[FIndex]; }
+  const TJeton& Suivant(std::size_t decalage) const {
+    return FJetons[std::min(FIndex + decalage, FJetons.size() - 1)];
+  }
 
   void Illisible(TIllisible lecture) {
     FReponse.Faute.Genre = TGenreFaute::Illisible;
@@ -249,8 +355,24 @@ class TLecteur {
                                               : attendu);
   }
 
-  // A number as written, a minus sign against it included; none if the text has none there.
-  std::optional<std::int64_t> Nombre() {
+  // Under negative steps, a minus in place of an operand that does not write a drawn negative
+  // tile: the operand's sign.
+  bool EstUnSigne() const {
+    if (!FRegles.EtapesNegatives || Courant().Genre != TGenreJeton::Operateur ||
+        Courant().Operation != opSoustraction) {
+      return false;
+    }
+    const TJeton& nombre = Suivant(1);
+    if (!Courant().Colle || nombre.Genre != TGenreJeton::Nombre || nombre.TropGrand) {
+      return true;
+    }
+    const std::int64_t negatif = static_cast<std::int64_t>(0 - nombre.Magnitude);
+    return std::find(FPlaquettes.begin(), FPlaquettes.end(), negatif) == FPlaquettes.end();
+  }
+
+  // A number as written, a minus sign against it included; under fractions, in steps, "n/d"
+  // written without blanks when `fraction` allows it. None if the text has none there.
+  std::optional<TRationnel> Nombre(bool fraction) {
     bool negatif = false;
     if (Courant().Genre == TGenreJeton::Operateur && Courant().Operation == opSoustraction &&
         Courant().Colle) {
@@ -279,17 +401,30 @@ class TLecteur {
       return std::nullopt;
     }
     ++FIndex;
-    return negatif ? static_cast<std::int64_t>(0 - nombre.Magnitude)
-                   : static_cast<std::int64_t>(nombre.Magnitude);
+    const std::int64_t entier = negatif ? static_cast<std::int64_t>(0 - nombre.Magnitude)
+                                        : static_cast<std::int64_t>(nombre.Magnitude);
+    const TJeton& barre = Courant();
+    const TJeton& denominateur = Suivant(1);
+    if (fraction && FEtapes && FRegles.Arithmetique == TArithmetique::Fractions &&
+        barre.Genre == TGenreJeton::Operateur && barre.Operation == opDivision &&
+        barre.ColleAvant && barre.Colle && denominateur.Genre == TGenreJeton::Nombre &&
+        !denominateur.TropGrand && denominateur.Magnitude != 0 && denominateur.Magnitude < Limite) {
+      FIndex += 2;
+      return TRationnel::Fraction(entier, static_cast<std::int64_t>(denominateur.Magnitude));
+    }
+    return TRationnel(entier);
   }
 
-  // Takes one of the numbers still available; a fault at that position if there is none, saying
-  // whether the number was drawn, made by an earlier step (in steps only) or both.
-  bool Prendre(std::int64_t valeur, int position) {
-    const auto trouve = std::find(FDisponibles.begin(), FDisponibles.end(), valeur);
+  // Takes one of the numbers still available and the tiles it is made of; a fault at that
+  // position if there is none, saying whether the number was drawn, made by an earlier step (in
+  // steps only) or both.
+  std::optional<std::uint64_t> Prendre(const TRationnel& valeur, int position) {
+    const auto trouve = std::find_if(FDisponibles.begin(), FDisponibles.end(),
+                                     [&](const TDisponible& d) { return d.Valeur == valeur; });
     if (trouve != FDisponibles.end()) {
+      const std::uint64_t plaquettes = trouve->Plaquettes;
       FDisponibles.erase(trouve);
-      return true;
+      return plaquettes;
     }
     const bool tiree =
         std::find(FPlaquettes.begin(), FPlaquettes.end(), valeur) != FPlaquettes.end();
@@ -302,13 +437,19 @@ class TLecteur {
                                           : TGenreFaute::PasUnePlaquette;
     FReponse.Faute.Position = position;
     FReponse.Faute.Nombre = valeur;
-    return false;
+    return std::nullopt;
   }
 
   // The step, added to the answer's if the rules accept it.
-  std::optional<std::int64_t> Faire(std::int64_t a, TOperation operation, std::int64_t b,
-                                    int position) {
-    const TEtapeSelonLesRegles etape = Appliquer(a, operation, b);
+  std::optional<TRationnel> Faire(const TRationnel& a, TOperation operation, const TRationnel& b,
+                                  int position) {
+    TEtapeSousRegles etape;
+    if (FParDefaut) {
+      const TEtapeSelonLesRegles entiere = Appliquer(a.Numerateur(), operation, b.Numerateur());
+      etape = {entiere.Refus, entiere.Valeur};
+    } else {
+      etape = AppliquerSousRegles(FRegles, a, operation, b);
+    }
     const TPasJoue pas{a, operation, b, etape.Valeur};
     if (etape.Refus != TRefus::Aucun) {
       FReponse.Faute.Genre = TGenreFaute::EtapeRefusee;
@@ -321,23 +462,87 @@ class TLecteur {
     return etape.Valeur;
   }
 
+  // Two numbers of an expression combined: the step their signs make of the operation (the signs
+  // of a sum become a subtraction, those of a product the sign of its result), then judged.
+  std::optional<TTerme> Combiner(const TTerme& gauche, TOperation operation, const TTerme& droite,
+                                 int position) {
+    TRationnel x = gauche.Valeur;
+    TRationnel y = droite.Valeur;
+    TOperation faite = operation;
+    bool negatif = false;
+    if (gauche.Negatif || droite.Negatif) {
+      if (operation == opAddition || operation == opSoustraction) {
+        const bool droiteNegative = droite.Negatif != (operation == opSoustraction);
+        if (gauche.Negatif == droiteNegative) {
+          faite = opAddition;  // -(x + y) or x + y
+          negatif = gauche.Negatif;
+        } else {
+          faite = opSoustraction;  // x - y, or -x + y as y - x
+          if (gauche.Negatif) {
+            std::swap(x, y);
+          }
+        }
+      } else {
+        negatif = gauche.Negatif != droite.Negatif;
+      }
+    }
+    const std::optional<TRationnel> valeur = Faire(x, faite, y, position);
+    if (!valeur) {
+      return std::nullopt;
+    }
+    return TTerme{*valeur, negatif, static_cast<int>(FReponse.Etapes.size()) - 1};
+  }
+
+  // Whether the number's last step, a subtraction, could be taken the other way round, which
+  // changes its sign; it then is.
+  bool Retourner(TTerme& terme) {
+    if (terme.Pas < 0) {
+      return false;
+    }
+    TPasJoue& pas = FReponse.Etapes[static_cast<std::size_t>(terme.Pas)];
+    if (pas.Operation != opSoustraction) {
+      return false;
+    }
+    const TEtapeSousRegles inverse =
+        AppliquerSousRegles(FRegles, pas.Droite, opSoustraction, pas.Gauche);
+    if (inverse.Refus != TRefus::Aucun) {
+      return false;
+    }
+    pas = {pas.Droite, opSoustraction, pas.Gauche, inverse.Valeur};
+    terme.Valeur = inverse.Valeur;
+    return true;
+  }
+
+  // The sign before a number or a parenthesis.
+  void Nier(TTerme& terme) {
+    if (terme.Negatif) {
+      terme.Negatif = false;
+    } else if (!Retourner(terme)) {
+      terme.Negatif = true;
+    }
+  }
+
   static int Priorite(TOperation operation) {
     return operation == opMultiplication || operation == opDivision ? 2 : 1;
   }
 
-  // An operand of a step: a tile or an earlier result.
-  std::optional<std::int64_t> OperandeDEtape() {
+  // An operand of a step: a tile or an earlier result, and the tiles it is made of.
+  std::optional<TDisponible> OperandeDEtape(bool fraction) {
     const int position = Courant().Position;
-    const std::optional<std::int64_t> valeur = Nombre();
-    if (!valeur || !Prendre(*valeur, position)) {
+    const std::optional<TRationnel> valeur = Nombre(fraction);
+    if (!valeur) {
       return std::nullopt;
     }
-    return valeur;
+    const std::optional<std::uint64_t> plaquettes = Prendre(*valeur, position);
+    if (!plaquettes) {
+      return std::nullopt;
+    }
+    return TDisponible{*valeur, *plaquettes, false};
   }
 
-  // "a op b = c", then the line's end.
+  // "a op b = c", then the line's end. A first operand "n/d" followed by "=" is the step n / d.
   bool Etape() {
-    const std::optional<std::int64_t> a = OperandeDEtape();
+    const std::optional<TDisponible> a = OperandeDEtape(Suivant(3).Genre != TGenreJeton::Egal);
     if (!a) {
       return false;
     }
@@ -347,7 +552,7 @@ class TLecteur {
     }
     const TJeton operateur = Courant();
     ++FIndex;
-    const std::optional<std::int64_t> b = OperandeDEtape();
+    const std::optional<TDisponible> b = OperandeDEtape(true);
     if (!b) {
       return false;
     }
@@ -359,7 +564,7 @@ class TLecteur {
     }
     ++FIndex;
     const int positionResultat = Courant().Position;
-    const std::optional<std::int64_t> annonce = Nombre();
+    const std::optional<TRationnel> annonce = Nombre(true);
     if (!annonce) {
       return false;
     }
@@ -367,8 +572,8 @@ class TLecteur {
       IllisibleDansEtape(TIllisible::FinDeLigneAttendue);
       return false;
     }
-    const std::optional<std::int64_t> valeur =
-        Faire(*a, operateur.Operation, *b, operateur.Position);
+    const std::optional<TRationnel> valeur =
+        Faire(a->Valeur, operateur.Operation, b->Valeur, operateur.Position);
     if (!valeur) {
       return false;
     }
@@ -380,16 +585,51 @@ class TLecteur {
       FReponse.Etapes.pop_back();
       return false;
     }
-    FDisponibles.push_back(*valeur);
-    FReponse.Valeur = *valeur;
+    FDisponibles.push_back({*valeur, a->Plaquettes | b->Plaquettes, false});
+    Conclure(*valeur);
     return true;
   }
 
+  void Conclure(const TRationnel& valeur) {
+    FReponse.ValeurExacte = valeur;
+    FReponse.Valeur = valeur.EstEntier() ? valeur.Numerateur() : 0;
+  }
+
+ public:
+  // Under every tile, once the answer is read: the first tile it leaves out, in the draw's
+  // order, or the first tile of a result it leaves out.
+  void VerifierToutesUtilisees() {
+    if (!FReponse.Valide() || FRegles.Usage != TUsagePlaquettes::Toutes || FDisponibles.empty()) {
+      return;
+    }
+    const auto plaquette = std::find_if(FDisponibles.begin(), FDisponibles.end(),
+                                        [](const TDisponible& d) { return d.EstPlaquette; });
+    TRationnel oubliee = plaquette != FDisponibles.end() ? plaquette->Valeur : TRationnel();
+    if (plaquette == FDisponibles.end()) {
+      const std::uint64_t tuiles = FDisponibles.front().Plaquettes;
+      for (std::size_t i = 0; i < FPlaquettes.size() && i < 64; ++i) {
+        if ((tuiles >> i) & 1) {
+          oubliee = FPlaquettes[i];
+          break;
+        }
+      }
+    }
+    FReponse.Faute.Genre = TGenreFaute::PlaquetteInutilisee;
+    FReponse.Faute.Position = FJetons.back().Position;
+    FReponse.Faute.Nombre = oubliee;
+  }
+
+  TReponseLue Reponse() && { return std::move(FReponse); }
+
+ private:
   std::vector<TJeton> FJetons;
   std::size_t FIndex = 0;
   const TPlaquettes& FPlaquettes;
+  const TRegles& FRegles;
+  bool FParDefaut;
   bool FEtapes;
-  std::vector<std::int64_t> FDisponibles;  // the tiles not yet used, and in steps the results
+  std::vector<TDisponible> FDisponibles;  // the tiles not yet used, and in steps the results
+  int FPositionDuSigne = 0;               // the first sign read, under negative steps
   TReponseLue FReponse;
 };
 
@@ -405,14 +645,13 @@ bool TropLongue(std::string_view texte) {
   return false;
 }
 
-std::string Entier(std::int64_t valeur) {
-  char texte[20];
-  return std::string(texte, EcrireEntier(valeur, texte));
-}
-
 }  // namespace
 
 TReponseLue LireReponse(std::string_view reponse, const TTirage& tirage) {
+  return LireReponse(reponse, tirage, TRegles{});
+}
+
+TReponseLue LireReponse(std::string_view reponse, const TTirage& tirage, const TRegles& regles) {
   if (TropLongue(reponse)) {
     TReponseLue lue;
     lue.Faute.Genre = TGenreFaute::Illisible;
@@ -421,12 +660,18 @@ TReponseLue LireReponse(std::string_view reponse, const TTirage& tirage) {
     return lue;
   }
   const bool etapes = reponse.find('=') != std::string_view::npos;
-  TLecteur lecteur(reponse, tirage, etapes);
-  return etapes ? lecteur.Etapes() : lecteur.Expression();
+  TLecteur lecteur(reponse, tirage, regles, etapes);
+  if (etapes) {
+    lecteur.Etapes();
+  } else {
+    lecteur.Expression();
+  }
+  lecteur.VerifierToutesUtilisees();
+  return std::move(lecteur).Reponse();
 }
 
 std::string TexteOperation(const TPasJoue& pas) {
-  return Entier(pas.Gauche) + Symbole(pas.Operation) + Entier(pas.Droite);
+  return pas.Gauche.Texte() + Symbole(pas.Operation) + pas.Droite.Texte();
 }
 
 }  // namespace torvanel

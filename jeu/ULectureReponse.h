@@ -6,14 +6,28 @@
 // is -4. A minus sign written against a number in place of an operand makes it negative, as the
 // step lines write negative tiles ("6 / -3").
 //
-// Each step is judged by the solver's own rules (EtapeSelonLesRegles, search/UOperations.h), with
-// the operands in the order the player wrote them, plus one allowance: a product by 1 and a
-// division by 1, which the solver never makes since they change nothing, are accepted. Every
-// number an expression uses must be a tile, each tile used at most as often as it was drawn; an
-// operand of a step may also be the result of an earlier step, used once. The first fault in
-// reading order is reported, with the character where it lies. An answer of more than
-// MaxCaracteresReponse characters is refused before it is read, so that no answer makes a check
-// take long; any nesting of parentheses within it is read, without recursion.
+// Under the default search (TRegles::RechercheParDefaut) each step is judged by the solver's own
+// rules (EtapeSelonLesRegles, search/UOperations.h), with the operands in the order the player
+// wrote them, plus one allowance: a product by 1 and a division by 1, which the solver never
+// makes since they change nothing, are accepted. Every number an expression uses must be a tile,
+// each tile used at most as often as it was drawn; an operand of a step may also be the result of
+// an earlier step, used once. The first fault in reading order is reported, with the character
+// where it lies. An answer of more than MaxCaracteresReponse characters is refused before it is
+// read, so that no answer makes a check take long; any nesting of parentheses within it is read,
+// without recursion.
+//
+// Under other rules each step is the child URegles' table makes (CombinaisonSousRegles, with the
+// variant that writes it as the player did), with the same allowance; a step the table refuses
+// is refused with its reason (an integer division that makes a fraction is inexact). Beside that:
+//   - every tile: a tile left out, or a step's result that no later step uses, is a fault of its
+//     own (TGenreFaute::PlaquetteInutilisee, the first such tile in the draw's order);
+//   - fractions: every value is exact; a step's result may be written as one ("3 / 4 = 3/4", no
+//     blank around the bar), and so may its operands in steps ("8 - 3/4 = 29/4");
+//   - negative steps: a - b whichever is larger, and a minus before an operand (a tile or a
+//     parenthesis) that is no drawn negative tile changes its sign, as the training sets write
+//     it: "-44 + 504" is the step 504 - 44, "-(3 - 5) * 2" the steps 5 - 3 and 2 * 2. An answer
+//     whose sign stays negative at the end is refused unless its last step is a subtraction,
+//     which is then taken the other way round.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +37,8 @@
 
 #include "search/ODynaSol2.h"
 #include "search/UOperations.h"
+#include "search/URationnel.h"
+#include "search/URegles.h"
 
 namespace torvanel {
 
@@ -38,6 +54,7 @@ enum class TGenreFaute : std::uint8_t {
   TropUtiliseeOuFaite,  // Nombre, a tile and an earlier result, is used more often than both
   EtapeRefusee,         // the rules refuse the step Etape; Refus says why
   ResultatFaux,         // the step Etape states Nombre as its result
+  PlaquetteInutilisee,  // every tile: Nombre, a tile, takes no part in the answer's value
 };
 
 // What was expected where the text could not be read.
@@ -55,14 +72,16 @@ enum class TIllisible : std::uint8_t {
   NombreDEtapeAttendu,   // a number, in steps
   ParentheseDansEtape,   // a parenthesis in steps, which take none
   UneOperationParEtape,  // a second operator in a step
+  SigneSansEtape,        // negative steps: the answer's sign stays negative, which no step makes
 };
 
-// One step as the player made it: the operands in the order written.
+// One step as the player made it: the operands in the order written (under negative steps, in
+// the order of the step the signs make). Whole numbers but under fractions.
 struct TPasJoue {
-  std::int64_t Gauche = 0;
+  TRationnel Gauche{};
   TOperation Operation = opAucune;
-  std::int64_t Droite = 0;
-  std::int64_t Resultat = 0;  // its value; unknown (0) for a refused step
+  TRationnel Droite{};
+  TRationnel Resultat{};  // its value; unknown (0) for a refused step
 };
 
 struct TFaute {
@@ -70,20 +89,24 @@ struct TFaute {
   int Position = 0;  // the character where it lies, from 1, counted in Unicode characters
   TIllisible Lecture = TIllisible::Aucune;
   TRefus Refus = TRefus::Aucun;  // search/UOperations.h
-  std::int64_t Nombre = 0;
+  TRationnel Nombre{};
   TPasJoue Etape;
 };
 
 struct TReponseLue {
   bool Valide() const { return Faute.Genre == TGenreFaute::Aucune; }
 
-  std::int64_t Valeur = 0;  // valid answers only
+  std::int64_t Valeur = 0;    // valid answers only, when whole (always but under fractions)
+  TRationnel ValeurExacte{};  // valid answers only, under any rules
   // The steps made, in the order they are completed; a lone tile makes none.
   std::vector<TPasJoue> Etapes;
   TFaute Faute;
 };
 
+// Under the default rules.
 TReponseLue LireReponse(std::string_view reponse, const TTirage& tirage);
+// Under those rules (their number of tiles is the draw's: not asked for).
+TReponseLue LireReponse(std::string_view reponse, const TTirage& tirage, const TRegles& regles);
 
 // The step "a op b" as the step lines write it, for a fault's wording (TexteFaute,
 // common/UTextesDuJeu.h).

@@ -28,16 +28,15 @@ TProduit Multiplier(std::uint64_t a, std::uint64_t b) {
   return {p11 + (p01 >> 32) + (p10 >> 32) + (milieu >> 32), (milieu << 32) | (p00 & 0xFFFFFFFFu)};
 }
 
-// Draws `nombre` items without replacement: they end up in the first places, in the order drawn.
-template <std::size_t N>
-void Melanger(std::array<std::int64_t, N>& objets, int nombre, std::mt19937_64& alea) {
+}  // namespace
+
+void TirerSansRemise(std::span<std::int64_t> objets, int nombre, std::mt19937_64& alea) {
+  assert(0 <= nombre && static_cast<std::size_t>(nombre) <= objets.size());
   for (std::size_t i = 0; i < static_cast<std::size_t>(nombre); ++i) {
-    const std::uint64_t j = i + TirerSous(alea, N - i);
+    const std::uint64_t j = i + TirerSous(alea, objets.size() - i);
     std::swap(objets[i], objets[static_cast<std::size_t>(j)]);
   }
 }
-
-}  // namespace
 
 std::uint64_t TirerSous(std::mt19937_64& alea, std::uint64_t borne) {
   assert(borne > 0);
@@ -53,16 +52,21 @@ std::uint64_t TirerSous(std::mt19937_64& alea, std::uint64_t borne) {
 }
 
 TTirage TirerPartie(int nbGrandes, std::uint64_t graine) {
+  return TirerPartie({25, 50, 75, 100}, nbGrandes, graine);
+}
+
+TTirage TirerPartie(const std::array<std::int64_t, 4>& grandesDemandees, int nbGrandes,
+                    std::uint64_t graine) {
   assert(0 <= nbGrandes && nbGrandes <= MaxGrandesPlaquettes);
   std::mt19937_64 alea(graine);
-  std::array<std::int64_t, 4> grandes = {25, 50, 75, 100};
+  std::array<std::int64_t, 4> grandes = grandesDemandees;
   std::array<std::int64_t, 20> petites{};
   for (std::size_t i = 0; i < petites.size(); ++i) {
     petites[i] = static_cast<std::int64_t>(i / 2 + 1);
   }
   const int nbPetites = MaxPlaquettes - nbGrandes;
-  Melanger(grandes, nbGrandes, alea);
-  Melanger(petites, nbPetites, alea);
+  TirerSansRemise(grandes, nbGrandes, alea);
+  TirerSansRemise(petites, nbPetites, alea);
   TTirage tirage;
   tirage.Plaquettes.assign(grandes.begin(), grandes.begin() + nbGrandes);
   tirage.Plaquettes.insert(tirage.Plaquettes.end(), petites.begin(), petites.begin() + nbPetites);

@@ -15,8 +15,10 @@
 // gives 25 50 5 1 5 10 and the target 524; with none, 2 2 6 1 5 10 and 524 (a test keeps both).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <random>
+#include <span>
 
 #include "search/ODynaSol2.h"
 
@@ -30,8 +32,15 @@ inline constexpr std::int64_t CibleMaximale = 999;
 // bound, drawn again in the rare case the low bits show a biased product. Precondition: borne > 0.
 std::uint64_t TirerSous(std::mt19937_64& alea, std::uint64_t borne);
 
+// Draws `nombre` items without replacement by the partial Fisher-Yates shuffle above: they end
+// up in the first places, in the order drawn. Precondition: nombre <= objets.size().
+void TirerSansRemise(std::span<std::int64_t> objets, int nombre, std::mt19937_64& alea);
+
 // The game of that seed with that many large tiles. Precondition: 0 <= nbGrandes <= 4.
 TTirage TirerPartie(int nbGrandes, std::uint64_t graine);
+// The same draw with other large values in place of 25 50 75 100.
+TTirage TirerPartie(const std::array<std::int64_t, 4>& grandes, int nbGrandes,
+                    std::uint64_t graine);
 
 // The seed of the game of that rank in a run of several from one seed: the run's seed plus the
 // rank, wrapping around, so that game r of seed S is game 0 of seed S + r.

@@ -442,6 +442,8 @@ const char* GenreDeFaute(const TFaute& faute) {
       return faute.Refus == TRefus::Inexacte ? "inexact_division" : "step_refused";
     case TGenreFaute::ResultatFaux:
       return "wrong_result";
+    case TGenreFaute::PlaquetteInutilisee:
+      return "tile_unused";
   }
   return "";
 }

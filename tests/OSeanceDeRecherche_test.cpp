@@ -107,5 +107,67 @@ TEST(SeanceDeRechercheTest, ReadsByRankWhatThePagerShows) {
   }
 }
 
+// Under other rules the session searches the rules' tiles with the solver under rules, and words
+// exact values as fractions.
+TEST(SeanceDeRechercheTest, SearchesUnderTheRulesOfTheDraw) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::string> textes;
+    TRegles regles;
+    const char* meilleur;
+    const char* premiere;  // the first on offer, the simplest first
+  };
+  const Cas cas[] = {
+      {"the 24 game",
+       {"1", "3", "4", "6", "24"},
+       {4, TUsagePlaquettes::Toutes, TArithmetique::Fractions, false},
+       "Le compte est bon",
+       "6 / (1 - 3 / 4)"},
+      {"a fraction's distance",
+       {"3", "7", "2"},
+       {2, TUsagePlaquettes::Toutes, TArithmetique::Fractions, false},
+       "Meilleur résultat : 7/3, à 1/3 près",
+       "7 / 3"},
+      {"fewer tiles, the default search",
+       {"25", "4", "100"},
+       {2, TUsagePlaquettes::AuPlusUneFois, TArithmetique::Entiers, false},
+       "Le compte est bon",
+       "25 * 4"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TSeanceDeRecherche seance;
+    ASSERT_EQ(seance.Resoudre(c.textes, {true, true}, c.regles), std::nullopt);
+    EXPECT_EQ(seance.SousRegles() != nullptr, !c.regles.RechercheParDefaut());
+    EXPECT_EQ(seance.Solveur() != nullptr, c.regles.RechercheParDefaut());
+    EXPECT_EQ(seance.MeilleurResultat(), c.meilleur);
+    ASSERT_GT(seance.NbOffertes(), 0);
+    EXPECT_EQ(seance.ExpressionOfferte(0), c.premiere);
+    EXPECT_TRUE(seance.Suivante() || seance.NbOffertes() == 1);
+  }
+}
+
+TEST(SeanceDeRechercheTest, RefusesTextsOfAnotherLength) {
+  TSeanceDeRecherche seance;
+  const std::vector<std::string> sept{"1", "2", "3", "4", "5", "6", "7"};
+  const std::optional<TSaisieRefusee> refus =
+      seance.Resoudre(sept, {}, {4, TUsagePlaquettes::Toutes, TArithmetique::Fractions, false});
+  ASSERT_TRUE(refus.has_value());
+  EXPECT_EQ(TexteRefus(refus->Refus, [](const char* t) { return std::string(t); }),
+            "expected 5 values, got 7");
+  const std::vector<std::string> cinq{"1", "2", "x", "4", "24"};
+  const std::optional<TSaisieRefusee> lu =
+      seance.Resoudre(cinq, {}, {4, TUsagePlaquettes::Toutes, TArithmetique::Fractions, false});
+  ASSERT_TRUE(lu.has_value());
+  EXPECT_EQ(TexteRefus(lu->Refus, [](const char* t) { return std::string(t); }),
+            "tile 3 'x' is not a number");
+  const std::vector<std::string> cible{"1", "2", "3", "4", "x"};
+  const std::optional<TSaisieRefusee> refusCible =
+      seance.Resoudre(cible, {}, {4, TUsagePlaquettes::Toutes, TArithmetique::Fractions, false});
+  ASSERT_TRUE(refusCible.has_value());
+  EXPECT_EQ(TexteRefus(refusCible->Refus, [](const char* t) { return std::string(t); }),
+            "the target 'x' is not a number");
+}
+
 }  // namespace
 }  // namespace torvanel
