@@ -35,6 +35,7 @@
 #include "jeu/ULectureReponse.h"
 #include "jeu/UPartiesEtiquetees.h"
 #include "jeu/UTirageAuSort.h"
+#include "jeu/UTiragesNommes.h"
 #include "python/UAnglais.h"
 #include "search/ODifficulte.h"
 #include "search/OSolveurSousRegles.h"
@@ -81,16 +82,6 @@ TReglesPython LireRegles(const py::handle& regles) {
                          std::string(py::str(regles.get_type().attr("__name__"))));
   }
   return regles.cast<TReglesPython>();
-}
-
-// Until the game's checker reads answers under every rule.
-void ExigerUnJuge(const TReglesPython& regles) {
-  if (!regles.Pour(MaxPlaquettes).RechercheParDefaut()) {
-    PyErr_SetString(
-        PyExc_NotImplementedError,
-        "checking under every_tile, fractions or negative_steps is not implemented yet");
-    throw py::error_already_set();
-  }
 }
 
 std::string NomDuType(const py::handle& objet) {
@@ -448,22 +439,47 @@ const char* GenreDeFaute(const TFaute& faute) {
   return "";
 }
 
-// The verdict on one answer: the game's reading, distance and points. The best possible needs
-// the search, made on first request and shared by the answers to the same draw of one call.
+// The verdict on one answer: the game's reading under the rules; its distance and points are
+// made from its value when read. The best possible needs the search, made on first request and
+// shared by the answers to the same draw of one call.
 struct TControle {
   TReponseLue Lue;
-  std::uint64_t Distance = 0;
-  int Points = 0;
   std::shared_ptr<TResolution> Resolution;
 
   void Juger(std::string_view reponse) {
-    Lue = LireReponse(reponse, Resolution->Tirage());
+    Lue = LireReponse(reponse, Resolution->Tirage(), Resolution->Regles());
     // Its steps are not shown: freed here, on the batch's worker, rather than with the results.
     std::vector<TPasJoue>().swap(Lue.Etapes);
-    if (Lue.Valide()) {
-      Distance = torvanel::Distance(Lue.Valeur, Resolution->Tirage().Cible);
-      Points = torvanel::Points(Distance);
+  }
+
+  // Valid answers only.
+  TDistanceExacte DistanceExacte() const {
+    return TDistanceExacte(Lue.ValeurExacte, Resolution->Tirage().Cible);
+  }
+  py::object Valeur() const {
+    if (!Lue.Valide()) {
+      return py::none();
     }
+    return Resolution->SousRegles() ? Nombre(Lue.ValeurExacte, Resolution->Fractions())
+                                    : py::int_(Lue.Valeur);
+  }
+  py::object Distance() const {
+    if (!Lue.Valide()) {
+      return py::none();
+    }
+    if (Resolution->SousRegles()) {
+      return DistancePython(DistanceExacte(), Resolution->Fractions());
+    }
+    return py::int_(torvanel::Distance(Lue.Valeur, Resolution->Tirage().Cible));
+  }
+  int Points() const {
+    if (!Lue.Valide()) {
+      return 0;
+    }
+    if (Resolution->SousRegles()) {
+      return PointsDuBareme(TBareme::Points, DistanceExacte());
+    }
+    return torvanel::Points(torvanel::Distance(Lue.Valeur, Resolution->Tirage().Cible));
   }
 };
 
@@ -749,8 +765,7 @@ PYBIND11_MODULE(torvanel, m) {
             return py::make_tuple(r.TouteLesPlaquettes, r.Fractions, r.EtapesNegatives);
           },
           [](const py::tuple& etat) {
-            return TReglesPython{etat[0].cast<bool>(), etat[1].cast<bool>(),
-                                 etat[2].cast<bool>()};
+            return TReglesPython{etat[0].cast<bool>(), etat[1].cast<bool>(), etat[2].cast<bool>()};
           }))
       .def("__repr__", [](const TReglesPython& r) {
         const auto b = [](bool v) { return v ? "True" : "False"; };
@@ -894,17 +909,12 @@ PYBIND11_MODULE(torvanel, m) {
          return c.Lue.Valide() ? py::object(py::none()) : py::int_(c.Lue.Faute.Position);
        },
        "int | None: the character where the fault lies, from 1, in Unicode characters."},
-      {"value",
-       [](const TControle& c) -> py::object {
-         return c.Lue.Valide() ? py::object(py::int_(c.Lue.Valeur)) : py::none();
-       },
-       "int | None: the answer's value; None when invalid."},
-      {"distance",
-       [](const TControle& c) -> py::object {
-         return c.Lue.Valide() ? py::object(py::int_(c.Distance)) : py::none();
-       },
-       "int | None: how far the value is from the target; None when invalid."},
-      {"score", [](const TControle& c) -> py::object { return py::int_(c.Points); },
+      {"value", [](const TControle& c) { return c.Valeur(); },
+       "int | Fraction | None: the answer's value (a Fraction under fractions); None when\n"
+       "invalid."},
+      {"distance", [](const TControle& c) { return c.Distance(); },
+       "int | Fraction | None: how far the value is from the target; None when invalid."},
+      {"score", [](const TControle& c) -> py::object { return py::int_(c.Points()); },
        "int: the show's points: 10 exact, 7 within 5, 5 within 10, else 0 (0 when invalid)."},
   };
 
@@ -932,9 +942,9 @@ PYBIND11_MODULE(torvanel, m) {
           return "CheckResult(valid=False, fault=" +
                  std::string(py::repr(py::str(TexteFaute(c.Lue.Faute, EnAnglais)))) + ")";
         }
-        return "CheckResult(valid=True, value=" + std::to_string(c.Lue.Valeur) +
-               ", distance=" + std::to_string(c.Distance) + ", score=" + std::to_string(c.Points) +
-               ")";
+        return "CheckResult(valid=True, value=" + std::string(py::str(c.Valeur())) +
+               ", distance=" + std::string(py::str(c.Distance())) +
+               ", score=" + std::to_string(c.Points()) + ")";
       });
   controles.def("__len__", [](const TControles& c) { return c.Liste.size(); })
       .def(
@@ -985,7 +995,6 @@ PYBIND11_MODULE(torvanel, m) {
       [](const py::object& answer, const py::object& tiles, const py::object& target,
          const py::object& rules) {
         const TReglesPython regles = LireRegles(rules);
-        ExigerUnJuge(regles);
         TControle controle;
         controle.Resolution = std::make_shared<TResolution>(LireTirage(tiles, target), regles);
         std::string copie;
@@ -1036,7 +1045,6 @@ PYBIND11_MODULE(torvanel, m) {
       [](const py::object& answers, const py::object& puzzles, const py::object& rules, bool best,
          std::optional<int> jobs) {
         const TReglesPython regles = LireRegles(rules);
-        ExigerUnJuge(regles);
         py::object gardeReponses, gardePuzzles;
         const std::vector<py::handle> reponses = Elements(answers, "answers", gardeReponses);
         const std::vector<py::handle> elements = Elements(puzzles, "puzzles", gardePuzzles);
