@@ -29,6 +29,7 @@
 #include <sched.h>
 #endif
 
+#include "common/UTexteDesRegles.h"
 #include "common/UTextesDuJeu.h"
 #include "common/UValeurRefusee.h"
 #include "jeu/OPartie.h"
@@ -736,6 +737,44 @@ PYBIND11_MODULE(torvanel, m) {
            "every_tile: an answer uses every tile exactly once. fractions: values are exact\n"
            "fractions, a division need not come out whole. negative_steps: a step may go below\n"
            "zero, and an answer may begin with a minus ('-44 + 84 * 5').")
+      .def_static(
+          "of_game",
+          [](const std::string& nom) {
+            const std::optional<TJeu> jeu = JeuNomme(nom);
+            if (!jeu) {
+              std::string noms;
+              for (const TDescriptionJeu& description : DescriptionsDesJeux) {
+                noms += (noms.empty() ? "" : ", ") + std::string(description.Nom);
+              }
+              throw py::value_error("unknown game " + std::string(py::repr(py::str(nom))) +
+                                    ": the games are " + noms);
+            }
+            return TReglesPython::De(DescriptionDuJeu(*jeu).Regles);
+          },
+          py::arg("name"),
+          "of_game(name: str) -> Rules\n\n"
+          "The rules of a named game: 'british', 'french', 'large-set' and 'custom' (the\n"
+          "default), '24' (every tile, fractions; four tiles), 'krypto' (every tile; five\n"
+          "tiles). The number of tiles is the puzzle's, as for any rules.")
+      .def_static(
+          "from_text",
+          [](const std::string& texte) {
+            const std::optional<TRegles> regles = LireTexteDesRegles(texte, MaxPlaquettes);
+            if (!regles) {
+              throw py::value_error("unknown rules " + std::string(py::repr(py::str(texte))) +
+                                    ": the names are every-tile, fractions, negative-steps, in "
+                                    "this order, joined by ','");
+            }
+            return TReglesPython::De(*regles);
+          },
+          py::arg("text"),
+          "from_text(text: str) -> Rules\n\n"
+          "The rules of their text, as Rules.text writes it and the records of generate() carry\n"
+          "it: '' (the default search), 'every-tile,fractions', ...")
+      .def_property_readonly(
+          "text", [](const TReglesPython& r) { return TexteDesRegles(r.Pour(MaxPlaquettes)); },
+          "str: the rules as a text, as torvanel-cli's records write them: '' for the default\n"
+          "search, else the names every-tile, fractions, negative-steps joined by ','.")
       .def_property_readonly(
           "every_tile", [](const TReglesPython& r) { return r.TouteLesPlaquettes; },
           "bool: whether an answer must use every tile.")
