@@ -99,7 +99,7 @@ TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndOneLineThatSaysWhatIsAl
       {{"--batch", "--jobs"},
        "torvanel-cli: --jobs takes a whole number from 1 to 1024" + usageLot},
       {{"--jobs", "2", "1", "2", "3", "4", "5", "6", "7"},
-       "torvanel-cli: --jobs goes with --batch" + usage},
+       "torvanel-cli: --jobs goes with --batch, --batch --check or --generate" + usage},
       {{"--batch", "--max", "1"}, "torvanel-cli: --max does not go with --batch" + usageLot},
       {{"--batch", "1", "2", "3"},
        "torvanel-cli: unexpected value '1': --batch takes none" + usageLot},
@@ -385,6 +385,9 @@ TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
       "[--every K] [--count]\n"
       "       torvanel-cli --summary [--large VALUES] [--distinct] [--expression] [--rate] "
       "[--pool POOL] [--out DIR] < RESULTS\n"
+      "       torvanel-cli --generate N [--jsonl] [--seed S] [--tiles LO-HI] [--values LO-HI] "
+      "[--targets LO-HI] [--exact] [--difficulty LO-HI] [--min-steps K] [--jobs N]\n"
+      "       torvanel-cli --sheet N [--seed S] [--large K] [--exact] [--difficulty LO-HI]\n"
       "       torvanel-cli --help | --version\n\n"))
       << r.sortie;
   for (const char* ligne :
