@@ -29,6 +29,7 @@
 #include <sched.h>
 #endif
 
+#include "common/UPartieEnJson.h"
 #include "common/UTexteDesRegles.h"
 #include "common/UTextesDuJeu.h"
 #include "common/UValeurRefusee.h"
@@ -660,30 +661,23 @@ std::pair<std::int64_t, std::int64_t> LirePlage(const py::handle& objet, const c
   return plage;
 }
 
-// A labelled game as a record of a set: its puzzle under the field names of the public sets
-// ("nums", "target"), then its labels and its seed, as torvanel-cli --generate --jsonl writes
-// them.
-py::dict Enregistrement(const TPartieEtiquetee& partie) {
-  const bool fractions = partie.Regles.Arithmetique == TArithmetique::Fractions;
-  const TEtiquettes& e = partie.Etiquettes;
-  py::dict champs;
-  champs["nums"] = py::cast(partie.Tirage.Plaquettes);
-  champs["target"] = py::int_(partie.Tirage.Cible);
-  champs["exact"] = py::bool_(e.Exacte);
-  py::list meilleures;
-  for (const TRationnel& valeur : e.Meilleures) {
-    meilleures.append(Nombre(valeur, fractions));
+// A labelled game as a record of a set: torvanel-cli --generate --jsonl's line, made by the one
+// writer of records, read by Python's json; a fraction, which JSON writes as its text ("29/4"),
+// made a Fraction.
+py::object Enregistrement(const TPartieEtiquetee& partie) {
+  static const py::handle lire = py::object(py::module_::import("json").attr("loads")).release();
+  py::dict champs = lire(PartieEnJson(partie));
+  if (partie.Regles.Arithmetique == TArithmetique::Fractions) {
+    const auto fraction = [](py::handle valeur) -> py::object {
+      return py::isinstance<py::str>(valeur) ? ClasseFraction()(valeur)
+                                             : py::reinterpret_borrow<py::object>(valeur);
+    };
+    py::list meilleures = champs["best"];
+    for (std::size_t i = 0; i < meilleures.size(); ++i) {
+      meilleures[i] = fraction(meilleures[i]);
+    }
+    champs["distance"] = fraction(champs["distance"]);
   }
-  champs["best"] = meilleures;
-  champs["distance"] =
-      e.Meilleures.empty() ? py::object(py::none()) : DistancePython(e.Distance, fractions);
-  champs["solutions"] = py::int_(e.NbSolutions);
-  champs["distinct"] = py::int_(e.NbCalculsDistincts);
-  champs["steps"] = py::int_(e.NbEtapesMin);
-  champs["difficulty"] = e.Difficulte ? py::object(py::int_(*e.Difficulte)) : py::none();
-  champs["simplest"] = py::str(e.Expression);
-  champs["simplest_steps"] = py::cast(e.Etapes);
-  champs["seed"] = py::int_(partie.Graine);
   return champs;
 }
 
@@ -1174,7 +1168,7 @@ PYBIND11_MODULE(torvanel, m) {
       [](long long count, const py::object& tiles, const py::object& values,
          const py::object& targets, std::optional<int> large, const py::object& rules,
          bool exactOnly, const py::object& difficulty, int minSteps, const py::object& seed,
-         std::optional<int> jobs) {
+         bool jsonl, std::optional<int> jobs) {
         if (count < 0) {
           throw py::value_error("count must be at least 0, not " + std::to_string(count));
         }
@@ -1228,7 +1222,8 @@ PYBIND11_MODULE(torvanel, m) {
           if (!partie) {
             break;
           }
-          enregistrements.append(Enregistrement(*partie));
+          enregistrements.append(jsonl ? py::object(py::str(PartieEnJson(*partie)))
+                                       : Enregistrement(*partie));
         }
         return enregistrements;
       },
@@ -1236,11 +1231,12 @@ PYBIND11_MODULE(torvanel, m) {
       py::arg("values") = py::make_tuple(1, 13), py::arg("targets") = 24,
       py::arg("large") = py::none(), py::arg("rules") = py::none(), py::arg("exact_only") = false,
       py::arg("difficulty") = py::none(), py::arg("min_steps") = 0, py::arg("seed") = 0,
-      py::arg("jobs") = py::none(),
+      py::arg("jsonl") = false, py::arg("jobs") = py::none(),
       "generate(count: int, *, tiles: int | tuple[int, int] = 4, values: tuple[int, int] = (1, "
       "13), targets: int | tuple[int, int] = 24, large: int | None = None, rules: Rules | None = "
       "None, exact_only: bool = False, difficulty: int | tuple[int, int] | None = None, "
-      "min_steps: int = 0, seed: int = 0, jobs: int | None = None) -> list[dict]\n\n"
+      "min_steps: int = 0, seed: int = 0, jsonl: bool = False, jobs: int | None = None) -> "
+      "list[dict] | list[str]\n\n"
       "count labelled puzzles, the same for the same arguments on every machine and the same\n"
       "records as torvanel-cli --generate --jsonl. Puzzle r is the one of seed seed + r, so a\n"
       "run splits into runs of consecutive seeds. Each draws its number of tiles from tiles,\n"
@@ -1248,10 +1244,12 @@ PYBIND11_MODULE(torvanel, m) {
       "large tiles, as --draw), again until it meets the filters: exact_only, a difficulty\n"
       "range (under the default search only), at least min_steps steps in a simplest best\n"
       "answer. A puzzle that meets none within 1,000 draws ends the list there.\n\n"
-      "Each record is a dict: nums (the tiles), target, then the labels of the exact search\n"
-      "under the rules: exact, best (the best values), distance, solutions (the expressions\n"
-      "kept), distinct (the different calculations), steps (the fewest), difficulty (None\n"
-      "under other rules than the default search), simplest (a simplest best calculation) and\n"
-      "simplest_steps, and seed. Values are ints, or Fractions under fractions. Made on jobs\n"
+      "Each record is a dict, torvanel-cli's JSON record read: nums (the tiles), target, then\n"
+      "the labels of the exact search under the rules: exact, best (the best values),\n"
+      "distance, solutions (the expressions kept), distinct (the different calculations),\n"
+      "fewest_steps, difficulty (None under rules other than the default search), steps and\n"
+      "expression (a simplest best calculation), seed, tries (the draws it took). Values are\n"
+      "ints, a fraction a Fraction. With jsonl=True, each record is that JSON line itself\n"
+      "(without its line end), byte for byte the terminal's. Made on jobs\n"
       "threads (None: one per CPU this process may use), the interpreter's lock released.");
 }

@@ -2,6 +2,7 @@
 same records, byte for byte, as one process for the same seed."""
 
 import io
+import json
 import logging
 import re
 
@@ -41,18 +42,21 @@ def client(tmp_path_factory):
 
 
 @pytest.mark.parametrize(
-    "options",
+    "options,arguments",
     [
-        {"exact_only": True, "min_steps": 2},
-        {
-            "tiles": (3, 5),
-            "values": (1, 30),
-            "targets": (10, 99),
-            "rules": torvanel.Rules(every_tile=True, fractions=True, negative_steps=True),
-        },
+        ({"exact_only": True, "min_steps": 2}, ["--exact", "--min-steps", "2"]),
+        (
+            {
+                "tiles": (3, 5),
+                "values": (1, 30),
+                "targets": (10, 99),
+                "rules": torvanel.Rules(every_tile=True, fractions=True, negative_steps=True),
+            },
+            None,
+        ),
     ],
 )
-def test_the_cluster_writes_what_one_process_writes(client, options):
+def test_the_cluster_writes_what_one_process_writes(cli, client, options, arguments):
     functions = recipe()
     assert len(client.scheduler_info()["workers"]) == 3
     count, seed = 230, 2**64 - 100  # chunks across the seeds' wrap
@@ -60,7 +64,10 @@ def test_the_cluster_writes_what_one_process_writes(client, options):
     written = functions["write_records"](client, out, count, seed=seed, chunk=40, **options)
     one = "".join(functions["chunk_records"](0, count, seed, options))
     assert written == count and out.getvalue() == one
-    # And the records are generate's, in the module's own process.
-    records = torvanel.generate(count, seed=seed, **options)
-    assert [r["seed"] for r in records] == [(seed + r) % 2**64 for r in range(count)]
-    assert len(one.splitlines()) == len(records)
+    # And the records are generate's, in the module's own process, and the terminal's.
+    lines = torvanel.generate(count, seed=seed, jsonl=True, **options)
+    assert one == "".join(line + "\n" for line in lines)
+    assert [json.loads(line)["seed"] for line in lines] == [(seed + r) % 2**64 for r in range(count)]
+    if arguments is not None:
+        run = cli("--generate", str(count), "--jsonl", "--seed", str(seed), *arguments)
+        assert run.stdout.decode() == one

@@ -1,6 +1,8 @@
 """Labelled puzzles: reproducible by seed, kept by the filters, labelled as the solver labels them."""
 
+import json
 import re
+from fractions import Fraction
 
 import pytest
 
@@ -20,11 +22,12 @@ def labels_of_the_solver(record, rules):
         "distance": result.distance,
         "solutions": result.solution_count,
         "distinct": result.distinct_count,
-        "steps": result.fewest_steps,
+        "fewest_steps": result.fewest_steps,
         "difficulty": result.difficulty,
-        "simplest": simplest.expression,
-        "simplest_steps": simplest.steps,
+        "steps": simplest.steps,
+        "expression": simplest.expression,
         "seed": record["seed"],
+        "tries": record["tries"],
     }
 
 
@@ -35,6 +38,7 @@ def labels_of_the_solver(record, rules):
         {"tiles": (3, 6), "values": (1, 100), "targets": (100, 999), "exact_only": True},
         {"large": 2, "difficulty": (20, 60), "min_steps": 3},
         {"tiles": (2, 4), "values": (1, 10), "targets": (1, 30), "rules": RULES},
+        {"tiles": (2, 3), "values": (1, 9), "targets": (0, 2), "rules": RULES},
         {"rules": torvanel.Rules(negative_steps=True), "targets": (-20, 20), "exact_only": True},
     ],
 )
@@ -58,7 +62,11 @@ def test_every_record_is_labelled_as_the_solver_labels_it(options):
         assert all(r["exact"] for r in records)
     if "difficulty" in options:
         assert all(20 <= r["difficulty"] <= 60 for r in records)
-    assert all(r["steps"] >= options.get("min_steps", 0) for r in records)
+    assert all(r["fewest_steps"] >= options.get("min_steps", 0) for r in records)
+    if rules is not None and rules.fractions:
+        values = [v for r in records for v in r["best"] + [r["distance"]]]
+        assert all(type(v) is (int if v.denominator == 1 else Fraction) for v in values)
+        assert any(type(v) is Fraction for v in values)
 
 
 def test_the_same_seed_gives_the_same_records_whatever_the_split():
@@ -73,7 +81,7 @@ def test_the_same_seed_gives_the_same_records_whatever_the_split():
     assert [r["seed"] for r in whole][29:31] == [2**64 - 1, 0]
     # Without filters, the first draw of a seed: four tiles from 1 to 13, the target 24.
     first = torvanel.generate(1, seed=1)[0]
-    assert (first["nums"], first["target"], first["simplest"]) == ([2, 2, 6, 1], 24, "(2 + 2) * 6")
+    assert (first["nums"], first["target"], first["expression"]) == ([2, 2, 6, 1], 24, "(2 + 2) * 6")
     assert torvanel.generate(0) == []
 
 
@@ -108,3 +116,23 @@ def test_bad_arguments(keywords, error, message):
     keywords = {"count": 2, **keywords}
     with pytest.raises(error, match=re.escape(message)):
         torvanel.generate(keywords.pop("count"), **keywords)
+
+
+@pytest.mark.parametrize(
+    "options,arguments",
+    [
+        ({}, []),
+        (
+            {"tiles": (3, 6), "values": (1, 100), "targets": (100, 999), "exact_only": True},
+            ["--tiles", "3-6", "--values", "1-100", "--targets", "100-999", "--exact"],
+        ),
+        ({"difficulty": (30, 50), "min_steps": 3}, ["--difficulty", "30-50", "--min-steps", "3"]),
+    ],
+)
+def test_the_records_are_the_terminals(cli, options, arguments):
+    seed = 2026
+    run = cli("--generate", "50", "--jsonl", "--seed", str(seed), *arguments)
+    assert run.returncode == 0, run.stderr
+    lines = run.stdout.decode().splitlines()
+    assert torvanel.generate(50, seed=seed, jsonl=True, **options) == lines
+    assert torvanel.generate(50, seed=seed, **options) == [json.loads(line) for line in lines]

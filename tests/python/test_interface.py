@@ -65,7 +65,10 @@ def test_the_stubs_are_the_module():
             )
             assert isinstance(attribute, property) == is_property, (name, member)
             if not is_property and not member.startswith("_"):
-                assert module_parameters(attribute) == stub_parameters(function), (name, member)
+                assert module_parameters(getattr(cls, member)) == stub_parameters(function), (
+                    name,
+                    member,
+                )
         if "__init__" in members:
             assert module_parameters(cls.__init__) == stub_parameters(members["__init__"])
 
@@ -97,6 +100,21 @@ def test_rules():
         torvanel.check_many(["1"], [([1, 2, 3, 4, 5, 6], 7)], rules={})
     with pytest.raises(TypeError):
         torvanel.Rules(True)
+
+
+def test_named_rules_and_their_text():
+    assert torvanel.Rules.of_game("24") == torvanel.Rules(every_tile=True, fractions=True)
+    assert torvanel.Rules.of_game("krypto") == torvanel.Rules(every_tile=True)
+    assert torvanel.Rules.of_game("british") == torvanel.Rules.of_game("french") == torvanel.Rules()
+    with pytest.raises(ValueError, match="unknown game 'tetris': the games are british, french"):
+        torvanel.Rules.of_game("tetris")
+    for rules in (torvanel.Rules(), torvanel.Rules(every_tile=True, negative_steps=True)):
+        assert torvanel.Rules.from_text(rules.text) == rules
+    assert torvanel.Rules.of_game("24").text == "every-tile,fractions"
+    assert torvanel.Rules().text == ""
+    for text in ("fractions,every-tile", "fractions,fractions", "all", " fractions"):
+        with pytest.raises(ValueError, match="unknown rules"):
+            torvanel.Rules.from_text(text)
 
 
 @pytest.mark.parametrize(
