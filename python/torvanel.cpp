@@ -709,12 +709,13 @@ PYBIND11_MODULE(torvanel, m) {
   py::options options;
   options.disable_function_signatures();
   m.doc() =
-      "The exact solver and checker of the six-tile numbers puzzle.\n\n"
-      "Combine the six tiles two at a time with +, -, * and exact /, each tile at most once, to\n"
-      "reach the target or come as close as possible. solve() finds every best expression;\n"
-      "check() judges an answer as the game does. solve_many() and check_many() do the same for\n"
-      "sequences, on every core.\n\n"
-      "A puzzle is a (tiles, target) pair: six ints and an int.";
+      "The exact solver, checker and generator of the numbers puzzle.\n\n"
+      "Combine the tiles two at a time with +, -, * and exact /, each tile at most once, to\n"
+      "reach the target or come as close as possible; or under other rules (Rules: every tile,\n"
+      "fractions, negative steps). solve() finds every best expression; check() judges an\n"
+      "answer as the game does, reading it, never running it; solve_many() and check_many() do\n"
+      "the same for sequences, on every core; generate() makes labelled puzzles by seed.\n\n"
+      "A puzzle is a (tiles, target) pair: 1 to 6 ints and an int.";
 
   py::class_<TReglesPython>(
       m, "Rules",
@@ -763,11 +764,11 @@ PYBIND11_MODULE(torvanel, m) {
           },
           py::arg("text"),
           "from_text(text: str) -> Rules\n\n"
-          "The rules of their text, as Rules.text writes it and the records of generate() carry\n"
+          "The rules of their text, as Rules.text writes it and the terminal's batch lines carry\n"
           "it: '' (the default search), 'every-tile,fractions', ...")
       .def_property_readonly(
           "text", [](const TReglesPython& r) { return TexteDesRegles(r.Pour(MaxPlaquettes)); },
-          "str: the rules as a text, as torvanel-cli's records write them: '' for the default\n"
+          "str: the rules as a text, as torvanel-cli's batch lines write them: '' for the default\n"
           "search, else the names every-tile, fractions, negative-steps joined by ','.")
       .def_property_readonly(
           "every_tile", [](const TReglesPython& r) { return r.TouteLesPlaquettes; },
@@ -1019,9 +1020,9 @@ PYBIND11_MODULE(torvanel, m) {
       },
       py::arg("tiles"), py::arg("target"), py::kw_only(), py::arg("rules") = py::none(),
       "solve(tiles: Sequence[int], target: int, *, rules: Rules | None = None) -> SolveResult\n\n"
-      "Finds every expression of the six tiles (ints) closest to the target (an int). Raises\n"
-      "ValueError for a draw the terminal refuses (not six tiles, a value beyond 64 bits),\n"
-      "TypeError for values that are not ints.");
+      "Finds every expression of the tiles (1 to 6 ints) closest to the target (an int) under\n"
+      "the rules (None: Rules()). Raises ValueError for a draw the terminal refuses (no tiles\n"
+      "or more than six, a value beyond 64 bits), TypeError for values that are not ints.");
 
   m.def(
       "check",
@@ -1042,10 +1043,11 @@ PYBIND11_MODULE(torvanel, m) {
       py::arg("rules") = py::none(),
       "check(answer: str | bytes, tiles: Sequence[int], target: int, *, rules: Rules | None = "
       "None) -> CheckResult\n\n"
-      "Judges a player's answer (str or bytes) to the puzzle as the game does: an expression\n"
-      "('(100 + 6) * 3 - 75 / 25', with + - * / x × ÷ − and parentheses) or its steps, one\n"
-      "'a + b = c' a line or joined by '; '. The text is read, never run. An invalid answer is\n"
-      "a result (valid=False, with its fault), not an exception.");
+      "Judges a player's answer (str or bytes) to the puzzle as the game does under the rules\n"
+      "(None: Rules()): an expression ('(100 + 6) * 3 - 75 / 25', with + - * / x × ÷ − and\n"
+      "parentheses) or its steps, one 'a + b = c' a line or joined by '; '. The text is read,\n"
+      "never run; one of more than 1,000 characters is refused unread, so no check takes long.\n"
+      "An invalid answer is a result (valid=False, with its fault), not an exception.");
 
   m.def(
       "solve_many",
