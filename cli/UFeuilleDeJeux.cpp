@@ -5,12 +5,14 @@
 #include <cassert>
 #include <thread>
 
+#include "cli/UGenerationDeParties.h"
 #include "cli/UMessages.h"
 #include "cli/UStatutsSortie.h"
 #include "common/UReglagesRegionaux.h"
 #include "common/UTraduction.h"
 #include "jeu/UTirageAuSort.h"
 #include "jeu/UTirageParDifficulte.h"
+#include "search/ODifficulte.h"
 
 namespace torvanel {
 
@@ -102,9 +104,21 @@ std::string TexteDesMeilleures(const TEtiquettes& etiquettes) {
 
 std::string TexteDuChoix(const TChoixDeLaFeuille& choix) {
   std::string texte = Completer(_("Graine %1"), {std::to_string(choix.Graine)});
-  texte += " · " + Completer(_n("%1 grande plaquette", "%1 grandes plaquettes",
-                                static_cast<std::uint64_t>(choix.Grandes)),
-                             {std::to_string(choix.Grandes)});
+  if (choix.Jeu != TJeu::Britannique) {
+    texte += " · " + Completer(_("jeu %1"), {DescriptionDuJeu(choix.Jeu).Nom});
+  }
+  if (choix.Jeu == TJeu::Britannique || choix.Jeu == TJeu::AutresGrandes) {
+    texte += " · " + Completer(_n("%1 grande plaquette", "%1 grandes plaquettes",
+                                  static_cast<std::uint64_t>(choix.Grandes)),
+                               {std::to_string(choix.Grandes)});
+  }
+  const TRegles& regles = DescriptionDuJeu(choix.Jeu).Regles;
+  if (regles.Usage == TUsagePlaquettes::Toutes) {
+    texte += std::string(" · ") + _("chaque plaquette une fois");
+  }
+  if (regles.Arithmetique == TArithmetique::Fractions) {
+    texte += std::string(" · ") + _("fractions permises");
+  }
   if (choix.Difficulte) {
     texte +=
         " · " + Completer(_("difficulté de %1 à %2"), {std::to_string(choix.Difficulte->first),
@@ -168,32 +182,42 @@ std::string FeuilleHtml(const std::vector<TPartieEtiquetee>& parties,
                                {std::to_string(partie.Tirage.Cible), TexteDesMeilleures(etiquettes),
                                 etiquettes.Distance.Texte()}));
     html += "<span class=\"calcul\">" + EnHtml(AvecSignesImprimes(etiquettes.Expression)) + " = " +
-            etiquettes.Meilleures.front().Texte() + "</span></li>\n";
+            etiquettes.Valeur.Texte() + "</span></li>\n";
   }
   html += "</ol>\n</section>\n</body>\n</html>\n";
   return html;
 }
 
 int EcrireFeuille(const TLigneDeCommande& ligne, std::ostream& sortie, std::ostream& erreurs) {
-  TChoixDeLaFeuille choix;
-  choix.Grandes = static_cast<int>(ligne.Entier("--large").value_or(2));
-  choix.Exactes = ligne.Donnee("--exact");
   TDemandeDeParties demande;
-  demande.GrandesPlaquettes = choix.Grandes;
-  demande.ExactesSeulement = choix.Exactes;
-  TFourchetteDifficulte fourchette;
-  if (choix.Exactes) {
-    fourchette.Exacte = true;
+  if (const std::optional<std::string> faute = LireJeuDeLaLigne(ligne, demande.Jeu)) {
+    return SignalerFautes({*faute}, ligne.Mode(), erreurs);
   }
+  if (!demande.Jeu) {
+    demande.Jeu.emplace();  // british, two large tiles
+  }
+  TChoixDeLaFeuille choix;
+  choix.Jeu = demande.Jeu->Jeu;
+  choix.Grandes = demande.Jeu->NbGrandes;
+  choix.Exactes = ligne.Donnee("--exact");
+  demande.ExactesSeulement = choix.Exactes;
   if (const auto difficulte = ligne.Intervalle("--difficulty")) {
     choix.Difficulte = {static_cast<int>(difficulte->first), static_cast<int>(difficulte->second)};
     demande.DifficulteMin = choix.Difficulte->first;
     demande.DifficulteMax = choix.Difficulte->second;
-    fourchette.Min = choix.Difficulte->first;
-    fourchette.Max = choix.Difficulte->second;
   }
-  // A range that no game of the draw has is told before any search, as --draw tells it.
-  if (!FourchettePossible(fourchette, choix.Grandes)) {
+  if (DemandePossible(demande) == TDemandeImpossible::Difficulte) {
+    return SignalerFautes({_("--difficulty: these rules rate no difficulty")}, ligne.Mode(),
+                          erreurs);
+  }
+  // A range that no british game has is told before any search, as --draw tells it.
+  TFourchetteDifficulte fourchette;
+  fourchette.Min = demande.DifficulteMin.value_or(0);
+  fourchette.Max = demande.DifficulteMax.value_or(DifficulteMax);
+  if (choix.Exactes) {
+    fourchette.Exacte = true;
+  }
+  if (choix.Jeu == TJeu::Britannique && !FourchettePossible(fourchette, choix.Grandes)) {
     erreurs << "torvanel-cli: "
             << Completer(_("no game with %1 large tiles meets these filters"),
                          {std::to_string(choix.Grandes)})

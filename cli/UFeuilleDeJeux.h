@@ -1,7 +1,8 @@
 // torvanel-cli --sheet N: a sheet of N games to print for a class, as one HTML page with its
 // style inside, written to the standard output.
 //
-// The games are those of the show's draw (K large tiles, as --draw's), labelled games of the
+// The games are those of a named draw (british by default, K large tiles, as --draw's; or
+// french, large-set, 24, krypto, under their rules), labelled games of the
 // seeds S to S + N - 1 (jeu/UPartiesEtiquetees.h) kept by the filters asked (--exact,
 // --difficulty), so that the seed printed on the sheet gives the same sheet again. Page 1 holds
 // the games, each its tiles, its target and room to write; page 2 the answers, a simplest best
@@ -20,13 +21,15 @@
 #include "cli/OLot.h"
 #include "cli/UOptions.h"
 #include "jeu/UPartiesEtiquetees.h"
+#include "jeu/UTiragesNommes.h"
 
 namespace torvanel {
 
 // What the sheet says of how its games were chosen.
 struct TChoixDeLaFeuille {
   std::uint64_t Graine = 0;
-  int Grandes = 2;
+  TJeu Jeu = TJeu::Britannique;
+  int Grandes = 2;  // british and large-set
   bool Exactes = false;
   std::optional<std::pair<int, int>> Difficulte;
 };

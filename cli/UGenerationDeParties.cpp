@@ -17,6 +17,7 @@
 #include "cli/UStatutsSortie.h"
 #include "common/UPartieEnJson.h"
 #include "common/UTraduction.h"
+#include "common/UValeurRefusee.h"
 #include "jeu/UTirageAuSort.h"
 
 namespace torvanel {
@@ -204,9 +205,41 @@ int TGeneration::Executer(std::ostream& sortie, std::ostream& erreurs) {
 
 }  // namespace
 
+std::optional<std::string> LireJeuDeLaLigne(const TLigneDeCommande& ligne,
+                                            std::optional<TDemandeDeTirage>& jeu) {
+  const std::optional<std::string> nom = ligne.Texte("--game");
+  const std::optional<std::int64_t> grandes = ligne.Entier("--large");
+  if (!nom && !grandes) {
+    return std::nullopt;
+  }
+  const std::optional<TJeu> nomme = nom ? JeuNomme(*nom) : TJeu::Britannique;
+  if (!nomme || *nomme == TJeu::Libre) {
+    return Completer(
+        _("%1 takes %2, got %3"),
+        {"--game", _("a game: british, french, large-set, 24 or krypto"), Citer(*nom)});
+  }
+  if (grandes && *nomme != TJeu::Britannique && *nomme != TJeu::AutresGrandes) {
+    return Completer(_("%1 does not go with %2"), {"--large", "--game " + *nom});
+  }
+  jeu.emplace();
+  jeu->Jeu = *nomme;
+  jeu->NbGrandes = static_cast<int>(grandes.value_or(2));
+  return std::nullopt;
+}
+
 int GenererDesParties(const TLigneDeCommande& ligne, const TEntreeLot& entree, std::ostream& sortie,
                       std::ostream& erreurs) {
   TDemandeDeParties demande;
+  if (const std::optional<std::string> faute = LireJeuDeLaLigne(ligne, demande.Jeu)) {
+    return SignalerFautes({*faute}, ligne.Mode(), erreurs);
+  }
+  for (const char* option : {"--tiles", "--values", "--targets"}) {
+    if (demande.Jeu && ligne.Donnee(option)) {
+      return SignalerFautes({Completer(_("%1 does not go with %2"),
+                                       {option, ligne.Donnee("--game") ? "--game" : "--large"})},
+                            ligne.Mode(), erreurs);
+    }
+  }
   if (const auto plaquettes = ligne.Intervalle("--tiles")) {
     demande.NbPlaquettesMin = static_cast<int>(plaquettes->first);
     demande.NbPlaquettesMax = static_cast<int>(plaquettes->second);

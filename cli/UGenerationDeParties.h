@@ -13,13 +13,23 @@
 // options that make the rest, with 128 + the signal's number.
 #pragma once
 
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "cli/OLot.h"
 #include "cli/UOptions.h"
+#include "jeu/UTiragesNommes.h"
 
 namespace torvanel {
 
+// The named draw that --game and --large ask for (british when --large comes alone), into jeu;
+// left empty without them. The fault, when the name is none of those the option takes.
+std::optional<std::string> LireJeuDeLaLigne(const TLigneDeCommande& ligne,
+                                            std::optional<TDemandeDeTirage>& jeu);
+
+// Runs --generate and returns its exit status: 0; 2 for a request that cannot run;
+// SortieFourchetteImpossible when a game gave up; SortieSignal + the signal's number.
 int GenererDesParties(const TLigneDeCommande& ligne, const TEntreeLot& entree, std::ostream& sortie,
                       std::ostream& erreurs);
 

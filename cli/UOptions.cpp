@@ -299,10 +299,10 @@ constexpr TOption Options[] = {
      .Min = 1,
      .Max = PlusGrandEntier,
      .Aide = N_("write N games, each labelled by the search of its tiles and target, one JSON "
-                "object a line (--jsonl): nums (the tiles), target, exact, best (the best values), "
-                "distance, solutions, distinct, fewest_steps, difficulty (null when the rules "
-                "rate none), steps and expression (a simplest best calculation), seed, tries "
-                "(the draws tried). Game i is the game of seed S + i, so runs from consecutive "
+                "object a line (--jsonl): nums (the tiles), target, exact, best (the best "
+                "values), distance, solutions, distinct, steps (the fewest), difficulty (null "
+                "when the rules rate none), simplest and simplest_steps (a simplest best "
+                "calculation), seed. Game i is the game of seed S + i, so runs from consecutive "
                 "seeds join into one; they are written in order on every core")},
     {.Nom = "--jsonl",
      .Modes = Generer,
@@ -346,12 +346,22 @@ constexpr TOption Options[] = {
      .NomValeur = N_("LO-HI"),
      .Max = PlusGrandEntier,
      .Aide = N_("with --generate: the target from LO to HI (default 24)")},
+    {.Nom = "--game",
+     .Modes = Generer | Feuille,
+     .Genre = TGenre::Texte,
+     .NomValeur = N_("NAME"),
+     .Attendu = N_("a game: british, french, large-set, 24 or krypto"),
+     .Aide = N_("with --generate or --sheet: the games of a named draw, under its rules, as "
+                "--draw --game draws them: british (the sheet's default), french, large-set (its "
+                "large tiles 12 37 62 87), 24 or krypto; with --generate, instead of --tiles, "
+                "--values and --targets")},
     {.Nom = "--large",
-     .Modes = Feuille,
+     .Modes = Generer | Feuille,
      .Genre = TGenre::Nombre,
      .NomValeur = N_("K"),
      .Max = 4,
-     .Aide = N_("with --sheet: the show's draw, as --draw's, with 0 to 4 large tiles (default 2)")},
+     .Aide = N_("with --generate or --sheet: british or large-set games with 0 to 4 large tiles "
+                "(default 2)")},
     {.Nom = "--exact",
      .Modes = Generer | Feuille,
      .Aide = N_("with --generate or --sheet: keep only games whose target can be reached")},

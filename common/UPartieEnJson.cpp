@@ -34,17 +34,18 @@ std::string PartieEnJson(const TPartieEtiquetee& partie) {
   }
   const std::string distance = etiquettes.Distance.Texte();
   json += "],\"distance\":";
-  json += etiquettes.Distance.Denominateur() == 1 ? distance : ChaineJson(distance);
+  json += etiquettes.Meilleures.empty()             ? "null"
+          : etiquettes.Distance.Denominateur() == 1 ? distance
+                                                    : ChaineJson(distance);
   json += ",\"solutions\":" + std::to_string(etiquettes.NbSolutions);
   json += ",\"distinct\":" + std::to_string(etiquettes.NbCalculsDistincts);
-  json += ",\"fewest_steps\":" + std::to_string(etiquettes.NbEtapesMin);
+  json += ",\"steps\":" + std::to_string(etiquettes.NbEtapesMin);
   json += ",\"difficulty\":" +
           (etiquettes.Difficulte ? std::to_string(*etiquettes.Difficulte) : std::string("null"));
-  json += ",\"steps\":";
+  json += ",\"simplest\":" + ChaineJson(etiquettes.Expression);
+  json += ",\"simplest_steps\":";
   AjouterTextes(json, etiquettes.Etapes);
-  json += ",\"expression\":" + ChaineJson(etiquettes.Expression);
   json += ",\"seed\":" + std::to_string(partie.Graine);
-  json += ",\"tries\":" + std::to_string(partie.Essais);
   return json + '}';
 }
 

@@ -2,12 +2,14 @@
 // --generate --jsonl, written in one place so that every face that writes records writes the
 // same bytes for the same game.
 //
-// The fields, in this order: "nums" and "target" (the names the public sets of this puzzle use,
-// so that a record drops into them), "exact", "best" (the best values, one or two), "distance",
-// "solutions", "distinct" (the different calculations), "fewest_steps", "difficulty" (null under
-// rules that rate none), "steps" and "expression" (a simplest best calculation: its steps, none
-// for a lone tile, and on one line), "seed" (a run of one game from it gives the game again),
-// "tries" (the draws tried for it). A whole value is a JSON number, a fraction a string: "29/4".
+// The fields, in this order, named as the Python module's generate() names them: "nums" and
+// "target" (the names the public sets of this puzzle use, so that a record drops into them),
+// "exact", "best" (the best values, one or two), "distance" (null when nothing is kept),
+// "solutions", "distinct" (the different calculations), "steps" (the fewest steps of a best
+// calculation), "difficulty" (null under rules that rate none), "simplest" and "simplest_steps"
+// (a simplest best calculation on one line, and its steps, none for a lone tile), "seed" (a run
+// of one game from it gives the game again). A whole value is a JSON number, a fraction a string:
+// "29/4".
 //
 //   {"nums":[1,3,4,6],"target":24,"exact":true,"best":[24],"distance":0,"solutions":...}
 #pragma once

@@ -386,8 +386,10 @@ TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
       "       torvanel-cli --summary [--large VALUES] [--distinct] [--expression] [--rate] "
       "[--pool POOL] [--out DIR] < RESULTS\n"
       "       torvanel-cli --generate N [--jsonl] [--seed S] [--tiles LO-HI] [--values LO-HI] "
-      "[--targets LO-HI] [--exact] [--difficulty LO-HI] [--min-steps K] [--jobs N]\n"
-      "       torvanel-cli --sheet N [--seed S] [--large K] [--exact] [--difficulty LO-HI]\n"
+      "[--targets LO-HI] [--game NAME] [--large K] [--exact] [--difficulty LO-HI] [--min-steps K] "
+      "[--jobs N]\n"
+      "       torvanel-cli --sheet N [--seed S] [--game NAME] [--large K] [--exact] "
+      "[--difficulty LO-HI]\n"
       "       torvanel-cli --help | --version\n\n"))
       << r.sortie;
   for (const char* ligne :

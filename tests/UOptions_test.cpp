@@ -100,7 +100,7 @@ TEST(OptionsTest, RefusesRepeatsClashesStrayValuesAndValuesThatLookLikeOptions) 
       {AvecTirage({"--jobs", "2"}), "--jobs goes with --batch, --batch --check or --generate"},
       {AvecTirage({"--count", "5"}), "--count goes with --draw or --tile-sets"},
       {AvecTirage({"--large", "2"}),
-       "--large goes with --draw, --play, --tile-sets, --summary or --sheet"},
+       "--large goes with --draw, --play, --tile-sets, --summary, --generate or --sheet"},
       {{"--batch", "--max", "1"}, "--max does not go with --batch"},
       {{"--draw", "--distinct"}, "--distinct does not go with --draw"},
       {{"--draw", "--clock", "3"}, "--clock goes with --play, not --draw"},
@@ -188,7 +188,7 @@ TEST(OptionsTest, TakesAnOptionalDateForTheDailyGame) {
       {{"--daily", "--seed", "3"},
        "--seed goes with --draw, --play, --generate or --sheet, not --daily"},
       {{"--play", "--daily", "--large", "1"},
-       "--large goes with --draw, --play, --tile-sets, --summary or --sheet, not --play --daily"},
+       "--large goes with --draw, --play, --tile-sets, --summary, --generate or --sheet, not --play --daily"},
       {{"--daily", "--draw"}, "--daily and --draw are two modes: give one"},
   };
   for (const auto& [arguments, faute] : refus) {
