@@ -1168,26 +1168,57 @@ PYBIND11_MODULE(torvanel, m) {
   m.def(
       "generate",
       [](long long count, const py::object& tiles, const py::object& values,
-         const py::object& targets, std::optional<int> large, const py::object& rules,
-         bool exactOnly, const py::object& difficulty, int minSteps, const py::object& seed,
-         bool jsonl, std::optional<int> jobs) {
+         const py::object& targets, const std::optional<std::string>& game,
+         std::optional<int> large, const py::object& rules, bool exactOnly,
+         const py::object& difficulty, int minSteps, const py::object& seed, bool jsonl,
+         std::optional<int> jobs) {
         if (count < 0) {
           throw py::value_error("count must be at least 0, not " + std::to_string(count));
         }
         TDemandeDeParties demande;
-        const auto nbPlaquettes = LirePlage(tiles, "tiles");
-        if (nbPlaquettes.first < 1 || nbPlaquettes.second > MaxPlaquettes) {
-          throw py::value_error(DemandeRefusee(TDemandeImpossible::NbPlaquettes));
+        if (game || large) {
+          // A named draw, as --generate --game or --large: its own tiles, targets and rules.
+          const std::optional<TJeu> jeu = game ? JeuNomme(*game) : TJeu::Britannique;
+          if (!jeu || *jeu == TJeu::Libre) {
+            throw py::value_error("game must be british, french, large-set, 24 or krypto, not " +
+                                  std::string(py::repr(py::str(*game))));
+          }
+          if (large && *jeu != TJeu::Britannique && *jeu != TJeu::AutresGrandes) {
+            throw py::value_error("large does not go with game=" +
+                                  std::string(py::repr(py::str(*game))));
+          }
+          if (large && (*large < 0 || *large > 4)) {
+            throw py::value_error("large must lie from 0 to 4, not " + std::to_string(*large));
+          }
+          for (const auto& [argument, nom] : {std::pair{&tiles, "tiles"},
+                                              {&values, "values"},
+                                              {&targets, "targets"},
+                                              {&rules, "rules"}}) {
+            if (!argument->is_none()) {
+              throw py::value_error(std::string(nom) + " does not go with " +
+                                    (game ? "game" : "large") + ": the named draw has its own");
+            }
+          }
+          demande.Jeu.emplace();
+          demande.Jeu->Jeu = *jeu;
+          demande.Jeu->NbGrandes = large.value_or(2);
+        } else {
+          if (!tiles.is_none()) {
+            const auto nbPlaquettes = LirePlage(tiles, "tiles");
+            if (nbPlaquettes.first < 1 || nbPlaquettes.second > MaxPlaquettes) {
+              throw py::value_error(DemandeRefusee(TDemandeImpossible::NbPlaquettes));
+            }
+            demande.NbPlaquettesMin = static_cast<int>(nbPlaquettes.first);
+            demande.NbPlaquettesMax = static_cast<int>(nbPlaquettes.second);
+          }
+          if (!values.is_none()) {
+            std::tie(demande.ValeurMin, demande.ValeurMax) = LirePlage(values, "values");
+          }
+          if (!targets.is_none()) {
+            std::tie(demande.CibleMin, demande.CibleMax) = LirePlage(targets, "targets");
+          }
+          demande.Regles = LireRegles(rules).Pour(MaxPlaquettes);
         }
-        demande.NbPlaquettesMin = static_cast<int>(nbPlaquettes.first);
-        demande.NbPlaquettesMax = static_cast<int>(nbPlaquettes.second);
-        std::tie(demande.ValeurMin, demande.ValeurMax) = LirePlage(values, "values");
-        std::tie(demande.CibleMin, demande.CibleMax) = LirePlage(targets, "targets");
-        if (large && (*large < 0 || *large > 4)) {
-          throw py::value_error("large must lie from 0 to 4, not " + std::to_string(*large));
-        }
-        demande.GrandesPlaquettes = large;
-        demande.Regles = LireRegles(rules).Pour(MaxPlaquettes);
         demande.ExactesSeulement = exactOnly;
         if (!difficulty.is_none()) {
           const auto plage = LirePlage(difficulty, "difficulty");
@@ -1229,23 +1260,25 @@ PYBIND11_MODULE(torvanel, m) {
         }
         return enregistrements;
       },
-      py::arg("count"), py::kw_only(), py::arg("tiles") = 4,
-      py::arg("values") = py::make_tuple(1, 13), py::arg("targets") = 24,
+      py::arg("count"), py::kw_only(), py::arg("tiles") = py::none(),
+      py::arg("values") = py::none(), py::arg("targets") = py::none(), py::arg("game") = py::none(),
       py::arg("large") = py::none(), py::arg("rules") = py::none(), py::arg("exact_only") = false,
       py::arg("difficulty") = py::none(), py::arg("min_steps") = 0, py::arg("seed") = 0,
       py::arg("jsonl") = false, py::arg("jobs") = py::none(),
-      "generate(count: int, *, tiles: int | tuple[int, int] = 4, values: tuple[int, int] = (1, "
-      "13), targets: int | tuple[int, int] = 24, large: int | None = None, rules: Rules | None = "
-      "None, exact_only: bool = False, difficulty: int | tuple[int, int] | None = None, "
-      "min_steps: int = 0, seed: int = 0, jsonl: bool = False, jobs: int | None = None) -> "
-      "list[dict] | list[str]\n\n"
+      "generate(count: int, *, tiles: int | tuple[int, int] | None = None, values: tuple[int, "
+      "int] | None = None, targets: int | tuple[int, int] | None = None, game: str | None = "
+      "None, large: int | None = None, rules: Rules | None = None, exact_only: bool = False, "
+      "difficulty: int | tuple[int, int] | None = None, min_steps: int = 0, seed: int = 0, "
+      "jsonl: bool = False, jobs: int | None = None) -> list[dict] | list[str]\n\n"
       "count labelled puzzles, the same for the same arguments on every machine and the same\n"
       "records as torvanel-cli --generate --jsonl. Puzzle r is the one of seed seed + r, so a\n"
-      "run splits into runs of consecutive seeds. Each draws its number of tiles from tiles,\n"
-      "each tile from values, its target from targets (or, with large=K, the show's draw of K\n"
-      "large tiles, as --draw), again until it meets the filters: exact_only, a difficulty\n"
-      "range (under the default search only), at least min_steps steps in a simplest best\n"
-      "answer. A puzzle that meets none within 1,000 draws ends the list there.\n\n"
+      "run splits into runs of consecutive seeds. Each draws its number of tiles from tiles\n"
+      "(None: 4), each tile from values (None: 1 to 13), its target from targets (None: 24),\n"
+      "under the rules; or, with game ('british', 'french', 'large-set', '24', 'krypto'; large:\n"
+      "its large tiles, 0 to 4, british by default), the named draw under its own rules. It\n"
+      "draws again until it meets the filters: exact_only, a difficulty range (under the\n"
+      "default search only), at least min_steps steps in a simplest best answer. A puzzle that\n"
+      "meets none within 1,000 draws ends the list there.\n\n"
       "Each record is a dict, torvanel-cli's JSON record read: nums (the tiles), target, then\n"
       "the labels of the exact search under the rules: exact, best (the best values),\n"
       "distance, solutions (the expressions kept), distinct (the different calculations),\n"

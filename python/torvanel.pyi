@@ -147,9 +147,10 @@ def check_many(
 def generate(
     count: int,
     *,
-    tiles: Union[int, Tuple[int, int]] = 4,
-    values: Tuple[int, int] = (1, 13),
-    targets: Union[int, Tuple[int, int]] = 24,
+    tiles: Union[int, Tuple[int, int], None] = None,
+    values: Optional[Tuple[int, int]] = None,
+    targets: Union[int, Tuple[int, int], None] = None,
+    game: Optional[str] = None,
     large: Optional[int] = None,
     rules: Optional[Rules] = None,
     exact_only: bool = False,

@@ -22,12 +22,11 @@ def labels_of_the_solver(record, rules):
         "distance": result.distance,
         "solutions": result.solution_count,
         "distinct": result.distinct_count,
-        "fewest_steps": result.fewest_steps,
+        "steps": result.fewest_steps,
         "difficulty": result.difficulty,
-        "steps": simplest.steps,
-        "expression": simplest.expression,
+        "simplest": simplest.expression,
+        "simplest_steps": simplest.steps,
         "seed": record["seed"],
-        "tries": record["tries"],
     }
 
 
@@ -40,20 +39,25 @@ def labels_of_the_solver(record, rules):
         {"tiles": (2, 4), "values": (1, 10), "targets": (1, 30), "rules": RULES},
         {"tiles": (2, 3), "values": (1, 9), "targets": (0, 2), "rules": RULES},
         {"rules": torvanel.Rules(negative_steps=True), "targets": (-20, 20), "exact_only": True},
+        {"game": "24", "exact_only": True},
+        {"game": "krypto"},
     ],
 )
 def test_every_record_is_labelled_as_the_solver_labels_it(options):
     records = torvanel.generate(40, seed=7, **options)
     assert len(records) == 40
     rules = options.get("rules")
+    if "game" in options:
+        rules = torvanel.Rules.of_game(options["game"])
     for record in records:
         assert record == labels_of_the_solver(record, rules)
     low, high = options.get("tiles", (4, 4)) if "large" not in options else (6, 6)
+    low, high = {"24": (4, 4), "krypto": (5, 5)}.get(options.get("game"), (low, high))
     assert all(low <= len(r["nums"]) <= high for r in records)
     if "large" in options:
         assert all(sum(t in (25, 50, 75, 100) for t in r["nums"]) == 2 for r in records)
         assert all(101 <= r["target"] <= 999 for r in records)
-    else:
+    elif "game" not in options:
         low, high = options.get("values", (1, 13))
         assert all(low <= t <= high for r in records for t in r["nums"])
         low, high = options.get("targets", (24, 24))
@@ -62,11 +66,11 @@ def test_every_record_is_labelled_as_the_solver_labels_it(options):
         assert all(r["exact"] for r in records)
     if "difficulty" in options:
         assert all(20 <= r["difficulty"] <= 60 for r in records)
-    assert all(r["fewest_steps"] >= options.get("min_steps", 0) for r in records)
+    assert all(r["steps"] >= options.get("min_steps", 0) for r in records)
     if rules is not None and rules.fractions:
         values = [v for r in records for v in r["best"] + [r["distance"]]]
         assert all(type(v) is (int if v.denominator == 1 else Fraction) for v in values)
-        assert any(type(v) is Fraction for v in values)
+        assert options.get("exact_only") or any(type(v) is Fraction for v in values)
 
 
 def test_the_same_seed_gives_the_same_records_whatever_the_split():
@@ -81,7 +85,7 @@ def test_the_same_seed_gives_the_same_records_whatever_the_split():
     assert [r["seed"] for r in whole][29:31] == [2**64 - 1, 0]
     # Without filters, the first draw of a seed: four tiles from 1 to 13, the target 24.
     first = torvanel.generate(1, seed=1)[0]
-    assert (first["nums"], first["target"], first["expression"]) == ([2, 2, 6, 1], 24, "(2 + 2) * 6")
+    assert (first["nums"], first["target"], first["simplest"]) == ([2, 2, 6, 1], 24, "(2 + 2) * 6")
     assert torvanel.generate(0) == []
 
 
@@ -102,6 +106,11 @@ def test_a_filter_no_draw_meets_ends_the_list():
         ({"targets": (1.5, 3)}, TypeError, "targets must be an int or a (low, high) pair"),
         ({"targets": (0, 2**63)}, ValueError, "targets must lie within 64 bits"),
         ({"large": 5}, ValueError, "large must lie from 0 to 4, not 5"),
+        ({"game": "custom"}, ValueError, "game must be british, french, large-set, 24 or krypto"),
+        ({"game": "chess"}, ValueError, "game must be british, french, large-set, 24 or krypto"),
+        ({"game": "24", "large": 2}, ValueError, "large does not go with game='24'"),
+        ({"game": "24", "tiles": 4}, ValueError, "tiles does not go with game"),
+        ({"large": 2, "rules": RULES}, ValueError, "rules does not go with large"),
         ({"difficulty": (50, 101)}, ValueError, "difficulty must lie from 0 to 100"),
         ({"difficulty": 40, "rules": RULES}, ValueError, "under the default search only"),
         ({"min_steps": -1}, ValueError, "min_steps must be at least 0"),
@@ -127,6 +136,9 @@ def test_bad_arguments(keywords, error, message):
             ["--tiles", "3-6", "--values", "1-100", "--targets", "100-999", "--exact"],
         ),
         ({"difficulty": (30, 50), "min_steps": 3}, ["--difficulty", "30-50", "--min-steps", "3"]),
+        ({"game": "24", "exact_only": True}, ["--game", "24", "--exact"]),
+        ({"large": 3}, ["--large", "3"]),
+        ({"game": "french", "difficulty": (40, 60)}, ["--game", "french", "--difficulty", "40-60"]),
     ],
 )
 def test_the_records_are_the_terminals(cli, options, arguments):
