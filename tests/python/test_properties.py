@@ -117,3 +117,31 @@ def test_random_values_to_solve_under_random_rules():
         for solution in result.solutions(limit=3) + [result.simplest]:
             text = solution.expression
             assert exact_value(text) in result.best_values, (tiles, target, rules, text)
+
+
+def test_random_text_to_check_under_rules():
+    rng = random.Random(37)
+    answers = [random_text(rng) for _ in range(20_000)]
+    # Answers that use every tile, to be read whole more often than refused at once.
+    for _ in range(5_000):
+        parts = []
+        for tile in rng.sample([str(t) for t in TILES], 6):
+            parts += [tile, rng.choice(["+", "-", "*", "/", " / ", " - ", rng.choice(TOKENS)])]
+        answers.append("".join(parts[:-1]))
+    for rules in (
+        torvanel.Rules(every_tile=True, fractions=True),
+        torvanel.Rules(fractions=True, negative_steps=True),
+        torvanel.Rules(every_tile=True, negative_steps=True),
+    ):
+        results = torvanel.check_many(answers, [(TILES, TARGET)] * len(answers), rules=rules)
+        valid = 0
+        for answer, result in zip(answers, results):
+            if not result.valid:
+                assert result.value is None and result.score == 0 and result.fault
+                assert 1 <= result.position <= len(answer) + 1
+                continue
+            valid += 1
+            assert result.distance == abs(result.value - TARGET)
+            if "=" not in answer and "\n" not in answer:
+                assert exact_value(answer) == result.value, (answer, rules)
+        assert valid > 50, rules
