@@ -206,10 +206,6 @@ int EcrireFeuille(const TLigneDeCommande& ligne, std::ostream& sortie, std::ostr
     demande.DifficulteMin = choix.Difficulte->first;
     demande.DifficulteMax = choix.Difficulte->second;
   }
-  if (DemandePossible(demande) == TDemandeImpossible::Difficulte) {
-    return SignalerFautes({_("--difficulty: these rules rate no difficulty")}, ligne.Mode(),
-                          erreurs);
-  }
   // A range that no british game has is told before any search, as --draw tells it.
   TFourchetteDifficulte fourchette;
   fourchette.Min = demande.DifficulteMin.value_or(0);

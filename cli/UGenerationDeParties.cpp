@@ -233,7 +233,9 @@ int GenererDesParties(const TLigneDeCommande& ligne, const TEntreeLot& entree, s
   if (const std::optional<std::string> faute = LireJeuDeLaLigne(ligne, demande.Jeu)) {
     return SignalerFautes({*faute}, ligne.Mode(), erreurs);
   }
-  for (const char* option : {"--tiles", "--values", "--targets"}) {
+  // A named draw has its own tiles, targets and rules.
+  for (const char* option :
+       {"--tiles", "--values", "--targets", "--every-tile", "--fractions", "--negative-steps"}) {
     if (demande.Jeu && ligne.Donnee(option)) {
       return SignalerFautes({Completer(_("%1 does not go with %2"),
                                        {option, ligne.Donnee("--game") ? "--game" : "--large"})},
@@ -252,16 +254,13 @@ int GenererDesParties(const TLigneDeCommande& ligne, const TEntreeLot& entree, s
     demande.CibleMin = cibles->first;
     demande.CibleMax = cibles->second;
   }
+  demande.Regles = ligne.Regles();
   demande.ExactesSeulement = ligne.Donnee("--exact");
   if (const auto difficulte = ligne.Intervalle("--difficulty")) {
     demande.DifficulteMin = static_cast<int>(difficulte->first);
     demande.DifficulteMax = static_cast<int>(difficulte->second);
   }
   demande.EtapesMin = static_cast<int>(ligne.Entier("--min-steps").value_or(0));
-  if (DemandePossible(demande) == TDemandeImpossible::Difficulte) {
-    return SignalerFautes({_("--difficulty: these rules rate no difficulty")}, ligne.Mode(),
-                          erreurs);
-  }
   const std::optional<std::uint64_t> graineDonnee = ligne.Naturel("--seed");
   const std::uint64_t graine = graineDonnee ? *graineDonnee : GraineDuSysteme();
   if (!graineDonnee) {

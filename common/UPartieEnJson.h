@@ -6,7 +6,7 @@
 // "target" (the names the public sets of this puzzle use, so that a record drops into them),
 // "exact", "best" (the best values, one or two), "distance" (null when nothing is kept),
 // "solutions", "distinct" (the different calculations), "steps" (the fewest steps of a best
-// calculation), "difficulty" (null under rules that rate none), "simplest" and "simplest_steps"
+// calculation), "difficulty" (0 to 100), "simplest" and "simplest_steps"
 // (a simplest best calculation on one line, and its steps, none for a lone tile), "seed" (a run
 // of one game from it gives the game again). A whole value is a JSON number, a fraction a string:
 // "29/4".

@@ -88,12 +88,13 @@ class TEtiqueteur {
     return FEtiquettes.NbEtapesMin;
   }
 
-  std::optional<int> Difficulte() {
-    if (!FEtiquettes.Difficulte && FDynamique) {
+  int Difficulte() {
+    if (!FEtiquettes.Difficulte) {
       FEtiquettes.Difficulte =
-          NoterTirage(FTirage.Plaquettes, FTirage.Cible, FDynamique->MeilleureValeur());
+          FDynamique ? NoterTirage(FTirage.Plaquettes, FTirage.Cible, FDynamique->MeilleureValeur())
+                     : FSousRegles->Difficulte();
     }
-    return FEtiquettes.Difficulte;
+    return *FEtiquettes.Difficulte;
   }
 
   TEtiquettes Terminer() && {
@@ -121,9 +122,9 @@ bool Garder(const TDemandeDeParties& demande, TEtiqueteur& etiqueteur) {
     return false;
   }
   if (demande.DifficulteMin || demande.DifficulteMax) {
-    const std::optional<int> difficulte = etiqueteur.Difficulte();
-    if (!difficulte || *difficulte < demande.DifficulteMin.value_or(0) ||
-        *difficulte > demande.DifficulteMax.value_or(DifficulteMax)) {
+    const int difficulte = etiqueteur.Difficulte();
+    if (difficulte < demande.DifficulteMin.value_or(0) ||
+        difficulte > demande.DifficulteMax.value_or(DifficulteMax)) {
       return false;
     }
   }
@@ -138,7 +139,6 @@ TRegles ReglesDuTirage(TRegles regles, const TTirage& tirage) {
 }  // namespace
 
 std::optional<TDemandeImpossible> DemandePossible(const TDemandeDeParties& demande) {
-  TRegles regles = demande.Regles;
   if (demande.Jeu) {
     const TDemandeDeTirage& jeu = *demande.Jeu;
     if (!DemandeValide(jeu)) {
@@ -147,7 +147,6 @@ std::optional<TDemandeImpossible> DemandePossible(const TDemandeDeParties& deman
       }
       return jeu.CibleMin > jeu.CibleMax ? TDemandeImpossible::Cibles : TDemandeImpossible::Valeurs;
     }
-    regles = jeu.Jeu == TJeu::Libre ? jeu.Regles : DescriptionDuJeu(jeu.Jeu).Regles;
   } else if (demande.GrandesPlaquettes) {
     if (*demande.GrandesPlaquettes < 0 || *demande.GrandesPlaquettes > MaxGrandesPlaquettes) {
       return TDemandeImpossible::NbPlaquettes;
@@ -167,7 +166,7 @@ std::optional<TDemandeImpossible> DemandePossible(const TDemandeDeParties& deman
   const int min = demande.DifficulteMin.value_or(0);
   const int max = demande.DifficulteMax.value_or(DifficulteMax);
   if ((demande.DifficulteMin || demande.DifficulteMax) &&
-      (min < 0 || max > DifficulteMax || min > max || !regles.RechercheParDefaut())) {
+      (min < 0 || max > DifficulteMax || min > max)) {
     return TDemandeImpossible::Difficulte;
   }
   return std::nullopt;

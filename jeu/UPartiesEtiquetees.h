@@ -21,9 +21,8 @@
 //
 // The labels (TEtiquettes) come from the search the faces use for the rules: under the default
 // search (TRegles::RechercheParDefaut) TSolutionDynamique, its simplest solution
-// (PremiereDesPlusSimples) and its difficulty (search/ODifficulte.h); under other rules
-// TSolveurSousRegles, which rates no difficulty yet: the label is then absent and a difficulty
-// filter is refused (DemandePossible).
+// (PremiereDesPlusSimples) and its difficulty (search/ODifficulte.h, NoterTirage); under other
+// rules TSolveurSousRegles, its simplest solution and its Difficulte.
 #pragma once
 
 #include <cstdint>
@@ -68,7 +67,7 @@ enum class TDemandeImpossible {
                  // rules out of bounds
   Valeurs,       // Min above Max; a custom draw's pool smaller than its tiles
   Cibles,        // Min above Max
-  Difficulte,    // outside 0 to 100, Min above Max, or asked for under rules that rate none
+  Difficulte,    // outside 0 to 100, or Min above Max
 };
 std::optional<TDemandeImpossible> DemandePossible(const TDemandeDeParties& demande);
 
@@ -86,7 +85,7 @@ struct TEtiquettes {
   std::int64_t NbSolutions = 0;   // the expressions kept at that distance
   int NbCalculsDistincts = 0;     // the different calculations among them
   int NbEtapesMin = 0;            // the steps of a simplest one: 0 when the target is a tile
-  std::optional<int> Difficulte;  // 0 to 100, under the default search
+  std::optional<int> Difficulte;  // 0 to 100
   // A simplest best calculation: its steps ("75 * 3 = 225"), none for a lone tile, on one line,
   // and its value, one of the best (of two, the one it makes).
   std::vector<std::string> Etapes;

@@ -89,7 +89,7 @@ TEST(PartiesEtiqueteesTest, LabelsAreTheSolversOwn) {
       EXPECT_EQ(etiquettes.Valeur, solveur.Solution(rang)->Valeur());
       EXPECT_EQ(etiquettes.NbEtapesMin, solveur.NbEtapes(rang));
       EXPECT_EQ(etiquettes.Etapes, solveur.Solution(rang)->Etapes());
-      EXPECT_FALSE(etiquettes.Difficulte);  // not rated under rules yet
+      EXPECT_EQ(etiquettes.Difficulte, solveur.Difficulte());
     }
     EXPECT_EQ(etiquettes.NbEtapesMin, static_cast<int>(etiquettes.Etapes.size()));
   }
@@ -178,11 +178,7 @@ TEST(PartiesEtiqueteesTest, NamedDrawsAreTheirGamesUnderTheirRules) {
     EXPECT_EQ(partie->Tirage.Cible, attendu.Tirage.Cible);
     EXPECT_EQ(partie->Regles, attendu.Regles);
     EXPECT_EQ(partie->Etiquettes.Expression, Etiqueter(attendu.Tirage, attendu.Regles).Expression);
-    EXPECT_EQ(partie->Etiquettes.Difficulte.has_value(), attendu.Regles.RechercheParDefaut());
-    demande.DifficulteMin = 10;
-    EXPECT_EQ(DemandePossible(demande), attendu.Regles.RechercheParDefaut()
-                                            ? std::nullopt
-                                            : std::optional(TDemandeImpossible::Difficulte));
+    EXPECT_EQ(partie->Etiquettes.Difficulte, Etiqueter(attendu.Tirage, attendu.Regles).Difficulte);
   }
 }
 
@@ -257,9 +253,6 @@ TEST(PartiesEtiqueteesTest, ImpossibleRequestsAreTold) {
          d.DifficulteMin = 10;
          d.Regles.Arithmetique = TArithmetique::Fractions;
        },
-       TDemandeImpossible::Difficulte},
-      {"rules without difficulty",
-       [](TDemandeDeParties& d) { d.Regles.Arithmetique = TArithmetique::Fractions; },
        std::nullopt},
   };
   for (const TCas& c : cas) {
