@@ -322,9 +322,9 @@ class TResolution {
     }
     return solveur.NbEtapes(PremiereDesPlusSimples(solveur));
   }
-  std::optional<int> Difficulte() {
+  int Difficulte() {
     if (SousRegles()) {
-      return std::nullopt;
+      return SolveurSousRegles().Difficulte();
     }
     if (!FDifficulte) {
       FDifficulte = NoterTirage(FTirage.Plaquettes, FTirage.Cible, Solveur().MeilleureValeur());
@@ -691,8 +691,7 @@ const char* DemandeRefusee(TDemandeImpossible refus) {
     case TDemandeImpossible::Cibles:
       return "targets must run from low to high";
     case TDemandeImpossible::Difficulte:
-      return "difficulty must lie from 0 to 100, and is rated under the default search only "
-             "(neither every_tile, fractions nor negative_steps)";
+      return "difficulty must lie from 0 to 100, low to high";
   }
   return "";
 }
@@ -888,8 +887,8 @@ PYBIND11_MODULE(torvanel, m) {
                              "int | None: the fewest steps of a best calculation (0: a tile is "
                              "best); None when\nno calculation is possible.")
       .def_property_readonly("difficulty", &TResolution::Difficulte,
-                             "int | None: the terminal's --rate, 0 (the target is a tile) to 100: "
-                             "1 to 79 when\nexact, 80 to 100 when not; None when not rated.")
+                             "int: the terminal's --rate, 0 (the target is a tile) to 100: 1 to 79 "
+                             "when exact,\n80 to 100 when not; under any rules.")
       .def_property_readonly("simplest", &TResolution::PlusSimple,
                              "Solution | None: a simplest best calculation, the first found of "
                              "those with the\nfewest steps; None when no calculation is possible.")
@@ -1276,15 +1275,15 @@ PYBIND11_MODULE(torvanel, m) {
       "(None: 4), each tile from values (None: 1 to 13), its target from targets (None: 24),\n"
       "under the rules; or, with game ('british', 'french', 'large-set', '24', 'krypto'; large:\n"
       "its large tiles, 0 to 4, british by default), the named draw under its own rules. It\n"
-      "draws again until it meets the filters: exact_only, a difficulty range (under the\n"
-      "default search only), at least min_steps steps in a simplest best answer. A puzzle that\n"
-      "meets none within 1,000 draws ends the list there.\n\n"
+      "draws again until it meets the filters: exact_only, a difficulty range, at least\n"
+      "min_steps steps in a simplest best answer. A puzzle that meets none within 1,000 draws\n"
+      "ends the list there.\n\n"
       "Each record is a dict, torvanel-cli's JSON record read: nums (the tiles), target, then\n"
       "the labels of the exact search under the rules: exact, best (the best values),\n"
-      "distance, solutions (the expressions kept), distinct (the different calculations),\n"
-      "fewest_steps, difficulty (None under rules other than the default search), steps and\n"
-      "expression (a simplest best calculation), seed, tries (the draws it took). Values are\n"
-      "ints, a fraction a Fraction. With jsonl=True, each record is that JSON line itself\n"
+      "distance (None when nothing is kept), solutions (the expressions kept), distinct (the\n"
+      "different calculations), steps (the fewest), difficulty, simplest and simplest_steps (a\n"
+      "simplest best calculation and its steps), seed. Values are ints, a fraction a\n"
+      "Fraction. With jsonl=True, each record is that JSON line itself\n"
       "(without its line end), byte for byte the terminal's. Made on jobs\n"
       "threads (None: one per CPU this process may use), the interpreter's lock released.");
 }

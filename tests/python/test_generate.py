@@ -112,7 +112,7 @@ def test_a_filter_no_draw_meets_ends_the_list():
         ({"game": "24", "tiles": 4}, ValueError, "tiles does not go with game"),
         ({"large": 2, "rules": RULES}, ValueError, "rules does not go with large"),
         ({"difficulty": (50, 101)}, ValueError, "difficulty must lie from 0 to 100"),
-        ({"difficulty": 40, "rules": RULES}, ValueError, "under the default search only"),
+        ({"difficulty": (60, 50)}, ValueError, "difficulty must run from low to high"),
         ({"min_steps": -1}, ValueError, "min_steps must be at least 0"),
         ({"seed": -1}, ValueError, "seed must lie from 0 to 18446744073709551615"),
         ({"seed": 2**64}, ValueError, "seed must lie from 0 to 18446744073709551615"),
