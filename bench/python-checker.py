@@ -7,11 +7,16 @@ and a result close enough to the target is right. It is reimplemented here from 
 
 Prints, side by side in one run:
   - the answers a second of each on one core (this process pinned to one CPU, check_many with
-    jobs=1), on the same answers;
+    jobs=1), on the same answers: six tiles under the default rules, and four numbers under the
+    kits' own rules (every number exactly once, fractions);
   - the answers where that checker is wrong and check_many right;
-  - 1,000,000 answers checked by check_many on two cores (pinned to CPUs 0 and 1).
+  - the longest check of answers made to take long;
+  - 1,000,000 answers checked by check_many on two cores (pinned to CPUs 0 and 1);
+  - generate on two cores: labelled, solvable four-number puzzles, and four to six numbers from
+    1-100 with targets 100-999 under every number and fractions.
 
 Usage: /usr/bin/python3 bench/python-checker.py [--module-dir build/dev/python] [--answers N]
+                                                [--generated N] [--generated-rules N]
 """
 
 import argparse
@@ -26,7 +31,8 @@ KIT_TOLERANCE = 1e-2  # the kits compare floats within a tolerance; 1e-2 is a co
 
 
 def kit_check(answer, numbers, target):
-    """The kits' checker: regular expression, multiset of the numbers, then eval."""
+    """The kits' checker: regular expression, multiset of the numbers, then eval. Its multiset
+    test is their rule, every number exactly once."""
     if not KIT_FILTER.fullmatch(answer):
         return False
     if sorted(int(n) for n in re.findall(r"\d+", answer)) != sorted(numbers):
@@ -38,12 +44,12 @@ def kit_check(answer, numbers, target):
     return abs(value - target) < KIT_TOLERANCE
 
 
-def answers_for(puzzles, count, seed):
+def answers_for(puzzles, count, seed, rules=None):
     """Answers as a model writes them: a best solution of the puzzle, or one spoilt."""
     import torvanel
 
     rng = random.Random(seed)
-    solved = torvanel.solve_many(puzzles)
+    solved = torvanel.solve_many(puzzles, rules=rules)
     pool = []
     for (tiles, target), result in zip(puzzles, solved):
         for solution in result.solutions(limit=4):
@@ -77,6 +83,10 @@ def main():
     parser.add_argument("--module-dir", help="where the built module is (build/dev/python)")
     parser.add_argument("--answers", type=int, default=200_000, help="answers on one core")
     parser.add_argument("--seed", type=int, default=6)
+    parser.add_argument("--generated", type=int, default=100_000, help="four-number puzzles")
+    parser.add_argument(
+        "--generated-rules", type=int, default=1000, help="four to six numbers, every, fractions"
+    )
     options = parser.parse_args()
     if options.module_dir:
         sys.path.insert(0, options.module_dir)
@@ -101,6 +111,39 @@ def main():
     print(f"  torvanel.check_many(jobs=1).valid:     {len(answers) / module_time:12,.0f} answers/s")
     print(f"  ratio: {kit_time / module_time:.1f}x")
 
+    # The kits' own game: four numbers from 1 to 13, every one exactly once, fractions, 24.
+    kit_rules = torvanel.Rules(every_tile=True, fractions=True)
+    fours = [([rng.randint(1, 13) for _ in range(4)], 24) for _ in range(1000)]
+    kit_answers, kit_puzzles = answers_for(fours, options.answers, options.seed, kit_rules)
+    _, kit_time = rate(lambda: [kit_check(a, t, g) for a, (t, g) in zip(kit_answers, kit_puzzles)])
+    _, module_time = rate(
+        lambda: torvanel.check_many(kit_answers, kit_puzzles, rules=kit_rules, jobs=1).valid
+    )
+    print(f"one core, {len(kit_answers):,} answers to 1,000 draws of four numbers, every number"
+          " once, fractions:")
+    print(f"  kits' checker:                         {len(kit_answers) / kit_time:12,.0f} answers/s")
+    print(f"  check_many(rules=..., jobs=1).valid:   "
+          f"{len(kit_answers) / module_time:12,.0f} answers/s")
+    print(f"  ratio: {kit_time / module_time:.1f}x")
+
+    # Answers of 1,000 characters made to take long: the reader's bound.
+    slow = [
+        "(" * 499 + "1" + ")" * 500,
+        "+".join(["100"] * 250),
+        "; ".join(["100 + 75 = 175"] * 66),
+        "-" * 999 + "3",
+        "1" * 1000,
+        "(" * 1000,
+        "\u00d7" * 1000,
+    ]
+    longest = 0.0
+    for answer in slow:
+        _, seconds = rate(torvanel.check, answer, [100, 75, 50, 25, 6, 3], 999,
+                          rules=torvanel.Rules(every_tile=True, fractions=True,
+                                               negative_steps=True))
+        longest = max(longest, seconds)
+    print(f"\nthe longest check of {len(slow)} answers of 1,000 characters made to take long: "
+          f"{longest * 1e6:.0f} us")
     print("\nwhere the kits' checker is wrong (tiles 2 3 4 5 6 10, every tile once):")
     results = torvanel.check_many(
         [a for a, _, _ in WRONG], [(WRONG_TILES, target) for _, target, _ in WRONG]
@@ -125,6 +168,29 @@ def main():
     print(f"  the same answers to up to 900,000 draws: {separate:.2f} s")
     _, every = rate(lambda: [r.valid for r in torvanel.check_many(million, million_puzzles)])
     print(f"  the 1,000 draws again, each verdict made a CheckResult: {every:.2f} s")
+    kit_million = (kit_answers * (1_000_000 // len(kit_answers) + 1))[:1_000_000]
+    kit_million_puzzles = (kit_puzzles * (1_000_000 // len(kit_answers) + 1))[:1_000_000]
+    _, kits = rate(
+        lambda: torvanel.check_many(kit_million, kit_million_puzzles, rules=kit_rules).valid
+    )
+    print(f"  1,000,000 answers of four numbers under every number and fractions: {kits:.2f} s")
+
+    count = options.generated
+    records, seconds = rate(torvanel.generate, count, exact_only=True, seed=options.seed)
+    print(f"\ntwo cores: {len(records):,} labelled, solvable four-number puzzles (1-13, 24) "
+          f"generated in {seconds:.2f} s")
+    count = options.generated_rules
+    records, seconds = rate(
+        torvanel.generate,
+        count,
+        tiles=(4, 6),
+        values=(1, 100),
+        targets=(100, 999),
+        rules=kit_rules,
+        seed=options.seed,
+    )
+    print(f"  {len(records):,} of four to six numbers from 1-100, targets 100-999, every number, "
+          f"fractions: {seconds:.2f} s ({seconds / len(records) * 100_000:,.0f} s per 100,000)")
 
 
 if __name__ == "__main__":

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -28,13 +29,21 @@
 #include <sched.h>
 #endif
 
+#include "common/UPartieEnJson.h"
+#include "common/UTexteDesRegles.h"
 #include "common/UTextesDuJeu.h"
 #include "common/UValeurRefusee.h"
 #include "jeu/OPartie.h"
 #include "jeu/ULectureReponse.h"
+#include "jeu/UPartiesEtiquetees.h"
+#include "jeu/UTirageAuSort.h"
+#include "jeu/UTiragesNommes.h"
 #include "python/UAnglais.h"
 #include "search/ODifficulte.h"
+#include "search/OSolveurSousRegles.h"
 #include "search/UOperations.h"
+#include "search/URationnel.h"
+#include "search/URegles.h"
 #include "search/USelection.h"
 #include "trees/UExpression.h"
 
@@ -44,24 +53,37 @@ namespace torvanel {
 
 namespace {
 
-// The rules a call is made under. Only the default ones for now; the constructor refuses the
-// others, so that the signature is already the final one.
+// The rules of a call, as a Rules holds them: which tiles an answer uses, the arithmetic,
+// whether a step may go below zero. The number of tiles is each draw's own.
 struct TReglesPython {
   bool TouteLesPlaquettes = false;
   bool Fractions = false;
   bool EtapesNegatives = false;
+
+  TRegles Pour(std::size_t nbPlaquettes) const {
+    TRegles regles;
+    regles.NbPlaquettes = static_cast<int>(nbPlaquettes);
+    regles.Usage = TouteLesPlaquettes ? TUsagePlaquettes::Toutes : TUsagePlaquettes::AuPlusUneFois;
+    regles.Arithmetique = Fractions ? TArithmetique::Fractions : TArithmetique::Entiers;
+    regles.EtapesNegatives = EtapesNegatives;
+    return regles;
+  }
+  static TReglesPython De(const TRegles& regles) {
+    return {regles.Usage == TUsagePlaquettes::Toutes,
+            regles.Arithmetique == TArithmetique::Fractions, regles.EtapesNegatives};
+  }
+  friend bool operator==(const TReglesPython&, const TReglesPython&) = default;
 };
 
-void ExigerReglesParDefaut(const py::handle& regles) {
-  if (!regles.is_none() && !py::isinstance<TReglesPython>(regles)) {
+TReglesPython LireRegles(const py::handle& regles) {
+  if (regles.is_none()) {
+    return {};
+  }
+  if (!py::isinstance<TReglesPython>(regles)) {
     throw py::type_error("rules must be a torvanel.Rules or None, not " +
                          std::string(py::str(regles.get_type().attr("__name__"))));
   }
-}
-
-[[noreturn]] void NonImplementee(const char* message) {
-  PyErr_SetString(PyExc_NotImplementedError, message);
-  throw py::error_already_set();
+  return regles.cast<TReglesPython>();
 }
 
 std::string NomDuType(const py::handle& objet) {
@@ -99,8 +121,8 @@ TTirage LireTirage(const py::handle& plaquettes, const py::handle& cible) {
     throw py::error_already_set();
   }
   const auto taille = static_cast<std::size_t>(PySequence_Fast_GET_SIZE(suite.ptr()));
-  if (taille != static_cast<std::size_t>(MaxPlaquettes)) {
-    throw py::value_error("expected 6 tiles, got " + std::to_string(taille));
+  if (taille < 1 || taille > static_cast<std::size_t>(MaxPlaquettes)) {
+    throw py::value_error("expected 1 to 6 tiles, got " + std::to_string(taille));
   }
   PyObject** elements = PySequence_Fast_ITEMS(suite.ptr());
   TTirage tirage;
@@ -176,35 +198,149 @@ TSolutionPython DeLArbre(const TArbreSolution& arbre) {
   return solution;
 }
 
-// One search: the game's, so that its simplest solution, its distinct count and the checker's
-// best possible are the game's; each count made on first need.
+// A value of the search or of an answer: an int under whole numbers, a fractions.Fraction under
+// fractions, whatever its value, so that a field's type is the rules'.
+py::handle ClasseFraction() {
+  // Kept for the process: the module outlives no interpreter.
+  static const py::handle fraction =
+      py::object(py::module_::import("fractions").attr("Fraction")).release();
+  return fraction;
+}
+
+py::object Nombre(const TRationnel& valeur, bool fractions) {
+  if (!fractions) {
+    return py::int_(valeur.Numerateur());
+  }
+  return ClasseFraction()(valeur.Numerateur(), valeur.Denominateur());
+}
+
+py::object Entier128(TNaturel128 n) {
+  const auto haut = static_cast<std::uint64_t>(n >> 64);
+  const auto bas = static_cast<std::uint64_t>(n);
+  py::object entier = py::int_(bas);
+  if (haut != 0) {
+    entier = (py::int_(haut) << py::int_(64)) | entier;
+  }
+  return entier;
+}
+
+py::object DistancePython(const TDistanceExacte& distance, bool fractions) {
+  if (!fractions) {
+    return Entier128(distance.Numerateur());
+  }
+  return ClasseFraction()(Entier128(distance.Numerateur()), py::int_(distance.Denominateur()));
+}
+
+// One search, and each count made on first need. Under the default search, the game's
+// (TPartie), so that its simplest solution, its distinct count and the checker's best possible
+// are the game's; under other rules, the solver under rules, as the terminal's.
 class TResolution {
  public:
-  explicit TResolution(TTirage tirage) : FTirage(std::move(tirage)) {}
+  TResolution(TTirage tirage, const TReglesPython& regles)
+      : FTirage(std::move(tirage)), FRegles(regles.Pour(FTirage.Plaquettes.size())) {}
 
   const TTirage& Tirage() const { return FTirage; }
-  const TSolutionDynamique& Solveur() { return Partie().Solveur(); }
-  const TMeilleurPossible& Meilleur() { return Partie().Meilleur(); }
-  int NbEtapes() { return Partie().Indice(2).NbEtapes; }
+  const TRegles& Regles() const { return FRegles; }
+  bool SousRegles() const { return !FRegles.RechercheParDefaut(); }
+  bool Fractions() const { return FRegles.Arithmetique == TArithmetique::Fractions; }
+
+  // The search, made once.
+  void Chercher() {
+    if (SousRegles()) {
+      SolveurSousRegles();
+    } else {
+      Solveur();
+    }
+  }
+  // What a verdict's best possible reads, for a batch's workers.
+  void ChercherLeMeilleur() {
+    Chercher();
+    NbDistinctes();
+    PlusSimple();
+  }
+  // Every label, for a batch's workers.
+  void ToutCalculer() {
+    Chercher();
+    NbDistinctes();
+    NbEtapes();
+    Difficulte();
+  }
+
+  std::int64_t NbNoeuds() {
+    return SousRegles() ? SolveurSousRegles().NbNoeuds() : Solveur().NbNoeuds();
+  }
+  int NbSolutions() {
+    return SousRegles() ? SolveurSousRegles().NbSolutions() : Solveur().NbSolutions();
+  }
+  py::object MeilleureValeur() {
+    if (NbSolutions() == 0) {
+      return py::none();
+    }
+    return SousRegles() ? Nombre(SolveurSousRegles().MeilleureValeur(), Fractions())
+                        : py::int_(Solveur().MeilleureValeur());
+  }
+  py::list ValeursGardees() {
+    py::list valeurs;
+    if (SousRegles()) {
+      for (const TRationnel& valeur : SolveurSousRegles().ValeursGardees()) {
+        valeurs.append(Nombre(valeur, Fractions()));
+      }
+    } else {
+      for (const std::int64_t valeur : Solveur().ValeursGardees()) {
+        valeurs.append(py::int_(valeur));
+      }
+    }
+    return valeurs;
+  }
+  py::object Distance() {
+    if (NbSolutions() == 0) {
+      return py::none();
+    }
+    if (SousRegles()) {
+      return DistancePython(SolveurSousRegles().MeilleureDistance(), Fractions());
+    }
+    return py::int_(torvanel::Distance(Solveur().MeilleureValeur(), FTirage.Cible));
+  }
+  bool Exacte() {
+    if (NbSolutions() == 0) {
+      return false;
+    }
+    return SousRegles() ? SolveurSousRegles().MeilleureDistance().EstNulle()
+                        : Solveur().MeilleureValeur() == FTirage.Cible;
+  }
+  int NbDistinctes() {
+    return SousRegles() ? SolveurSousRegles().NbCalculsDistincts()
+                        : Partie().Meilleur().NbDistinctes;
+  }
+  std::optional<int> NbEtapes() {
+    if (!SousRegles()) {
+      return Partie().Indice(2).NbEtapes;
+    }
+    const TSolveurSousRegles& solveur = SolveurSousRegles();
+    if (solveur.NbSolutions() == 0) {
+      return std::nullopt;
+    }
+    return solveur.NbEtapes(PremiereDesPlusSimples(solveur));
+  }
   int Difficulte() {
+    if (SousRegles()) {
+      return SolveurSousRegles().Difficulte();
+    }
     if (!FDifficulte) {
       FDifficulte = NoterTirage(FTirage.Plaquettes, FTirage.Cible, Solveur().MeilleureValeur());
     }
     return *FDifficulte;
   }
-  // Every label, for a batch's workers.
-  void ToutCalculer() {
-    Meilleur();
-    NbEtapes();
-    Difficulte();
-  }
-
-  std::optional<std::int64_t> MeilleureValeur() {
-    return Solveur().NbSolutions() == 0 ? std::nullopt : std::optional(Solveur().MeilleureValeur());
-  }
-  std::optional<std::uint64_t> Distance() {
-    const auto valeur = MeilleureValeur();
-    return valeur ? std::optional(torvanel::Distance(*valeur, FTirage.Cible)) : std::nullopt;
+  std::optional<TSolutionPython> PlusSimple() {
+    if (!SousRegles()) {
+      const TMeilleurPossible& meilleur = Partie().Meilleur();
+      return TSolutionPython{meilleur.Etapes, meilleur.Expression};
+    }
+    const TSolveurSousRegles& solveur = SolveurSousRegles();
+    if (solveur.NbSolutions() == 0) {
+      return std::nullopt;
+    }
+    return DuSolveur(PremiereDesPlusSimples(solveur));
   }
 
   std::vector<TSolutionPython> Solutions(bool distinctes, bool plusSimples,
@@ -212,25 +348,31 @@ class TResolution {
     if (limite && *limite < 0) {
       throw py::value_error("limit must be at least 0, not " + std::to_string(*limite));
     }
-    const TSolutionDynamique& solveur = Solveur();
-    const TSelection selection =
-        Selectionner(solveur, {.Distinctes = distinctes, .PlusSimples = plusSimples});
+    const TOptionsSelection options{.Distinctes = distinctes, .PlusSimples = plusSimples};
+    const TSelection selection = SousRegles() ? Selectionner(SolveurSousRegles(), options)
+                                              : Selectionner(Solveur(), options);
     const int nombre =
         static_cast<int>(std::min<long long>(limite.value_or(LLONG_MAX), selection.Taille()));
     std::vector<TSolutionPython> solutions;
     solutions.reserve(static_cast<std::size_t>(nombre));
+    if (nombre == 0) {
+      return solutions;
+    }
+    if (SousRegles()) {
+      for (int rang = 0; rang < nombre; ++rang) {
+        solutions.push_back(DuSolveur(selection[rang]));
+      }
+      return solutions;
+    }
     const auto prendre = [&](const TSolutionLue& lue) {
       solutions.push_back(DeLArbre(lue.Arbre()));
       return static_cast<int>(solutions.size()) < nombre;
     };
-    if (nombre == 0) {
-      return solutions;
-    }
     if (selection.Choisies().empty()) {
-      solveur.Lire(TDemande::LesPremieres(nombre), prendre);
+      Solveur().Lire(TDemande::LesPremieres(nombre), prendre);
     } else {
-      solveur.Lire(TDemande::Celles(selection.Choisies().first(static_cast<std::size_t>(nombre))),
-                   prendre);
+      Solveur().Lire(TDemande::Celles(selection.Choisies().first(static_cast<std::size_t>(nombre))),
+                     prendre);
     }
     return solutions;
   }
@@ -243,21 +385,38 @@ class TResolution {
     }
     return *FPartie;
   }
+  const TSolutionDynamique& Solveur() { return Partie().Solveur(); }
+  const TSolveurSousRegles& SolveurSousRegles() {
+    if (!FSousRegles) {
+      FSousRegles =
+          std::make_unique<TSolveurSousRegles>(FTirage.Plaquettes, FTirage.Cible, FRegles);
+      FSousRegles->Resoudre();
+    }
+    return *FSousRegles;
+  }
+  // The kept solution i under rules, its steps none for a lone tile.
+  TSolutionPython DuSolveur(int i) {
+    const TSolveurSousRegles& solveur = SolveurSousRegles();
+    const TSolutionSousRegles& solution = *solveur.Solution(i);
+    TSolutionPython python;
+    python.Expression = solution.Expression();
+    if (solveur.NbEtapes(i) > 0) {
+      python.Etapes = solution.Etapes();
+    }
+    return python;
+  }
 
   TTirage FTirage;
+  TRegles FRegles;
   std::optional<TPartie> FPartie;
+  std::unique_ptr<TSolveurSousRegles> FSousRegles;
   std::optional<int> FDifficulte;
 };
 
-// The best possible of a draw, as the verdict gives it.
+// The best possible of a draw, as the verdict gives it: its search's.
 struct TMeilleurPython {
-  TMeilleurPossible Meilleur;
-  std::int64_t Premiere;  // the value of the first kept expression
+  std::shared_ptr<TResolution> Resolution;
 };
-
-TMeilleurPython MeilleurDe(TResolution& resolution) {
-  return {resolution.Meilleur(), resolution.Solveur().MeilleureValeur()};
-}
 
 const char* GenreDeFaute(const TFaute& faute) {
   switch (faute.Genre) {
@@ -282,22 +441,47 @@ const char* GenreDeFaute(const TFaute& faute) {
   return "";
 }
 
-// The verdict on one answer: the game's reading, distance and points. The best possible needs
-// the search, made on first request and shared by the answers to the same draw of one call.
+// The verdict on one answer: the game's reading under the rules; its distance and points are
+// made from its value when read. The best possible needs the search, made on first request and
+// shared by the answers to the same draw of one call.
 struct TControle {
   TReponseLue Lue;
-  std::uint64_t Distance = 0;
-  int Points = 0;
   std::shared_ptr<TResolution> Resolution;
 
   void Juger(std::string_view reponse) {
-    Lue = LireReponse(reponse, Resolution->Tirage());
+    Lue = LireReponse(reponse, Resolution->Tirage(), Resolution->Regles());
     // Its steps are not shown: freed here, on the batch's worker, rather than with the results.
     std::vector<TPasJoue>().swap(Lue.Etapes);
-    if (Lue.Valide()) {
-      Distance = torvanel::Distance(Lue.Valeur, Resolution->Tirage().Cible);
-      Points = torvanel::Points(Distance);
+  }
+
+  // Valid answers only.
+  TDistanceExacte DistanceExacte() const {
+    return TDistanceExacte(Lue.ValeurExacte, Resolution->Tirage().Cible);
+  }
+  py::object Valeur() const {
+    if (!Lue.Valide()) {
+      return py::none();
     }
+    return Resolution->SousRegles() ? Nombre(Lue.ValeurExacte, Resolution->Fractions())
+                                    : py::int_(Lue.Valeur);
+  }
+  py::object Distance() const {
+    if (!Lue.Valide()) {
+      return py::none();
+    }
+    if (Resolution->SousRegles()) {
+      return DistancePython(DistanceExacte(), Resolution->Fractions());
+    }
+    return py::int_(torvanel::Distance(Lue.Valeur, Resolution->Tirage().Cible));
+  }
+  int Points() const {
+    if (!Lue.Valide()) {
+      return 0;
+    }
+    if (Resolution->SousRegles()) {
+      return PointsDuBareme(TBareme::Points, DistanceExacte());
+    }
+    return torvanel::Points(torvanel::Distance(Lue.Valeur, Resolution->Tirage().Cible));
   }
 };
 
@@ -377,10 +561,10 @@ struct THachage {
 // The draws of a batch, each searched once however many puzzles name it.
 class TTirages {
  public:
-  std::shared_ptr<TResolution> Pour(TTirage tirage) {
+  std::shared_ptr<TResolution> Pour(TTirage tirage, const TReglesPython& regles) {
     auto [place, nouveau] = FParTirage.try_emplace({tirage.Plaquettes, tirage.Cible});
     if (nouveau) {
-      place->second = std::make_shared<TResolution>(std::move(tirage));
+      place->second = std::make_shared<TResolution>(std::move(tirage), regles);
       FUniques.push_back(place->second);
     }
     return place->second;
@@ -440,6 +624,78 @@ struct TControles {
   }
 };
 
+// A range of a call: an int for itself, or a (low, high) pair of ints, low at most high.
+std::pair<std::int64_t, std::int64_t> LirePlage(const py::handle& objet, const char* nom) {
+  const auto lire = [nom](const py::handle& valeur) -> std::int64_t {
+    if (!PyLong_Check(valeur.ptr()) || PyBool_Check(valeur.ptr())) {
+      throw py::type_error(std::string(nom) +
+                           " must be an int or a (low, high) pair of ints, not " +
+                           NomDuType(valeur));
+    }
+    int debordement = 0;
+    const long long entier = PyLong_AsLongLongAndOverflow(valeur.ptr(), &debordement);
+    if (debordement != 0) {
+      throw py::value_error(std::string(nom) + " must lie within 64 bits, not " +
+                            std::string(py::str(valeur)));
+    }
+    return entier;
+  };
+  if (PyLong_Check(objet.ptr())) {
+    const std::int64_t valeur = lire(objet);
+    return {valeur, valeur};
+  }
+  if (!PyTuple_Check(objet.ptr()) && !PyList_Check(objet.ptr())) {
+    throw py::type_error(std::string(nom) + " must be an int or a (low, high) pair of ints, not " +
+                         NomDuType(objet));
+  }
+  const py::sequence paire = py::reinterpret_borrow<py::sequence>(objet);
+  if (paire.size() != 2) {
+    throw py::type_error(std::string(nom) + " must be an int or a (low, high) pair of ints, not " +
+                         std::to_string(paire.size()) + " values");
+  }
+  const std::pair<std::int64_t, std::int64_t> plage{lire(paire[0]), lire(paire[1])};
+  if (plage.first > plage.second) {
+    throw py::value_error(std::string(nom) + " must run from low to high, not " +
+                          std::to_string(plage.first) + " to " + std::to_string(plage.second));
+  }
+  return plage;
+}
+
+// A labelled game as a record of a set: torvanel-cli --generate --jsonl's line, made by the one
+// writer of records, read by Python's json; a fraction, which JSON writes as its text ("29/4"),
+// made a Fraction.
+py::object Enregistrement(const TPartieEtiquetee& partie) {
+  static const py::handle lire = py::object(py::module_::import("json").attr("loads")).release();
+  py::dict champs = lire(PartieEnJson(partie));
+  if (partie.Regles.Arithmetique == TArithmetique::Fractions) {
+    const auto fraction = [](py::handle valeur) -> py::object {
+      return py::isinstance<py::str>(valeur) ? ClasseFraction()(valeur)
+                                             : py::reinterpret_borrow<py::object>(valeur);
+    };
+    py::list meilleures = champs["best"];
+    for (std::size_t i = 0; i < meilleures.size(); ++i) {
+      meilleures[i] = fraction(meilleures[i]);
+    }
+    champs["distance"] = fraction(champs["distance"]);
+  }
+  return champs;
+}
+
+// Why a request of generate() cannot run, in its arguments' names.
+const char* DemandeRefusee(TDemandeImpossible refus) {
+  switch (refus) {
+    case TDemandeImpossible::NbPlaquettes:
+      return "tiles must lie from 1 to 6";
+    case TDemandeImpossible::Valeurs:
+      return "values must run from low to high";
+    case TDemandeImpossible::Cibles:
+      return "targets must run from low to high";
+    case TDemandeImpossible::Difficulte:
+      return "difficulty must lie from 0 to 100, low to high";
+  }
+  return "";
+}
+
 }  // namespace
 
 }  // namespace torvanel
@@ -452,35 +708,67 @@ PYBIND11_MODULE(torvanel, m) {
   py::options options;
   options.disable_function_signatures();
   m.doc() =
-      "The exact solver and checker of the six-tile numbers puzzle.\n\n"
-      "Combine the six tiles two at a time with +, -, * and exact /, each tile at most once, to\n"
-      "reach the target or come as close as possible. solve() finds every best expression;\n"
-      "check() judges an answer as the game does. solve_many() and check_many() do the same for\n"
-      "sequences, on every core.\n\n"
-      "A puzzle is a (tiles, target) pair: six ints and an int.";
+      "The exact solver, checker and generator of the numbers puzzle.\n\n"
+      "Combine the tiles two at a time with +, -, * and exact /, each tile at most once, to\n"
+      "reach the target or come as close as possible; or under other rules (Rules: every tile,\n"
+      "fractions, negative steps). solve() finds every best expression; check() judges an\n"
+      "answer as the game does, reading it, never running it; solve_many() and check_many() do\n"
+      "the same for sequences, on every core; generate() makes labelled puzzles by seed.\n\n"
+      "A puzzle is a (tiles, target) pair: 1 to 6 ints and an int.";
 
-  py::class_<TReglesPython>(m, "Rules",
-                            "The rules a puzzle is played under.\n\n"
-                            "Only the default rules are implemented so far: any tiles, each at "
-                            "most once, whole numbers,\nno step below zero.")
+  py::class_<TReglesPython>(
+      m, "Rules",
+      "The rules a puzzle is played under; the number of tiles is each puzzle's own.\n\n"
+      "The default: an answer uses any of the tiles, each at most once; whole numbers, every\n"
+      "division exact; no step below zero.")
       .def(py::init([](bool touteLesPlaquettes, bool fractions, bool negatives) {
-             if (touteLesPlaquettes) {
-               NonImplementee("every_tile=True is not implemented yet");
-             }
-             if (fractions) {
-               NonImplementee("fractions=True is not implemented yet");
-             }
-             if (negatives) {
-               NonImplementee("negative_steps=True is not implemented yet");
-             }
-             return TReglesPython{};
+             return TReglesPython{touteLesPlaquettes, fractions, negatives};
            }),
            py::kw_only(), py::arg("every_tile") = false, py::arg("fractions") = false,
            py::arg("negative_steps") = false,
            "Rules(*, every_tile: bool = False, fractions: bool = False, negative_steps: bool = "
-           "False) "
-           "-> Rules\n\n"
-           "Raises NotImplementedError for any rule but the default.")
+           "False) -> Rules\n\n"
+           "every_tile: an answer uses every tile exactly once. fractions: values are exact\n"
+           "fractions, a division need not come out whole. negative_steps: a step may go below\n"
+           "zero, and an answer may begin with a minus ('-44 + 84 * 5').")
+      .def_static(
+          "of_game",
+          [](const std::string& nom) {
+            const std::optional<TJeu> jeu = JeuNomme(nom);
+            if (!jeu) {
+              std::string noms;
+              for (const TDescriptionJeu& description : DescriptionsDesJeux) {
+                noms += (noms.empty() ? "" : ", ") + std::string(description.Nom);
+              }
+              throw py::value_error("unknown game " + std::string(py::repr(py::str(nom))) +
+                                    ": the games are " + noms);
+            }
+            return TReglesPython::De(DescriptionDuJeu(*jeu).Regles);
+          },
+          py::arg("name"),
+          "of_game(name: str) -> Rules\n\n"
+          "The rules of a named game: 'british', 'french', 'large-set' and 'custom' (the\n"
+          "default), '24' (every tile, fractions; four tiles), 'krypto' (every tile; five\n"
+          "tiles). The number of tiles is the puzzle's, as for any rules.")
+      .def_static(
+          "from_text",
+          [](const std::string& texte) {
+            const std::optional<TRegles> regles = LireTexteDesRegles(texte, MaxPlaquettes);
+            if (!regles) {
+              throw py::value_error("unknown rules " + std::string(py::repr(py::str(texte))) +
+                                    ": the names are every-tile, fractions, negative-steps, in "
+                                    "this order, joined by ','");
+            }
+            return TReglesPython::De(*regles);
+          },
+          py::arg("text"),
+          "from_text(text: str) -> Rules\n\n"
+          "The rules of their text, as Rules.text writes it and the terminal's batch lines carry\n"
+          "it: '' (the default search), 'every-tile,fractions', ...")
+      .def_property_readonly(
+          "text", [](const TReglesPython& r) { return TexteDesRegles(r.Pour(MaxPlaquettes)); },
+          "str: the rules as a text, as torvanel-cli's batch lines write them: '' for the default\n"
+          "search, else the names every-tile, fractions, negative-steps joined by ','.")
       .def_property_readonly(
           "every_tile", [](const TReglesPython& r) { return r.TouteLesPlaquettes; },
           "bool: whether an answer must use every tile.")
@@ -499,7 +787,19 @@ PYBIND11_MODULE(torvanel, m) {
              return a.TouteLesPlaquettes == r.TouteLesPlaquettes && a.Fractions == r.Fractions &&
                     a.EtapesNegatives == r.EtapesNegatives;
            })
-      .def("__hash__", [](const TReglesPython&) { return 0; })
+      .def("__hash__",
+           [](const TReglesPython& r) {
+             return (r.TouteLesPlaquettes ? 1 : 0) + (r.Fractions ? 2 : 0) +
+                    (r.EtapesNegatives ? 4 : 0);
+           })
+      // Sent to other processes (multiprocessing, Dask) as its three flags.
+      .def(py::pickle(
+          [](const TReglesPython& r) {
+            return py::make_tuple(r.TouteLesPlaquettes, r.Fractions, r.EtapesNegatives);
+          },
+          [](const py::tuple& etat) {
+            return TReglesPython{etat[0].cast<bool>(), etat[1].cast<bool>(), etat[2].cast<bool>()};
+          }))
       .def("__repr__", [](const TReglesPython& r) {
         const auto b = [](bool v) { return v ? "True" : "False"; };
         return std::string("Rules(every_tile=") + b(r.TouteLesPlaquettes) +
@@ -524,77 +824,74 @@ PYBIND11_MODULE(torvanel, m) {
         return a.Expression == s.Expression && a.Etapes == s.Etapes;
       });
 
+  // The best possible, as a verdict gives it, reads the same search as solve().
   py::class_<TMeilleurPython>(m, "Best", "The best possible answer to a puzzle.")
       .def_property_readonly(
-          "value", [](const TMeilleurPython& b) { return b.Premiere; },
-          "int: the value of the best calculation found first.")
+          "value", [](const TMeilleurPython& b) { return b.Resolution->MeilleureValeur(); },
+          "int | Fraction | None: the value of the best calculation found first (a Fraction\n"
+          "under fractions); None when no calculation is possible (every_tile).")
       .def_property_readonly(
-          "values", [](const TMeilleurPython& b) { return b.Meilleur.Valeurs; },
-          "list[int]: every best value: one, or two equally close, the lower first.")
+          "values", [](const TMeilleurPython& b) { return b.Resolution->ValeursGardees(); },
+          "list[int | Fraction]: every best value: one, or two equally close, the lower first.")
       .def_property_readonly(
-          "distance", [](const TMeilleurPython& b) { return b.Meilleur.Distance; },
-          "int: how far the best value is from the target; 0 when exact.")
+          "distance", [](const TMeilleurPython& b) { return b.Resolution->Distance(); },
+          "int | Fraction | None: how far the best value is from the target; 0 when exact.")
       .def_property_readonly(
-          "exact", [](const TMeilleurPython& b) { return b.Meilleur.CompteEstBon(); },
+          "exact", [](const TMeilleurPython& b) { return b.Resolution->Exacte(); },
           "bool: whether the target can be reached.")
       .def_property_readonly(
-          "solution_count", [](const TMeilleurPython& b) { return b.Meilleur.NbSolutions; },
+          "solution_count", [](const TMeilleurPython& b) { return b.Resolution->NbSolutions(); },
           "int: the best expressions the search keeps.")
       .def_property_readonly(
-          "distinct_count", [](const TMeilleurPython& b) { return b.Meilleur.NbDistinctes; },
+          "distinct_count", [](const TMeilleurPython& b) { return b.Resolution->NbDistinctes(); },
           "int: the different calculations among them.")
       .def_property_readonly(
-          "simplest",
-          [](const TMeilleurPython& b) {
-            return TSolutionPython{b.Meilleur.Etapes, b.Meilleur.Expression};
-          },
-          "Solution: a simplest best calculation, the first found of those with the fewest steps.")
+          "simplest", [](const TMeilleurPython& b) { return b.Resolution->PlusSimple(); },
+          "Solution | None: a simplest best calculation, the first found of those with the\n"
+          "fewest steps; None when no calculation is possible.")
       .def("__repr__", [](const TMeilleurPython& b) {
-        return "Best(value=" + std::to_string(b.Premiere) +
-               ", distance=" + std::to_string(b.Meilleur.Distance) + ")";
+        return "Best(value=" + std::string(py::repr(b.Resolution->MeilleureValeur())) +
+               ", distance=" + std::string(py::repr(b.Resolution->Distance())) + ")";
       });
 
   py::class_<TResolution, std::shared_ptr<TResolution>>(
       m, "SolveResult",
       "What solve() finds. The search is made at once; the counts that need another reading of\n"
       "the kept expressions (distinct_count, fewest_steps, difficulty) and the solutions are made\n"
-      "on first request.")
+      "on first request. Values are ints, or fractions.Fraction under fractions.")
       .def_property_readonly(
           "tiles", [](TResolution& r) { return Plaquettes(r.Tirage()); }, "list[int]: the tiles.")
       .def_property_readonly(
           "target", [](TResolution& r) { return r.Tirage().Cible; }, "int: the target.")
+      .def_property_readonly(
+          "rules", [](TResolution& r) { return TReglesPython::De(r.Regles()); },
+          "Rules: the rules searched under.")
       .def_property_readonly("best_value", &TResolution::MeilleureValeur,
-                             "int | None: the value of the first best expression found.")
-      .def_property_readonly(
-          "best_values", [](TResolution& r) { return r.Solveur().ValeursGardees(); },
-          "list[int]: every best value: one, or two equally close, the lower first.")
+                             "int | Fraction | None: the value of the first best expression "
+                             "found; None when\nno calculation is possible (every_tile).")
+      .def_property_readonly("best_values", &TResolution::ValeursGardees,
+                             "list[int | Fraction]: every best value: one, or two equally close, "
+                             "the lower first.")
       .def_property_readonly("distance", &TResolution::Distance,
-                             "int | None: how far the best value is from the target.")
-      .def_property_readonly(
-          "exact", [](TResolution& r) { return r.Distance() == std::optional<std::uint64_t>(0); },
-          "bool: whether the target can be reached.")
-      .def_property_readonly(
-          "states_visited", [](TResolution& r) { return r.Solveur().NbNoeuds(); },
-          "int: the states the search visits, as the terminal counts them.")
-      .def_property_readonly(
-          "solution_count", [](TResolution& r) { return r.Solveur().NbSolutions(); },
-          "int: the best expressions the search keeps.")
-      .def_property_readonly(
-          "distinct_count", [](TResolution& r) { return r.Meilleur().NbDistinctes; },
-          "int: the different calculations among the kept expressions (the terminal's "
-          "--distinct).")
+                             "int | Fraction | None: how far the best value is from the target.")
+      .def_property_readonly("exact", &TResolution::Exacte,
+                             "bool: whether the target can be reached.")
+      .def_property_readonly("states_visited", &TResolution::NbNoeuds,
+                             "int: the states the search visits, as the terminal counts them.")
+      .def_property_readonly("solution_count", &TResolution::NbSolutions,
+                             "int: the best expressions the search keeps.")
+      .def_property_readonly("distinct_count", &TResolution::NbDistinctes,
+                             "int: the different calculations among the kept expressions (the "
+                             "terminal's\n--distinct).")
       .def_property_readonly("fewest_steps", &TResolution::NbEtapes,
-                             "int: the fewest steps of a best calculation (0: a tile is best).")
+                             "int | None: the fewest steps of a best calculation (0: a tile is "
+                             "best); None when\nno calculation is possible.")
       .def_property_readonly("difficulty", &TResolution::Difficulte,
-                             "int: the terminal's --rate, 0 (the target is a tile) to 100: 1 to "
-                             "79 when exact, 80 to 100 when not.")
-      .def_property_readonly(
-          "simplest",
-          [](TResolution& r) {
-            const TMeilleurPossible& m = r.Meilleur();
-            return TSolutionPython{m.Etapes, m.Expression};
-          },
-          "Solution: a simplest best calculation, the first found of those with the fewest steps.")
+                             "int: the terminal's --rate, 0 (the target is a tile) to 100: 1 to 79 "
+                             "when exact,\n80 to 100 when not; under any rules.")
+      .def_property_readonly("simplest", &TResolution::PlusSimple,
+                             "Solution | None: a simplest best calculation, the first found of "
+                             "those with the\nfewest steps; None when no calculation is possible.")
       .def("solutions", &TResolution::Solutions, py::kw_only(), py::arg("distinct") = false,
            py::arg("simplest") = false, py::arg("limit") = py::none(),
            "solutions(*, distinct: bool = False, simplest: bool = False, limit: int | None = None) "
@@ -610,11 +907,11 @@ PYBIND11_MODULE(torvanel, m) {
           texte += std::to_string(r.Tirage().Plaquettes[i]);
         }
         texte += "], target=" + std::to_string(r.Tirage().Cible);
-        if (const auto valeur = r.MeilleureValeur()) {
-          texte += ", best_value=" + std::to_string(*valeur) +
-                   ", distance=" + std::to_string(*r.Distance());
+        if (r.NbSolutions() > 0) {
+          texte += ", best_value=" + std::string(py::str(r.MeilleureValeur())) +
+                   ", distance=" + std::string(py::str(r.Distance()));
         }
-        return texte + ", solution_count=" + std::to_string(r.Solveur().NbSolutions()) + ")";
+        return texte + ", solution_count=" + std::to_string(r.NbSolutions()) + ")";
       });
 
   // The verdict's fields, each read from one answer's CheckResult or, as a list, from a batch's
@@ -645,17 +942,12 @@ PYBIND11_MODULE(torvanel, m) {
          return c.Lue.Valide() ? py::object(py::none()) : py::int_(c.Lue.Faute.Position);
        },
        "int | None: the character where the fault lies, from 1, in Unicode characters."},
-      {"value",
-       [](const TControle& c) -> py::object {
-         return c.Lue.Valide() ? py::object(py::int_(c.Lue.Valeur)) : py::none();
-       },
-       "int | None: the answer's value; None when invalid."},
-      {"distance",
-       [](const TControle& c) -> py::object {
-         return c.Lue.Valide() ? py::object(py::int_(c.Distance)) : py::none();
-       },
-       "int | None: how far the value is from the target; None when invalid."},
-      {"score", [](const TControle& c) -> py::object { return py::int_(c.Points); },
+      {"value", [](const TControle& c) { return c.Valeur(); },
+       "int | Fraction | None: the answer's value (a Fraction under fractions); None when\n"
+       "invalid."},
+      {"distance", [](const TControle& c) { return c.Distance(); },
+       "int | Fraction | None: how far the value is from the target; None when invalid."},
+      {"score", [](const TControle& c) -> py::object { return py::int_(c.Points()); },
        "int: the show's points: 10 exact, 7 within 5, 5 within 10, else 0 (0 when invalid)."},
   };
 
@@ -676,16 +968,16 @@ PYBIND11_MODULE(torvanel, m) {
   }
   controle
       .def_property_readonly(
-          "best", [](const TControle& c) { return MeilleurDe(*c.Resolution); },
+          "best", [](const TControle& c) { return TMeilleurPython{c.Resolution}; },
           "Best: the best possible answer, searched on first request.")
       .def("__repr__", [](const TControle& c) {
         if (!c.Lue.Valide()) {
           return "CheckResult(valid=False, fault=" +
                  std::string(py::repr(py::str(TexteFaute(c.Lue.Faute, EnAnglais)))) + ")";
         }
-        return "CheckResult(valid=True, value=" + std::to_string(c.Lue.Valeur) +
-               ", distance=" + std::to_string(c.Distance) + ", score=" + std::to_string(c.Points) +
-               ")";
+        return "CheckResult(valid=True, value=" + std::string(py::str(c.Valeur())) +
+               ", distance=" + std::string(py::str(c.Distance())) +
+               ", score=" + std::to_string(c.Points()) + ")";
       });
   controles.def("__len__", [](const TControles& c) { return c.Liste.size(); })
       .def(
@@ -717,27 +1009,27 @@ PYBIND11_MODULE(torvanel, m) {
   m.def(
       "solve",
       [](const py::object& tiles, const py::object& target, const py::object& rules) {
-        ExigerReglesParDefaut(rules);
-        auto resolution = std::make_shared<TResolution>(LireTirage(tiles, target));
+        const TReglesPython regles = LireRegles(rules);
+        auto resolution = std::make_shared<TResolution>(LireTirage(tiles, target), regles);
         {
           py::gil_scoped_release sansVerrou;
-          resolution->Solveur();
+          resolution->Chercher();
         }
         return resolution;
       },
       py::arg("tiles"), py::arg("target"), py::kw_only(), py::arg("rules") = py::none(),
       "solve(tiles: Sequence[int], target: int, *, rules: Rules | None = None) -> SolveResult\n\n"
-      "Finds every expression of the six tiles (ints) closest to the target (an int). Raises\n"
-      "ValueError for a draw the terminal refuses (not six tiles, a value beyond 64 bits),\n"
-      "TypeError for values that are not ints.");
+      "Finds every expression of the tiles (1 to 6 ints) closest to the target (an int) under\n"
+      "the rules (None: Rules()). Raises ValueError for a draw the terminal refuses (no tiles\n"
+      "or more than six, a value beyond 64 bits), TypeError for values that are not ints.");
 
   m.def(
       "check",
       [](const py::object& answer, const py::object& tiles, const py::object& target,
          const py::object& rules) {
-        ExigerReglesParDefaut(rules);
+        const TReglesPython regles = LireRegles(rules);
         TControle controle;
-        controle.Resolution = std::make_shared<TResolution>(LireTirage(tiles, target));
+        controle.Resolution = std::make_shared<TResolution>(LireTirage(tiles, target), regles);
         std::string copie;
         const std::string_view texte = LireTexte(answer, copie);
         {
@@ -750,22 +1042,23 @@ PYBIND11_MODULE(torvanel, m) {
       py::arg("rules") = py::none(),
       "check(answer: str | bytes, tiles: Sequence[int], target: int, *, rules: Rules | None = "
       "None) -> CheckResult\n\n"
-      "Judges a player's answer (str or bytes) to the puzzle as the game does: an expression\n"
-      "('(100 + 6) * 3 - 75 / 25', with + - * / x × ÷ − and parentheses) or its steps, one\n"
-      "'a + b = c' a line or joined by '; '. The text is read, never run. An invalid answer is\n"
-      "a result (valid=False, with its fault), not an exception.");
+      "Judges a player's answer (str or bytes) to the puzzle as the game does under the rules\n"
+      "(None: Rules()): an expression ('(100 + 6) * 3 - 75 / 25', with + - * / x × ÷ − and\n"
+      "parentheses) or its steps, one 'a + b = c' a line or joined by '; '. The text is read,\n"
+      "never run; one of more than 1,000 characters is refused unread, so no check takes long.\n"
+      "An invalid answer is a result (valid=False, with its fault), not an exception.");
 
   m.def(
       "solve_many",
       [](const py::object& puzzles, const py::object& rules, std::optional<int> jobs) {
-        ExigerReglesParDefaut(rules);
+        const TReglesPython regles = LireRegles(rules);
         py::object garde;
         const std::vector<py::handle> elements = Elements(puzzles, "puzzles", garde);
         TTirages tirages;
         std::vector<std::shared_ptr<TResolution>> resolutions;
         resolutions.reserve(elements.size());
         for (std::size_t i = 0; i < elements.size(); ++i) {
-          resolutions.push_back(tirages.Pour(LirePuzzle(elements[i], i)));
+          resolutions.push_back(tirages.Pour(LirePuzzle(elements[i], i), regles));
         }
         const auto& uniques = tirages.Uniques();
         EnParallele(uniques.size(), NbTravailleurs(jobs, uniques.size()),
@@ -785,7 +1078,7 @@ PYBIND11_MODULE(torvanel, m) {
       "check_many",
       [](const py::object& answers, const py::object& puzzles, const py::object& rules, bool best,
          std::optional<int> jobs) {
-        ExigerReglesParDefaut(rules);
+        const TReglesPython regles = LireRegles(rules);
         py::object gardeReponses, gardePuzzles;
         const std::vector<py::handle> reponses = Elements(answers, "answers", gardeReponses);
         const std::vector<py::handle> elements = Elements(puzzles, "puzzles", gardePuzzles);
@@ -840,8 +1133,8 @@ PYBIND11_MODULE(torvanel, m) {
             }
           }
           TTirage tirage = LirePuzzle(elements[i], i);
-          controles[i].Resolution = best ? tirages.Pour(std::move(tirage))
-                                         : std::make_shared<TResolution>(std::move(tirage));
+          controles[i].Resolution = best ? tirages.Pour(std::move(tirage), regles)
+                                         : std::make_shared<TResolution>(std::move(tirage), regles);
           if (cle) {
             dejaLus.emplace(*cle, controles[i].Resolution);
           }
@@ -857,7 +1150,7 @@ PYBIND11_MODULE(torvanel, m) {
         if (best) {
           const auto& uniques = tirages.Uniques();
           EnParallele(uniques.size(), NbTravailleurs(jobs, uniques.size()),
-                      [&](std::size_t i) { uniques[i]->Meilleur(); });
+                      [&](std::size_t i) { uniques[i]->ChercherLeMeilleur(); });
         }
         return resultats;
       },
@@ -870,4 +1163,127 @@ PYBIND11_MODULE(torvanel, m) {
       "best=True the best possible of every draw is searched there too (once per draw);\n"
       "otherwise on first request. The result is a sequence of CheckResult, whose fields can also\n"
       "be read for every answer at once: results.valid, results.value, ...");
+
+  m.def(
+      "generate",
+      [](long long count, const py::object& tiles, const py::object& values,
+         const py::object& targets, const std::optional<std::string>& game,
+         std::optional<int> large, const py::object& rules, bool exactOnly,
+         const py::object& difficulty, int minSteps, const py::object& seed, bool jsonl,
+         std::optional<int> jobs) {
+        if (count < 0) {
+          throw py::value_error("count must be at least 0, not " + std::to_string(count));
+        }
+        TDemandeDeParties demande;
+        if (game || large) {
+          // A named draw, as --generate --game or --large: its own tiles, targets and rules.
+          const std::optional<TJeu> jeu = game ? JeuNomme(*game) : TJeu::Britannique;
+          if (!jeu || *jeu == TJeu::Libre) {
+            throw py::value_error("game must be british, french, large-set, 24 or krypto, not " +
+                                  std::string(py::repr(py::str(*game))));
+          }
+          if (large && *jeu != TJeu::Britannique && *jeu != TJeu::AutresGrandes) {
+            throw py::value_error("large does not go with game=" +
+                                  std::string(py::repr(py::str(*game))));
+          }
+          if (large && (*large < 0 || *large > 4)) {
+            throw py::value_error("large must lie from 0 to 4, not " + std::to_string(*large));
+          }
+          for (const auto& [argument, nom] : {std::pair{&tiles, "tiles"},
+                                              {&values, "values"},
+                                              {&targets, "targets"},
+                                              {&rules, "rules"}}) {
+            if (!argument->is_none()) {
+              throw py::value_error(std::string(nom) + " does not go with " +
+                                    (game ? "game" : "large") + ": the named draw has its own");
+            }
+          }
+          demande.Jeu.emplace();
+          demande.Jeu->Jeu = *jeu;
+          demande.Jeu->NbGrandes = large.value_or(2);
+        } else {
+          if (!tiles.is_none()) {
+            const auto nbPlaquettes = LirePlage(tiles, "tiles");
+            if (nbPlaquettes.first < 1 || nbPlaquettes.second > MaxPlaquettes) {
+              throw py::value_error(DemandeRefusee(TDemandeImpossible::NbPlaquettes));
+            }
+            demande.NbPlaquettesMin = static_cast<int>(nbPlaquettes.first);
+            demande.NbPlaquettesMax = static_cast<int>(nbPlaquettes.second);
+          }
+          if (!values.is_none()) {
+            std::tie(demande.ValeurMin, demande.ValeurMax) = LirePlage(values, "values");
+          }
+          if (!targets.is_none()) {
+            std::tie(demande.CibleMin, demande.CibleMax) = LirePlage(targets, "targets");
+          }
+          demande.Regles = LireRegles(rules).Pour(MaxPlaquettes);
+        }
+        demande.ExactesSeulement = exactOnly;
+        if (!difficulty.is_none()) {
+          const auto plage = LirePlage(difficulty, "difficulty");
+          if (plage.first < 0 || plage.second > DifficulteMax) {
+            throw py::value_error(DemandeRefusee(TDemandeImpossible::Difficulte));
+          }
+          demande.DifficulteMin = static_cast<int>(plage.first);
+          demande.DifficulteMax = static_cast<int>(plage.second);
+        }
+        if (minSteps < 0) {
+          throw py::value_error("min_steps must be at least 0, not " + std::to_string(minSteps));
+        }
+        demande.EtapesMin = minSteps;
+        if (const auto refus = DemandePossible(demande)) {
+          throw py::value_error(DemandeRefusee(*refus));
+        }
+        if (!PyLong_Check(seed.ptr()) || PyBool_Check(seed.ptr())) {
+          throw py::type_error("seed must be an int, not " + NomDuType(seed));
+        }
+        const unsigned long long graine = PyLong_AsUnsignedLongLong(seed.ptr());
+        if (PyErr_Occurred()) {
+          PyErr_Clear();
+          throw py::value_error("seed must lie from 0 to 18446744073709551615, not " +
+                                std::string(py::str(seed)));
+        }
+        const auto nombre = static_cast<std::size_t>(count);
+        std::vector<std::optional<TPartieEtiquetee>> parties(nombre);
+        EnParallele(nombre, NbTravailleurs(jobs, nombre), [&](std::size_t rang) {
+          parties[rang] = PartieEtiquetee(demande, GraineDuRang(graine, rang));
+        });
+        // As a run on one thread: it ends before the first game that found none.
+        py::list enregistrements;
+        for (const auto& partie : parties) {
+          if (!partie) {
+            break;
+          }
+          enregistrements.append(jsonl ? py::object(py::str(PartieEnJson(*partie)))
+                                       : Enregistrement(*partie));
+        }
+        return enregistrements;
+      },
+      py::arg("count"), py::kw_only(), py::arg("tiles") = py::none(),
+      py::arg("values") = py::none(), py::arg("targets") = py::none(), py::arg("game") = py::none(),
+      py::arg("large") = py::none(), py::arg("rules") = py::none(), py::arg("exact_only") = false,
+      py::arg("difficulty") = py::none(), py::arg("min_steps") = 0, py::arg("seed") = 0,
+      py::arg("jsonl") = false, py::arg("jobs") = py::none(),
+      "generate(count: int, *, tiles: int | tuple[int, int] | None = None, values: tuple[int, "
+      "int] | None = None, targets: int | tuple[int, int] | None = None, game: str | None = "
+      "None, large: int | None = None, rules: Rules | None = None, exact_only: bool = False, "
+      "difficulty: int | tuple[int, int] | None = None, min_steps: int = 0, seed: int = 0, "
+      "jsonl: bool = False, jobs: int | None = None) -> list[dict] | list[str]\n\n"
+      "count labelled puzzles, the same for the same arguments on every machine and the same\n"
+      "records as torvanel-cli --generate --jsonl. Puzzle r is the one of seed seed + r, so a\n"
+      "run splits into runs of consecutive seeds. Each draws its number of tiles from tiles\n"
+      "(None: 4), each tile from values (None: 1 to 13), its target from targets (None: 24),\n"
+      "under the rules; or, with game ('british', 'french', 'large-set', '24', 'krypto'; large:\n"
+      "its large tiles, 0 to 4, british by default), the named draw under its own rules. It\n"
+      "draws again until it meets the filters: exact_only, a difficulty range, at least\n"
+      "min_steps steps in a simplest best answer. A puzzle that meets none within 1,000 draws\n"
+      "ends the list there.\n\n"
+      "Each record is a dict, torvanel-cli's JSON record read: nums (the tiles), target, then\n"
+      "the labels of the exact search under the rules: exact, best (the best values),\n"
+      "distance (None when nothing is kept), solutions (the expressions kept), distinct (the\n"
+      "different calculations), steps (the fewest), difficulty, simplest and simplest_steps (a\n"
+      "simplest best calculation and its steps), seed. Values are ints, a fraction a\n"
+      "Fraction. With jsonl=True, each record is that JSON line itself\n"
+      "(without its line end), byte for byte the terminal's. Made on jobs\n"
+      "threads (None: one per CPU this process may use), the interpreter's lock released.");
 }

@@ -13,6 +13,7 @@ paquets=(
   gnuplot-nox parallel openssh-server openssh-client rsync tmux libc-l10n
   emscripten chromium python3 poppler-utils librsvg2-bin
   pybind11-dev python3-pybind11 python3-dev python3-pytest python3-pip python3-venv
+  python3-dask python3-distributed
 )
 
 manquants=()

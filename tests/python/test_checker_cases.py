@@ -1,5 +1,6 @@
 """The answers that the checkers of the training kits in use got wrong, each with its verdict."""
 
+import fractions
 import subprocess
 import sys
 
@@ -108,3 +109,76 @@ def test_any_depth_of_parentheses_is_refused_unread():
     )
     run = subprocess.run([sys.executable, "-c", program], capture_output=True, timeout=120)
     assert run.returncode == 0 and run.stdout.decode().split() == ["False", "None"]
+
+
+# The rules of most training sets: every number exactly once, fractions allowed; and with negative
+# steps, as some write their answers.
+KIT = torvanel.Rules(every_tile=True, fractions=True)
+SIGNED = torvanel.Rules(every_tile=True, fractions=True, negative_steps=True)
+T3388 = ([3, 3, 8, 8], 24)
+T1346 = ([1, 3, 4, 6], 24)
+SIX = [2, 3, 4, 5, 6, 10]
+T460 = ([30, 44, 7, 57, 45, 84], 460)
+F = fractions.Fraction
+
+# answer, puzzle, rules, then the verdict: valid, value, distance, score, the fault's kind and
+# position.
+CASES_UNDER_RULES = [
+    # right answers that need a fraction (floats make 23.999999999999996 of the first)
+    ("8 / (3 - 8 / 3)", T3388, KIT, True, F(24), F(0), 10, None, None),
+    ("6 / (1 - 3 / 4)", T1346, KIT, True, F(24), F(0), 10, None, None),
+    ("3 / 4 = 3/4; 1 - 3/4 = 1/4; 6 / 1/4 = 24", T1346, KIT, True, F(24), F(0), 10, None, None),
+    # ... refused where the rules are whole numbers
+    ("6 / (1 - 3 / 4)", T1346, torvanel.Rules(every_tile=True), False, None, None, 0,
+     "inexact_division", 12),
+    # unicode operators
+    ("8 ÷ (3 − 8 ÷ 3)", T3388, KIT, True, F(24), F(0), 10, None, None),
+    ("8 ⁄ (3 - 8 ⁄ 3)", T3388, KIT, False, None, None, 0, "unreadable", 3),
+    # a number twice, a number left out, a number not given
+    ("8 * 3 * (8 / 8)", T3388, KIT, False, None, None, 0, "used_too_often", 14),
+    ("(3 + 3) * 8 - 8 * 3", T3388, KIT, False, None, None, 0, "used_too_often", 19),
+    ("8 * 3", T3388, KIT, False, None, None, 0, "tile_unused", 6),
+    ("3 * 8 = 24; 3 * 8 = 24", T3388, KIT, False, None, None, 0, "tile_unused", 23),
+    ("4 * 6", T3388, KIT, False, None, None, 0, "not_a_tile", 1),
+    # Python's operators and others', and decimals
+    ("2 ** 3 * 4 * 5 + 6 + 10", (SIX, 176), KIT, False, None, None, 0, "unreadable", 4),
+    ("(10 + 6 + 5) // 4 * 3 * 2", (SIX, 30), KIT, False, None, None, 0, "unreadable", 15),
+    ("2^3 * 4 * 5 + 6 + 10", (SIX, 176), KIT, False, None, None, 0, "unreadable", 2),
+    ("2.5 * 4 * 10 * 6 * 3", (SIX, 1800), KIT, False, None, None, 0, "unreadable", 2),
+    ("8 / 3 = 2.6667", T3388, KIT, False, None, None, 0, "unreadable", 10),
+    # a value 0.01 from the target, which a tolerance lets through: valid, and not exact
+    ("(25 * 96 + 1) / 100", ([25, 96, 1, 100], 24), KIT, True, F(2401, 100), F(1, 100), 7, None,
+     None),
+    ("8 / 3 + 8 - 3", T3388, KIT, True, F(23, 3), F(49, 3), 0, None, None),
+    # a leading minus as the sets write it, under negative steps only
+    ("-44 + 84 * (57 + 30 - 45) / 7", T460, SIGNED, True, F(460), F(0), 10, None, None),
+    ("-44 + 84 * (57 + 30 - 45) / 7", T460, KIT, False, None, None, 0, "not_a_tile", 1),
+    # empty, deep, huge, fullwidth digits, code, a tower of powers
+    ("", T3388, KIT, False, None, None, 0, "unreadable", 1),
+    (DEEP, ([100], 100), KIT, True, F(100), F(0), 10, None, None),
+    (HUGE, ([100], 100), KIT, False, None, None, 0, "unreadable", 1001),
+    ("１００", ([100], 100), KIT, False, None, None, 0, "unreadable", 1),
+    ("__import__('os').system('true')", T3388, KIT, False, None, None, 0, "unreadable", 1),
+    ("9**9**9", ([9, 9, 9], 999), KIT, False, None, None, 0, "unreadable", 3),
+]
+
+
+@pytest.mark.parametrize(
+    "case", CASES_UNDER_RULES, ids=[f"{c[0][:30]!r}-{c[2]}" for c in CASES_UNDER_RULES]
+)
+def test_verdict_under_rules(case):
+    answer, (tiles, target), rules, *verdict = case
+    result = torvanel.check(answer, tiles, target, rules=rules)
+    got = [result.valid, result.value, result.distance, result.score, result.fault_kind]
+    assert got + [result.position] == verdict
+    assert all(type(v) is F for v in (result.value, result.distance) if v is not None)
+    assert (result.fault is None) == result.valid
+
+
+def test_the_batch_under_rules_gives_the_same_verdicts():
+    for rules in (KIT, SIGNED):
+        cases = [c for c in CASES_UNDER_RULES if c[2] == rules]
+        results = torvanel.check_many([c[0] for c in cases], [c[1] for c in cases], rules=rules)
+        for case, result in zip(cases, results):
+            assert [result.valid, result.value, result.distance, result.score] == list(case[3:7])
+            assert (result.fault_kind, result.position) == case[7:]

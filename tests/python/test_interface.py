@@ -18,12 +18,23 @@ def stub_parameters(function):
     return [a.arg for a in arguments.args if a.arg != "self"], [a.arg for a in arguments.kwonlyargs]
 
 
+def top_level(text):
+    """The parts of a parameter list between its commas outside brackets and parentheses."""
+    parts, depth, start = [], 0, 0
+    for i, character in enumerate(text):
+        depth += character in "[(" and 1 or character in "])" and -1 or 0
+        if character == "," and depth == 0:
+            parts.append(text[start:i])
+            start = i + 1
+    return parts + [text[start:]]
+
+
 def module_parameters(callable_):
     """The parameters of pybind11's signature line: positional ones, then keyword-only ones."""
     line = callable_.__doc__.split("\n", 1)[0]
     inside = line[line.index("(") + 1 : line.rindex(") ->")]
     positional, keywords, after_star = [], [], False
-    for parameter in filter(None, (p.strip() for p in inside.split(","))):
+    for parameter in filter(None, (p.strip() for p in top_level(inside))):
         if parameter == "*":
             after_star = True
             continue
@@ -54,13 +65,16 @@ def test_the_stubs_are_the_module():
             )
             assert isinstance(attribute, property) == is_property, (name, member)
             if not is_property and not member.startswith("_"):
-                assert module_parameters(attribute) == stub_parameters(function), (name, member)
+                assert module_parameters(getattr(cls, member)) == stub_parameters(function), (
+                    name,
+                    member,
+                )
         if "__init__" in members:
             assert module_parameters(cls.__init__) == stub_parameters(members["__init__"])
 
 
 def test_help_says_what_each_returns():
-    for name in ("solve", "check", "solve_many", "check_many"):
+    for name in ("solve", "check", "solve_many", "check_many", "generate"):
         text = pydoc.render_doc(getattr(torvanel, name))
         assert re.search(rf"{name}\(.*\) -> \w", text), name
     classes = (torvanel.SolveResult, torvanel.CheckResult, torvanel.CheckResults, torvanel.Best)
@@ -72,26 +86,42 @@ def test_help_says_what_each_returns():
 
 def test_rules():
     assert torvanel.Rules() == torvanel.Rules(every_tile=False)
-    assert repr(torvanel.Rules()) == (
-        "Rules(every_tile=False, fractions=False, negative_steps=False)"
+    assert torvanel.Rules(fractions=True) != torvanel.Rules(negative_steps=True)
+    assert len({torvanel.Rules(), torvanel.Rules(), torvanel.Rules(every_tile=True)}) == 2
+    assert repr(torvanel.Rules(fractions=True)) == (
+        "Rules(every_tile=False, fractions=True, negative_steps=False)"
     )
     result = torvanel.solve([100, 75, 50, 25, 6, 3], 450, rules=torvanel.Rules())
-    assert result.exact
+    assert result.exact and result.rules == torvanel.Rules()
     assert torvanel.check("75 * 6", [100, 75, 50, 25, 6, 3], 450, rules=None).score == 10
-    for rule in ("every_tile", "fractions", "negative_steps"):
-        with pytest.raises(NotImplementedError, match=rule):
-            torvanel.Rules(**{rule: True})
-    with pytest.raises(TypeError):
+    with pytest.raises(TypeError, match="rules must be a torvanel.Rules or None, not str"):
         torvanel.solve([1, 2, 3, 4, 5, 6], 7, rules="fractions")
     with pytest.raises(TypeError):
         torvanel.check_many(["1"], [([1, 2, 3, 4, 5, 6], 7)], rules={})
+    with pytest.raises(TypeError):
+        torvanel.Rules(True)
+
+
+def test_named_rules_and_their_text():
+    assert torvanel.Rules.of_game("24") == torvanel.Rules(every_tile=True, fractions=True)
+    assert torvanel.Rules.of_game("krypto") == torvanel.Rules(every_tile=True)
+    assert torvanel.Rules.of_game("british") == torvanel.Rules.of_game("french") == torvanel.Rules()
+    with pytest.raises(ValueError, match="unknown game 'tetris': the games are british, french"):
+        torvanel.Rules.of_game("tetris")
+    for rules in (torvanel.Rules(), torvanel.Rules(every_tile=True, negative_steps=True)):
+        assert torvanel.Rules.from_text(rules.text) == rules
+    assert torvanel.Rules.of_game("24").text == "every-tile,fractions"
+    assert torvanel.Rules().text == ""
+    for text in ("fractions,every-tile", "fractions,fractions", "all", " fractions"):
+        with pytest.raises(ValueError, match="unknown rules"):
+            torvanel.Rules.from_text(text)
 
 
 @pytest.mark.parametrize(
     "call,error,message",
     [
-        (lambda: torvanel.solve([1, 2, 3, 4, 5], 7), ValueError, "expected 6 tiles, got 5"),
-        (lambda: torvanel.solve([1] * 7, 7), ValueError, "expected 6 tiles, got 7"),
+        (lambda: torvanel.solve([], 7), ValueError, "expected 1 to 6 tiles, got 0"),
+        (lambda: torvanel.solve([1] * 7, 7), ValueError, "expected 1 to 6 tiles, got 7"),
         (lambda: torvanel.solve("123456", 7), TypeError, "tiles must be a sequence of ints"),
         (lambda: torvanel.solve([1, 2, 3, 4, 5, "6"], 7), TypeError, "tile 6 must be an int"),
         (lambda: torvanel.solve([1, 2, 3, 4, 5, 6.0], 7), TypeError, "tile 6 must be an int"),

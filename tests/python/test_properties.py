@@ -94,3 +94,54 @@ def test_random_values_to_solve():
         for solution in result.solutions(limit=3):
             check = torvanel.check(solution.expression, tiles, target)
             assert check.valid and check.value in result.best_values, solution
+
+
+def test_random_values_to_solve_under_random_rules():
+    rng = random.Random(35)
+    ranges = [(1, 13), (0, 3), (-10, 10), (-(2**63), 2**63 - 1), (2**62, 2**63 - 1)]
+    for _ in range(40):
+        rules = torvanel.Rules(
+            every_tile=rng.random() < 0.5,
+            fractions=rng.random() < 0.5,
+            negative_steps=rng.random() < 0.5,
+        )
+        low, high = rng.choice(ranges)
+        tiles = [rng.randint(low, high) for _ in range(rng.randint(1, 4))]
+        target = rng.randint(*rng.choice(ranges))
+        result = torvanel.solve(tiles, target, rules=rules)
+        assert result.tiles == tiles and result.rules == rules
+        if result.solution_count == 0:
+            assert result.best_value is None and result.simplest is None
+            continue
+        assert result.distance == min(abs(v - target) for v in result.best_values)
+        for solution in result.solutions(limit=3) + [result.simplest]:
+            text = solution.expression
+            assert exact_value(text) in result.best_values, (tiles, target, rules, text)
+
+
+def test_random_text_to_check_under_rules():
+    rng = random.Random(37)
+    answers = [random_text(rng) for _ in range(20_000)]
+    # Answers that use every tile, to be read whole more often than refused at once.
+    for _ in range(5_000):
+        parts = []
+        for tile in rng.sample([str(t) for t in TILES], 6):
+            parts += [tile, rng.choice(["+", "-", "*", "/", " / ", " - ", rng.choice(TOKENS)])]
+        answers.append("".join(parts[:-1]))
+    for rules in (
+        torvanel.Rules(every_tile=True, fractions=True),
+        torvanel.Rules(fractions=True, negative_steps=True),
+        torvanel.Rules(every_tile=True, negative_steps=True),
+    ):
+        results = torvanel.check_many(answers, [(TILES, TARGET)] * len(answers), rules=rules)
+        valid = 0
+        for answer, result in zip(answers, results):
+            if not result.valid:
+                assert result.value is None and result.score == 0 and result.fault
+                assert 1 <= result.position <= len(answer) + 1
+                continue
+            valid += 1
+            assert result.distance == abs(result.value - TARGET)
+            if "=" not in answer and "\n" not in answer:
+                assert exact_value(answer) == result.value, (answer, rules)
+        assert valid > 50, rules

@@ -154,3 +154,69 @@ def test_a_bad_value_is_a_value_error_with_the_terminals_message(cli):
     with pytest.raises(ValueError) as refused:
         torvanel.check("1", [1, 2, 3, 4, 5, 6], -big)
     assert str(refused.value) == refusal(run)
+
+
+RULED = [
+    (torvanel.Rules(every_tile=True, fractions=True), ["--every-tile", "--fractions"]),
+    (torvanel.Rules(every_tile=True), ["--every-tile"]),
+    (torvanel.Rules(fractions=True), ["--fractions"]),
+    (torvanel.Rules(negative_steps=True), ["--negative-steps"]),
+    (
+        torvanel.Rules(every_tile=True, fractions=True, negative_steps=True),
+        ["--every-tile", "--fractions", "--negative-steps"],
+    ),
+]
+RULED_PUZZLES = [
+    ([1, 3, 4, 6], 24),
+    ([3, 3, 8, 8], 24),
+    ([3, 4], 0),
+    ([7], 5),
+    ([2, 9, 5, 10], -35),
+    ([25, 50, 75, 100, 3], 952),
+    ([1, 1, 1, 1, 1], 999),
+    ([9223372036854775807, 2, 3], -9223372036854775808),
+]
+
+
+@pytest.fixture(scope="module")
+def ruled_cli(cli):
+    if "--every-tile" not in cli("--help").stdout.decode():
+        pytest.skip("this torvanel-cli solves under the default rules only (no --every-tile)")
+    return cli
+
+
+@pytest.mark.parametrize("rules,options", RULED, ids=[" ".join(o) for _, o in RULED])
+def test_solve_under_rules_equals_the_batch(ruled_cli, rules, options):
+    for n in sorted({len(tiles) for tiles, _ in RULED_PUZZLES}):
+        puzzles = [p for p in RULED_PUZZLES if len(p[0]) == n]
+        lines = "".join(" ".join(map(str, [*t, g])) + "\n" for t, g in puzzles)
+        run = ruled_cli("--batch", "--distinct", "--expression", "--tiles", str(n), *options,
+                        input=lines.encode())
+        assert run.returncode == 0, run.stderr
+        for (tiles, target), line in zip(puzzles, run.stdout.decode().splitlines()):
+            fields = line.split("\t")[n + 1 :]
+            result = torvanel.solve(tiles, target, rules=rules)
+            simplest = result.solutions(limit=1)
+            assert fields == [
+                str(result.states_visited),
+                str(result.solution_count),
+                str(result.distinct_count),
+                str(result.best_value) if result.solution_count else "",
+                "; ".join(as_listed(simplest[0])[0]) if simplest else "",
+                simplest[0].expression if simplest else "",
+                rules.text,
+            ], (tiles, target)
+
+
+@pytest.mark.parametrize("rules,options", RULED, ids=[" ".join(o) for _, o in RULED])
+def test_solutions_under_rules_equal_the_listings(ruled_cli, rules, options):
+    for tiles, target in RULED_PUZZLES[:6]:
+        result = torvanel.solve(tiles, target, rules=rules)
+        for flags, keywords in [
+            ([], {}),
+            (["--distinct", "--simplest"], {"distinct": True, "simplest": True}),
+        ]:
+            run = ruled_cli("--max", "12", "--expression", *options, *flags, *values(tiles, target))
+            listed = listing(run.stdout)
+            got = [as_listed(s) for s in result.solutions(limit=12, **keywords)]
+            assert got == listed, (tiles, target, flags)
