@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Tirages.h"
 #include "search/ODynaSol2.h"
 #include "search/OParcoursSousRegles.h"
 #include "search/USelection.h"
+#include "trees/OFormeNormale.h"
 
 namespace torvanel {
 namespace {
@@ -61,6 +63,20 @@ void ComparerAuParcours(const TPlaquettes& plaquettes, std::int64_t cible, const
   }
   std::sort(valeurs.begin(), valeurs.end());
   EXPECT_EQ(solveur.ValeursGardees(), valeurs);
+  // The different calculations: the first of each normal form, read as TFormeNormale reads a tree
+  // of the same operations on the same tiles (it reads no value but the leaves').
+  std::vector<int> calculs;
+  std::unordered_set<std::string> formes;
+  for (int i = 0; i < parcours.NbSolutions(); ++i) {
+    std::vector<TTermePrefixe> termes;
+    for (const TTermeRationnel& t : parcours.Solution(i)->Prefixe()) {
+      termes.push_back({t.Operation, t.Valeur.Numerateur()});
+    }
+    if (formes.insert(TFormeNormale(TArbreSolution(termes)).Texte()).second) {
+      calculs.push_back(i);
+    }
+  }
+  EXPECT_EQ(solveur.CalculsDistincts(), calculs);
   const TIndicesDifficulte indices = solveur.IndicesDifficulte();
   EXPECT_TRUE(std::equal(indices.Offertes.begin(), indices.Offertes.end(),
                          parcours.OffresParEtapes().begin()));
