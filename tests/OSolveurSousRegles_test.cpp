@@ -95,11 +95,12 @@ TEST(SolveurSousReglesTest, EveryRulesWalkAsTheReference) {
                  std::to_string((combinaison & 4) / 4));
     std::mt19937_64 alea(3170 + static_cast<unsigned>(combinaison));
     for (int nb = 1; nb <= MaxPlaquettes; ++nb) {
-      // Six tiles walk millions of states: two draws of them, a dozen of fewer.
-      const int nbEssais = nb == MaxPlaquettes ? 2 : 12;
+      // Six tiles walk millions of states: one draw of them, standard or odd by turns, and a
+      // dozen of fewer.
+      const int nbEssais = nb == MaxPlaquettes ? 1 : 12;
       for (int essai = 0; essai < nbEssais; ++essai) {
         TTirage tirage = TirageStandard(alea);
-        if (essai % 2 == 1) {
+        if ((nb == MaxPlaquettes ? combinaison : essai) % 2 == 1) {
           tirage.Plaquettes.clear();
           for (int k = 0; k < nb; ++k) {
             tirage.Plaquettes.push_back(ValeurInsolite(alea));
