@@ -324,6 +324,9 @@ const int Enregistres = [] {
       {"every-fraction-25-50-75-100-3-6",
        {{25, 50, 75, 100, 3, 6}, 952},
        ReglesDeJeu(6, torvanel::TArithmetique::Fractions)},
+      {"every-fraction-2s-4",  // repeated tiles: keeps many expressions in few calculations
+       {{2, 2, 2, 2, 2, 2}, 4},
+       ReglesDeJeu(6, torvanel::TArithmetique::Fractions)},
       {"krypto-3-7-12-18-25-13",
        {{3, 7, 12, 18, 25}, 13},
        ReglesDeJeu(5, torvanel::TArithmetique::Entiers)},

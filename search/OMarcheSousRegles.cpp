@@ -1,5 +1,7 @@
 #include "search/OMarcheSousRegles.h"
 
+#include "search/UOperations.h"
+
 #include <cassert>
 #include <cstddef>
 #include <limits>
@@ -123,63 +125,115 @@ class TMarcheSousRegles::TMarche {
   }
 
   // The last state's children, two numbers' under fractions: each value is weighed unreduced, a
-  // few products, and reduced only when it is as close as the best or its terms might not fit.
+  // few products (two whole numbers' in 64 bits), and reduced only when it is as close as the
+  // best or its terms might not fit.
   void Finir(const TNombre& a, const TNombre& b, int profondeur) {
     FMarche.FNbNoeuds += NbEnfants;
     const int origine = MaxPlaquettes + profondeur;
     const int etapes = a.Etapes + b.Etapes + 1;
-    PourChaqueEnfant([&](auto rang) __attribute__((always_inline)) {
-      constexpr TVariante variante = Variantes[rang];
-      constexpr TOperation operation = variante.Operation;
-      const bool inversee = EstInversee(variante, a.Valeur, b.Valeur);
-      const TRationnel& x = inversee ? b.Valeur : a.Valeur;
-      const TRationnel& y = inversee ? a.Valeur : b.Valeur;
-      if (SansValeurNouvelle(R, operation, x == 0, x == 1, y == 0, y == 1)) {
-        return;
-      }
-      const TEntier128 xn = x.Numerateur();
-      const TEntier128 xd = x.Denominateur();
-      const TEntier128 yn = y.Numerateur();
-      const TEntier128 yd = y.Denominateur();
-      TEntier128 p = 0;
-      TEntier128 q = 1;
-      if constexpr (operation == opAddition) {
-        p = xn * yd + yn * xd;
-        q = xd * yd;
-      } else if constexpr (operation == opSoustraction) {
-        p = xn * yd - yn * xd;
-        q = xd * yd;
-      } else if constexpr (operation == opMultiplication) {
-        p = xn * yn;
-        q = xd * yd;
-      } else {
-        if (yn == 0) {
-          return;
-        }
-        p = yn < 0 ? -(xn * yd) : xn * yd;
-        q = yn < 0 ? -(xd * yn) : xd * yn;
-      }
-      if (p < Min64 || p > Max64 || q > Max64) {
-        // Its reduced terms may not fit: the exact arithmetic says.
-        const std::optional<TCombinaisonSousRegles> resultat =
-            CombinaisonSousRegles(R, variante, a.Valeur, b.Valeur);
-        if (resultat) {
-          Noter(profondeur, operation, resultat->Inversee, a, b);
-          Offrir(resultat->Valeur, origine, etapes);
-        }
-        return;
-      }
-      // Reduced, its terms are smaller still: it is accepted.
-      ++FMarche.FOffres[static_cast<std::size_t>(etapes)];
-      if (PlusLoin(Magnitude128(p - TEntier128{FMarche.FValeurCible} * q), q)) {
-        return;
-      }
+    // Kept apart from the walk's counters, which stores to those would make the compiler reload.
+    const std::int64_t cible = FMarche.FValeurCible;
+    std::int64_t offres = 0;
+    // The child whose value is as close as the best, or whose terms might not fit: exactly.
+    const auto exacte = [&](TVariante variante, bool accepte) {
       const std::optional<TCombinaisonSousRegles> resultat =
           CombinaisonSousRegles(R, variante, a.Valeur, b.Valeur);
-      assert(resultat);
-      Noter(profondeur, operation, resultat->Inversee, a, b);
-      Garder(resultat->Valeur, origine, etapes);
-    });
+      assert(resultat || !accepte);
+      if (resultat) {
+        Noter(profondeur, variante.Operation, resultat->Inversee, a, b);
+        if (accepte) {
+          Garder(resultat->Valeur, origine, etapes);
+        } else {
+          Offrir(resultat->Valeur, origine, etapes);
+        }
+      }
+    };
+    if (a.Valeur.EstEntier() && b.Valeur.EstEntier()) {
+      PourChaqueEnfant([&](auto rang) __attribute__((always_inline)) {
+        constexpr TVariante variante = Variantes[rang];
+        constexpr TOperation operation = variante.Operation;
+        const bool inversee = EstInversee(variante, a.Valeur, b.Valeur);
+        const std::int64_t x = (inversee ? b : a).Valeur.Numerateur();
+        const std::int64_t y = (inversee ? a : b).Valeur.Numerateur();
+        if (SansValeurNouvelle(R, operation, x == 0, x == 1, y == 0, y == 1)) {
+          return;
+        }
+        std::int64_t v = 0;
+        if constexpr (operation == opDivision) {
+          if (y == 0) {
+            return;
+          }
+          const TEntier128 p = y < 0 ? -TEntier128{x} : TEntier128{x};
+          const TEntier128 q = y < 0 ? -TEntier128{y} : TEntier128{y};
+          if (p > Max64 || q > Max64) {
+            return exacte(variante, false);  // -INT64_MIN or a divisor of INT64_MIN: it may not fit
+          }
+          ++offres;
+          if (!PlusLoin(Magnitude128(p - TEntier128{cible} * q), q)) {
+            exacte(variante, true);
+          }
+          return;
+        } else if constexpr (operation == opAddition) {
+          if (__builtin_add_overflow(x, y, &v)) {
+            return;
+          }
+        } else if constexpr (operation == opSoustraction) {
+          if (__builtin_sub_overflow(x, y, &v)) {
+            return;
+          }
+        } else {
+          if (__builtin_mul_overflow(x, y, &v)) {
+            return;
+          }
+        }
+        ++offres;
+        if (!PlusLoin(Distance(v, cible), 1)) {
+          exacte(variante, true);
+        }
+      });
+    } else {
+      PourChaqueEnfant([&](auto rang) __attribute__((always_inline)) {
+        constexpr TVariante variante = Variantes[rang];
+        constexpr TOperation operation = variante.Operation;
+        const bool inversee = EstInversee(variante, a.Valeur, b.Valeur);
+        const TRationnel& x = inversee ? b.Valeur : a.Valeur;
+        const TRationnel& y = inversee ? a.Valeur : b.Valeur;
+        if (SansValeurNouvelle(R, operation, x == 0, x == 1, y == 0, y == 1)) {
+          return;
+        }
+        const TEntier128 xn = x.Numerateur();
+        const TEntier128 xd = x.Denominateur();
+        const TEntier128 yn = y.Numerateur();
+        const TEntier128 yd = y.Denominateur();
+        TEntier128 p = 0;
+        TEntier128 q = 1;
+        if constexpr (operation == opAddition) {
+          p = xn * yd + yn * xd;
+          q = xd * yd;
+        } else if constexpr (operation == opSoustraction) {
+          p = xn * yd - yn * xd;
+          q = xd * yd;
+        } else if constexpr (operation == opMultiplication) {
+          p = xn * yn;
+          q = xd * yd;
+        } else {
+          if (yn == 0) {
+            return;
+          }
+          p = yn < 0 ? -(xn * yd) : xn * yd;
+          q = yn < 0 ? -(xd * yn) : xd * yn;
+        }
+        if (p < Min64 || p > Max64 || q > Max64) {
+          return exacte(variante, false);  // its reduced terms may not fit
+        }
+        // Reduced, its terms are smaller still: it is accepted.
+        ++offres;
+        if (!PlusLoin(Magnitude128(p - TEntier128{cible} * q), q)) {
+          exacte(variante, true);
+        }
+      });
+    }
+    FMarche.FOffres[static_cast<std::size_t>(etapes)] += offres;
   }
 
   void Noter(int profondeur, TOperation operation, bool inversee, const TNombre& a,

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
-#include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace torvanel {
 
@@ -17,55 +16,70 @@ TOperation Chaine(TOperation operation) {
                                      : operation;
 }
 
-struct TTermes {
-  std::vector<std::string> Positifs;
-  std::vector<std::string> Negatifs;
+struct THachage {
+  std::size_t operator()(const std::vector<std::int64_t>& cle) const noexcept {
+    std::uint64_t h = 1469598103934665603ULL;  // FNV-1a over the terms
+    for (const std::int64_t v : cle) {
+      h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ULL;
+    }
+    return static_cast<std::size_t>(h ^ h >> 32);
+  }
 };
 
-std::size_t Ecrire(const std::vector<TTermeRationnel>& prefixe, std::size_t position,
-                   std::string& texte);
+// The normal forms of expressions as numbers, equal when the forms are: a leaf is its value, a
+// chain the multisets of its terms' numbers, each found once. They read the expressions as
+// TFormeNormale writes a tree's text (trees/OFormeNormale.h), without writing any.
+class TFormes {
+ public:
+  // The form of the expression in prefix order.
+  int Forme(const std::vector<TTermeRationnel>& prefixe) {
+    std::size_t position = 0;
+    return Noeud(prefixe, position);
+  }
 
-// Collects the chain's terms from the node at the position; returns the position after it. The
-// right operand of a - or a / flips the sign of everything under it.
-std::size_t Collecter(const std::vector<TTermeRationnel>& prefixe, std::size_t position,
-                      TOperation chaine, bool positif, TTermes& termes) {
-  const TOperation operation = prefixe[position].Operation;
-  if (operation == opAucune || Chaine(operation) != chaine) {
-    std::string terme;
-    const std::size_t fin = Ecrire(prefixe, position, terme);
-    (positif ? termes.Positifs : termes.Negatifs).push_back(std::move(terme));
-    return fin;
+ private:
+  int Numero(std::vector<std::int64_t>& cle) {
+    return FNumeros.try_emplace(std::move(cle), static_cast<int>(FNumeros.size())).first->second;
   }
-  const std::size_t droite = Collecter(prefixe, position + 1, chaine, positif, termes);
-  return Collecter(prefixe, droite, chaine, positif != (operation != chaine), termes);
-}
 
-// The canonical writing of the subtree at the position, as TFormeNormale writes a tree's.
-std::size_t Ecrire(const std::vector<TTermeRationnel>& prefixe, std::size_t position,
-                   std::string& texte) {
-  const TTermeRationnel& terme = prefixe[position];
-  if (terme.Operation == opAucune) {
-    texte += terme.Valeur.Texte();
-    return position + 1;
+  // The node at the position, which is moved past it.
+  int Noeud(const std::vector<TTermeRationnel>& prefixe, std::size_t& position) {
+    const TTermeRationnel& terme = prefixe[position];
+    if (terme.Operation == opAucune) {
+      ++position;
+      std::vector<std::int64_t> cle = {opAucune, terme.Valeur.Numerateur(),
+                                       terme.Valeur.Denominateur()};
+      return Numero(cle);
+    }
+    const TOperation chaine = Chaine(terme.Operation);
+    std::vector<std::int64_t> positifs;
+    std::vector<std::int64_t> negatifs;
+    Collecter(prefixe, position, chaine, true, positifs, negatifs);
+    std::sort(positifs.begin(), positifs.end());
+    std::sort(negatifs.begin(), negatifs.end());
+    std::vector<std::int64_t> cle = {chaine, static_cast<std::int64_t>(positifs.size())};
+    cle.insert(cle.end(), positifs.begin(), positifs.end());
+    cle.insert(cle.end(), negatifs.begin(), negatifs.end());
+    return Numero(cle);
   }
-  const TOperation chaine = Chaine(terme.Operation);
-  TTermes termes;
-  const std::size_t fin = Collecter(prefixe, position, chaine, true, termes);
-  std::sort(termes.Positifs.begin(), termes.Positifs.end());
-  std::sort(termes.Negatifs.begin(), termes.Negatifs.end());
-  const char* positif = chaine == opAddition ? " + " : " * ";
-  const char* negatif = chaine == opAddition ? " - " : " / ";
-  // Under negative steps a chain may have no positive term (0 - a - b is written a - b first).
-  texte += "(";
-  for (std::size_t i = 0; i < termes.Positifs.size(); ++i) {
-    texte += (i == 0 ? "" : positif) + termes.Positifs[i];
+
+  // Collects the chain's terms from the node at the position. The right operand of a - or a /
+  // flips the sign of everything under it.
+  void Collecter(const std::vector<TTermeRationnel>& prefixe, std::size_t& position,
+                 TOperation chaine, bool positif, std::vector<std::int64_t>& positifs,
+                 std::vector<std::int64_t>& negatifs) {
+    const TOperation operation = prefixe[position].Operation;
+    if (operation == opAucune || Chaine(operation) != chaine) {
+      (positif ? positifs : negatifs).push_back(Noeud(prefixe, position));
+      return;
+    }
+    ++position;
+    Collecter(prefixe, position, chaine, positif, positifs, negatifs);
+    Collecter(prefixe, position, chaine, positif != (operation != chaine), positifs, negatifs);
   }
-  for (const std::string& t : termes.Negatifs) {
-    texte += negatif + t;
-  }
-  texte += ")";
-  return fin;
-}
+
+  std::unordered_map<std::vector<std::int64_t>, int, THachage> FNumeros;
+};
 
 }  // namespace
 
@@ -104,12 +118,19 @@ int TSolveurSousRegles::Difficulte() const {
 
 const std::vector<int>& TSolveurSousRegles::CalculsDistincts() const {
   if (!FCalculsDistincts) {
+    // Each kept expression written into one buffer in turn, none kept.
     auto calculs = std::make_unique<std::vector<int>>();
-    std::unordered_set<std::string> formes;
+    TFormes formes;
+    std::vector<bool> vues;
+    std::vector<TTermeRationnel> prefixe;
     for (int i = 0; i < NbSolutions(); ++i) {
-      std::string forme;
-      Ecrire(Solution(i)->Prefixe(), 0, forme);
-      if (formes.insert(std::move(forme)).second) {
+      FMarche.EcrirePrefixe(i, prefixe);
+      const auto forme = static_cast<std::size_t>(formes.Forme(prefixe));
+      if (forme >= vues.size()) {
+        vues.resize(forme + 1);
+      }
+      if (!vues[forme]) {
+        vues[forme] = true;
         calculs->push_back(i);
       }
     }

@@ -3,6 +3,7 @@
 // faces that solve or play a game whose search is not the default one. Under the default search
 // (TRegles::RechercheParDefaut, whatever the number of tiles) the faces ask TSolutionDynamique
 // (ODynaSol2), which answers faster and as they always have; this solver answers for the others.
+// It walks by TMarcheSousRegles, whose answers are the reference walk's (TParcoursSousRegles).
 //
 // A different calculation is read as TFormeNormale reads a tree (trees/OFormeNormale.h): chains of
 // + and - and of * and / are multisets of terms, each term the form of its subexpression, the

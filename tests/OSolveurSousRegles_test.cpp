@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Tirages.h"
 #include "search/ODynaSol2.h"
 #include "search/OParcoursSousRegles.h"
 #include "search/USelection.h"
+#include "trees/OFormeNormale.h"
 
 namespace torvanel {
 namespace {
@@ -61,6 +63,20 @@ void ComparerAuParcours(const TPlaquettes& plaquettes, std::int64_t cible, const
   }
   std::sort(valeurs.begin(), valeurs.end());
   EXPECT_EQ(solveur.ValeursGardees(), valeurs);
+  // The different calculations: the first of each normal form, read as TFormeNormale reads a tree
+  // of the same operations on the same tiles (it reads no value but the leaves').
+  std::vector<int> calculs;
+  std::unordered_set<std::string> formes;
+  for (int i = 0; i < parcours.NbSolutions(); ++i) {
+    std::vector<TTermePrefixe> termes;
+    for (const TTermeRationnel& t : parcours.Solution(i)->Prefixe()) {
+      termes.push_back({t.Operation, t.Valeur.Numerateur()});
+    }
+    if (formes.insert(TFormeNormale(TArbreSolution(termes)).Texte()).second) {
+      calculs.push_back(i);
+    }
+  }
+  EXPECT_EQ(solveur.CalculsDistincts(), calculs);
   const TIndicesDifficulte indices = solveur.IndicesDifficulte();
   EXPECT_TRUE(std::equal(indices.Offertes.begin(), indices.Offertes.end(),
                          parcours.OffresParEtapes().begin()));
@@ -79,11 +95,12 @@ TEST(SolveurSousReglesTest, EveryRulesWalkAsTheReference) {
                  std::to_string((combinaison & 4) / 4));
     std::mt19937_64 alea(3170 + static_cast<unsigned>(combinaison));
     for (int nb = 1; nb <= MaxPlaquettes; ++nb) {
-      // Six tiles walk millions of states: two draws of them, a dozen of fewer.
-      const int nbEssais = nb == MaxPlaquettes ? 2 : 12;
+      // Six tiles walk millions of states: one draw of them, standard or odd by turns, and a
+      // dozen of fewer.
+      const int nbEssais = nb == MaxPlaquettes ? 1 : 12;
       for (int essai = 0; essai < nbEssais; ++essai) {
         TTirage tirage = TirageStandard(alea);
-        if (essai % 2 == 1) {
+        if ((nb == MaxPlaquettes ? combinaison : essai) % 2 == 1) {
           tirage.Plaquettes.clear();
           for (int k = 0; k < nb; ++k) {
             tirage.Plaquettes.push_back(ValeurInsolite(alea));
@@ -180,6 +197,69 @@ TEST(SolveurSousReglesTest, TwentyFourNeedsFractions) {
   const TSolveurSousRegles entiers =
       Resolu({1, 3, 4, 6}, 24, {4, TUsagePlaquettes::Toutes, TArithmetique::Entiers, false});
   EXPECT_FALSE(entiers.MeilleureDistance().EstNulle());
+}
+
+// The hands of four values from 1 to plusGrande (multisets) that make 24 under the rules.
+std::vector<TPlaquettes> MainsQuiFont24(int plusGrande, const TRegles& regles) {
+  std::vector<TPlaquettes> mains;
+  for (int a = 1; a <= plusGrande; ++a) {
+    for (int b = a; b <= plusGrande; ++b) {
+      for (int c = b; c <= plusGrande; ++c) {
+        for (int d = c; d <= plusGrande; ++d) {
+          const TSolveurSousRegles solveur = Resolu({a, b, c, d}, 24, regles);
+          if (solveur.NbSolutions() > 0 && solveur.MeilleureDistance().EstNulle()) {
+            mains.push_back({a, b, c, d});
+          }
+        }
+      }
+    }
+  }
+  return mains;
+}
+
+// The 24 game's figures, every card used: of the 715 hands of 1 to 10, 566 make 24 with fractions
+// (the known figure) and 556 with whole numbers; of the 1,820 hands of 1 to 13, 1,362 and 1,346.
+// Negative steps add no hand. The hands that need fractions include 1 3 4 6, 3 3 8 8, 1 5 5 5.
+TEST(SolveurSousReglesTest, TwentyFourGameFigures) {
+  struct Cas {
+    int plusGrande;
+    bool negatives;
+    std::size_t fractions;
+    std::size_t entiers;
+  };
+  const Cas cas[] = {
+      {10, false, 566, 556}, {10, true, 566, 556}, {13, false, 1362, 1346}, {13, true, 1362, 1346}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE("1 to " + std::to_string(c.plusGrande) + ", negative steps " +
+                 std::to_string(c.negatives));
+    const std::vector<TPlaquettes> avec = MainsQuiFont24(
+        c.plusGrande, {4, TUsagePlaquettes::Toutes, TArithmetique::Fractions, c.negatives});
+    const std::vector<TPlaquettes> sans = MainsQuiFont24(
+        c.plusGrande, {4, TUsagePlaquettes::Toutes, TArithmetique::Entiers, c.negatives});
+    EXPECT_EQ(avec.size(), c.fractions);
+    EXPECT_EQ(sans.size(), c.entiers);
+    EXPECT_TRUE(std::includes(avec.begin(), avec.end(), sans.begin(), sans.end()));
+    for (const TPlaquettes& main : {TPlaquettes{1, 3, 4, 6}, {3, 3, 8, 8}, {1, 5, 5, 5}}) {
+      EXPECT_TRUE(std::binary_search(avec.begin(), avec.end(), main));
+      EXPECT_FALSE(std::binary_search(sans.begin(), sans.end(), main));
+    }
+  }
+}
+
+// Each hand that needs fractions, by its known calculation among the different ones.
+TEST(SolveurSousReglesTest, HandsThatNeedFractionsShowTheirCalculation) {
+  struct Cas {
+    TPlaquettes main;
+    const char* expression;
+  };
+  const Cas cas[] = {{{1, 3, 4, 6}, "6 / (1 - 3 / 4)"},
+                     {{3, 3, 8, 8}, "8 / (3 - 8 / 3)"},
+                     {{1, 5, 5, 5}, "(5 - 1 / 5) * 5"}};
+  for (const Cas& c : cas) {
+    const TSolveurSousRegles solveur = Resolu(c.main, 24, VingtQuatre);
+    EXPECT_EQ(Expressions(solveur, Selectionner(solveur, {true, true})),
+              std::vector<std::string>{c.expression});
+  }
 }
 
 TEST(SolveurSousReglesTest, KeptValuesOnBothSides) {
