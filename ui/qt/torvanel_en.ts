@@ -271,6 +271,14 @@ and press the search button.</translation>
         <translation>the answer is empty</translation>
     </message>
     <message>
+        <source>la plaquette %1 n&apos;est pas utilisée</source>
+        <translation>tile %1 is not used</translation>
+    </message>
+    <message>
+        <source>ce signe moins ne se ramène à aucune étape</source>
+        <translation>this minus sign makes no step</translation>
+    </message>
+    <message>
         <source>un nombre ou « ( » est attendu</source>
         <translation>a number or “(” is expected</translation>
     </message>

@@ -1,0 +1,199 @@
+#include "jeu/UPartiesEtiquetees.h"
+
+#include <cassert>
+#include <random>
+#include <utility>
+
+#include "jeu/UTirageAuSort.h"
+#include "search/ODifficulte.h"
+#include "search/ODynaSol2.h"
+#include "search/OSolveurSousRegles.h"
+#include "search/USelection.h"
+#include "trees/UExpression.h"
+
+namespace torvanel {
+
+namespace {
+
+// A number uniform from min to max, both included. Precondition: min <= max.
+std::int64_t TirerEntre(std::mt19937_64& alea, std::int64_t min, std::int64_t max) {
+  const std::uint64_t largeur = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
+  // The whole 64-bit range has no bound below 2^64: every output is one of its values.
+  const std::uint64_t tire = largeur == ~std::uint64_t{0} ? alea() : TirerSous(alea, largeur + 1);
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(min) + tire);
+}
+
+TTirage TirerDesValeurs(const TDemandeDeParties& demande, std::mt19937_64& alea) {
+  const int nombre =
+      demande.NbPlaquettesMin == demande.NbPlaquettesMax
+          ? demande.NbPlaquettesMin
+          : static_cast<int>(TirerEntre(alea, demande.NbPlaquettesMin, demande.NbPlaquettesMax));
+  TTirage tirage;
+  tirage.Plaquettes.resize(static_cast<std::size_t>(nombre));
+  for (std::int64_t& plaquette : tirage.Plaquettes) {
+    plaquette = TirerEntre(alea, demande.ValeurMin, demande.ValeurMax);
+  }
+  tirage.Cible = TirerEntre(alea, demande.CibleMin, demande.CibleMax);
+  return tirage;
+}
+
+// What the filters ask of the search, from the cheapest to the dearest, so that a draw refused
+// early costs only its search: the target reached, then the simplest's steps, then the
+// difficulty (a walk of its own). The labels are finished only for the draw kept.
+class TEtiqueteur {
+ public:
+  TEtiqueteur(const TTirage& tirage, const TRegles& regles) : FTirage(tirage) {
+    if (regles.RechercheParDefaut()) {
+      FDynamique.emplace(tirage.Plaquettes, tirage.Cible);
+      FDynamique->Resoudre();
+      const std::vector<std::int64_t> valeurs = FDynamique->ValeursGardees();
+      FEtiquettes.Meilleures.assign(valeurs.begin(), valeurs.end());
+      FEtiquettes.NbSolutions = FDynamique->NbSolutions();
+    } else {
+      FSousRegles.emplace(tirage.Plaquettes, tirage.Cible, regles);
+      FSousRegles->Resoudre();
+      FEtiquettes.Meilleures = FSousRegles->ValeursGardees();
+      FEtiquettes.NbSolutions = FSousRegles->NbSolutions();
+    }
+    if (!FEtiquettes.Meilleures.empty()) {
+      FEtiquettes.Distance = TDistanceExacte(FEtiquettes.Meilleures.front(), tirage.Cible);
+      FEtiquettes.Exacte = FEtiquettes.Distance.EstNulle();
+    }
+  }
+
+  bool Exacte() const { return FEtiquettes.Exacte; }
+
+  int NbEtapesMin() {
+    if (!FPlusSimple && FEtiquettes.NbSolutions > 0) {
+      if (FDynamique) {
+        FPlusSimple = PremiereDesPlusSimples(*FDynamique);
+        const TArbreSolution& arbre = *FDynamique->Solution(*FPlusSimple);
+        FEtiquettes.Expression = Expression(arbre);
+        if (!arbre.Racine().EstFeuille()) {
+          FEtiquettes.Etapes = Etapes(arbre);
+        }
+        FEtiquettes.NbEtapesMin = static_cast<int>(FEtiquettes.Etapes.size());
+      } else {
+        FPlusSimple = PremiereDesPlusSimples(*FSousRegles);
+        const TSolutionSousRegles& solution = *FSousRegles->Solution(*FPlusSimple);
+        FEtiquettes.NbEtapesMin = FSousRegles->NbEtapes(*FPlusSimple);
+        FEtiquettes.Expression = solution.Expression();
+        if (FEtiquettes.NbEtapesMin > 0) {
+          FEtiquettes.Etapes = solution.Etapes();
+        }
+      }
+    }
+    return FEtiquettes.NbEtapesMin;
+  }
+
+  std::optional<int> Difficulte() {
+    if (!FEtiquettes.Difficulte && FDynamique) {
+      FEtiquettes.Difficulte =
+          NoterTirage(FTirage.Plaquettes, FTirage.Cible, FDynamique->MeilleureValeur());
+    }
+    return FEtiquettes.Difficulte;
+  }
+
+  TEtiquettes Terminer() && {
+    NbEtapesMin();
+    Difficulte();
+    FEtiquettes.NbCalculsDistincts =
+        FDynamique ? FDynamique->NbCalculsDistincts()
+                   : (FEtiquettes.NbSolutions > 0 ? FSousRegles->NbCalculsDistincts() : 0);
+    return std::move(FEtiquettes);
+  }
+
+ private:
+  const TTirage& FTirage;
+  std::optional<TSolutionDynamique> FDynamique;
+  std::optional<TSolveurSousRegles> FSousRegles;
+  std::optional<int> FPlusSimple;
+  TEtiquettes FEtiquettes;
+};
+
+bool Garder(const TDemandeDeParties& demande, TEtiqueteur& etiqueteur) {
+  if (demande.ExactesSeulement && !etiqueteur.Exacte()) {
+    return false;
+  }
+  if (demande.EtapesMin > 0 && etiqueteur.NbEtapesMin() < demande.EtapesMin) {
+    return false;
+  }
+  if (demande.DifficulteMin || demande.DifficulteMax) {
+    const std::optional<int> difficulte = etiqueteur.Difficulte();
+    if (!difficulte || *difficulte < demande.DifficulteMin.value_or(0) ||
+        *difficulte > demande.DifficulteMax.value_or(DifficulteMax)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TRegles ReglesDuTirage(TRegles regles, const TTirage& tirage) {
+  regles.NbPlaquettes = static_cast<int>(tirage.Plaquettes.size());
+  return regles;
+}
+
+}  // namespace
+
+std::optional<TDemandeImpossible> DemandePossible(const TDemandeDeParties& demande) {
+  if (!demande.GrandesPlaquettes &&
+      (demande.NbPlaquettesMin < 1 || demande.NbPlaquettesMax > MaxPlaquettes ||
+       demande.NbPlaquettesMin > demande.NbPlaquettesMax)) {
+    return TDemandeImpossible::NbPlaquettes;
+  }
+  if (demande.GrandesPlaquettes &&
+      (*demande.GrandesPlaquettes < 0 || *demande.GrandesPlaquettes > MaxGrandesPlaquettes)) {
+    return TDemandeImpossible::NbPlaquettes;
+  }
+  if (!demande.GrandesPlaquettes && demande.ValeurMin > demande.ValeurMax) {
+    return TDemandeImpossible::Valeurs;
+  }
+  if (!demande.GrandesPlaquettes && demande.CibleMin > demande.CibleMax) {
+    return TDemandeImpossible::Cibles;
+  }
+  const int min = demande.DifficulteMin.value_or(0);
+  const int max = demande.DifficulteMax.value_or(DifficulteMax);
+  if ((demande.DifficulteMin || demande.DifficulteMax) &&
+      (min < 0 || max > DifficulteMax || min > max || !demande.Regles.RechercheParDefaut())) {
+    return TDemandeImpossible::Difficulte;
+  }
+  return std::nullopt;
+}
+
+TEtiquettes Etiqueter(const TTirage& tirage, const TRegles& regles) {
+  TEtiqueteur etiqueteur(tirage, ReglesDuTirage(regles, tirage));
+  return std::move(etiqueteur).Terminer();
+}
+
+std::optional<TPartieEtiquetee> PartieEtiquetee(const TDemandeDeParties& demande,
+                                                std::uint64_t graine, std::uint64_t maxEssais) {
+  assert(!DemandePossible(demande));
+  std::mt19937_64 alea(graine);
+  for (std::uint64_t essai = 0; essai < maxEssais; ++essai) {
+    TTirage tirage = !demande.GrandesPlaquettes ? TirerDesValeurs(demande, alea)
+                     : essai == 0               ? TirerPartie(*demande.GrandesPlaquettes, graine)
+                                                : TirerPartie(*demande.GrandesPlaquettes, alea());
+    const TRegles regles = ReglesDuTirage(demande.Regles, tirage);
+    TEtiqueteur etiqueteur(tirage, regles);
+    if (Garder(demande, etiqueteur)) {
+      TEtiquettes etiquettes = std::move(etiqueteur).Terminer();
+      return TPartieEtiquetee{std::move(tirage), regles, graine, essai + 1, std::move(etiquettes)};
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<TPartieEtiquetee> PartiesEtiquetees(const TDemandeDeParties& demande,
+                                                std::uint64_t graine, std::uint64_t nombre) {
+  std::vector<TPartieEtiquetee> parties;
+  for (std::uint64_t rang = 0; rang < nombre; ++rang) {
+    std::optional<TPartieEtiquetee> partie = PartieEtiquetee(demande, GraineDuRang(graine, rang));
+    if (!partie) {
+      break;
+    }
+    parties.push_back(std::move(*partie));
+  }
+  return parties;
+}
+
+}  // namespace torvanel

@@ -1,0 +1,250 @@
+#include "jeu/UPartiesEtiquetees.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "jeu/UTirageAuSort.h"
+#include "search/ODifficulte.h"
+#include "search/ODynaSol2.h"
+#include "search/OSolveurSousRegles.h"
+#include "search/USelection.h"
+#include "trees/UExpression.h"
+
+namespace torvanel {
+namespace {
+
+TRegles ToutesEtFractions() {
+  TRegles regles;
+  regles.Usage = TUsagePlaquettes::Toutes;
+  regles.Arithmetique = TArithmetique::Fractions;
+  return regles;
+}
+
+std::vector<std::string> Textes(const std::vector<TRationnel>& valeurs) {
+  std::vector<std::string> textes;
+  for (const TRationnel& valeur : valeurs) {
+    textes.push_back(valeur.Texte());
+  }
+  return textes;
+}
+
+// Known games, and every label against the solver the faces ask for the rules.
+TEST(PartiesEtiqueteesTest, LabelsAreTheSolversOwn) {
+  struct TCas {
+    const char* Nom;
+    TTirage Tirage;
+    TRegles Regles;
+    bool Exacte;
+    std::vector<std::string> Meilleures;
+    std::string Distance;
+    std::optional<int> Difficulte;
+  };
+  const std::vector<TCas> cas = {
+      {"show", {{25, 50, 75, 100, 3, 6}, 952}, {}, true, {"952"}, "0", 66},
+      {"two best", {{8, 4, 3, 7, 10, 4}, 895}, {}, false, {"894", "896"}, "1", std::nullopt},
+      {"four tiles", {{1, 3, 4, 6}, 24}, {}, true, {"24"}, "0", std::nullopt},
+      {"target a tile", {{5, 7, 9}, 7}, {}, true, {"7"}, "0", 0},
+      {"every tile, fractions",
+       {{1, 3, 4, 6}, 24},
+       ToutesEtFractions(),
+       true,
+       {"24"},
+       "0",
+       std::nullopt},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TEtiquettes etiquettes = Etiqueter(c.Tirage, c.Regles);
+    EXPECT_EQ(etiquettes.Exacte, c.Exacte);
+    EXPECT_EQ(Textes(etiquettes.Meilleures), c.Meilleures);
+    EXPECT_EQ(etiquettes.Distance.Texte(), c.Distance);
+    TRegles regles = c.Regles;
+    regles.NbPlaquettes = static_cast<int>(c.Tirage.Plaquettes.size());
+    if (regles.RechercheParDefaut()) {
+      TSolutionDynamique solveur(c.Tirage.Plaquettes, c.Tirage.Cible);
+      solveur.Resoudre();
+      EXPECT_EQ(etiquettes.NbSolutions, solveur.NbSolutions());
+      EXPECT_EQ(etiquettes.NbCalculsDistincts, solveur.NbCalculsDistincts());
+      const TArbreSolution& plusSimple = *solveur.Solution(PremiereDesPlusSimples(solveur));
+      EXPECT_EQ(etiquettes.Expression, Expression(plusSimple));
+      EXPECT_EQ(etiquettes.Etapes,
+                plusSimple.Racine().EstFeuille() ? std::vector<std::string>{} : Etapes(plusSimple));
+      const int difficulte =
+          NoterTirage(c.Tirage.Plaquettes, c.Tirage.Cible, solveur.MeilleureValeur());
+      EXPECT_EQ(etiquettes.Difficulte, difficulte);
+      if (c.Difficulte) {
+        EXPECT_EQ(difficulte, *c.Difficulte);
+      }
+    } else {
+      TSolveurSousRegles solveur(c.Tirage.Plaquettes, c.Tirage.Cible, regles);
+      solveur.Resoudre();
+      EXPECT_EQ(etiquettes.NbSolutions, solveur.NbSolutions());
+      EXPECT_EQ(etiquettes.NbCalculsDistincts, solveur.NbCalculsDistincts());
+      const int rang = PremiereDesPlusSimples(solveur);
+      EXPECT_EQ(etiquettes.Expression, solveur.Solution(rang)->Expression());
+      EXPECT_EQ(etiquettes.NbEtapesMin, solveur.NbEtapes(rang));
+      EXPECT_EQ(etiquettes.Etapes, solveur.Solution(rang)->Etapes());
+      EXPECT_FALSE(etiquettes.Difficulte);  // not rated under rules yet
+    }
+    EXPECT_EQ(etiquettes.NbEtapesMin, static_cast<int>(etiquettes.Etapes.size()));
+  }
+}
+
+TEST(PartiesEtiqueteesTest, AGameIsItsSeedsAloneOnEveryMachine) {
+  TDemandeDeParties demande;  // four tiles from 1 to 13, the target 24
+  const std::optional<TPartieEtiquetee> premiere = PartieEtiquetee(demande, 1);
+  ASSERT_TRUE(premiere);
+  EXPECT_EQ(premiere->Tirage.Plaquettes, (TPlaquettes{2, 2, 6, 1}));
+  EXPECT_EQ(premiere->Tirage.Cible, 24);
+  EXPECT_EQ(premiere->Graine, 1u);
+  EXPECT_EQ(premiere->Essais, 1u);
+
+  // Game r of a run is the game of seed S + r, whatever the filters.
+  demande.NbPlaquettesMin = 3;
+  demande.NbPlaquettesMax = 6;
+  demande.ValeurMin = 1;
+  demande.ValeurMax = 100;
+  demande.CibleMin = 100;
+  demande.CibleMax = 999;
+  demande.ExactesSeulement = true;
+  demande.EtapesMin = 2;
+  const std::vector<TPartieEtiquetee> parties = PartiesEtiquetees(demande, 40, 12);
+  ASSERT_EQ(parties.size(), 12u);
+  std::set<std::size_t> tailles;
+  for (std::size_t r = 0; r < parties.size(); ++r) {
+    SCOPED_TRACE(r);
+    const std::optional<TPartieEtiquetee> seule = PartieEtiquetee(demande, 40 + r);
+    ASSERT_TRUE(seule);
+    EXPECT_EQ(parties[r].Tirage.Plaquettes, seule->Tirage.Plaquettes);
+    EXPECT_EQ(parties[r].Tirage.Cible, seule->Tirage.Cible);
+    EXPECT_EQ(parties[r].Graine, 40 + r);
+    const TTirage& tirage = parties[r].Tirage;
+    tailles.insert(tirage.Plaquettes.size());
+    EXPECT_GE(tirage.Plaquettes.size(), 3u);
+    EXPECT_LE(tirage.Plaquettes.size(), 6u);
+    EXPECT_EQ(parties[r].Regles.NbPlaquettes, static_cast<int>(tirage.Plaquettes.size()));
+    for (const std::int64_t plaquette : tirage.Plaquettes) {
+      EXPECT_GE(plaquette, 1);
+      EXPECT_LE(plaquette, 100);
+    }
+    EXPECT_GE(tirage.Cible, 100);
+    EXPECT_LE(tirage.Cible, 999);
+    // The filters hold, and the labels are those of the game alone.
+    EXPECT_TRUE(parties[r].Etiquettes.Exacte);
+    EXPECT_GE(parties[r].Etiquettes.NbEtapesMin, 2);
+    EXPECT_EQ(parties[r].Etiquettes.Expression, Etiqueter(tirage, {}).Expression);
+  }
+  EXPECT_GT(tailles.size(), 1u);
+}
+
+// Drawn by the show's rules, an unfiltered game is --draw's game of the same seed.
+TEST(PartiesEtiqueteesTest, TheShowsDrawStartsFromTheSeedsGame) {
+  TDemandeDeParties demande;
+  demande.GrandesPlaquettes = 2;
+  const std::optional<TPartieEtiquetee> partie = PartieEtiquetee(demande, 1);
+  ASSERT_TRUE(partie);
+  EXPECT_EQ(partie->Tirage.Plaquettes, TirerPartie(2, 1).Plaquettes);
+  EXPECT_EQ(partie->Tirage.Cible, 524);
+
+  demande.DifficulteMin = 50;
+  demande.DifficulteMax = 60;
+  demande.ExactesSeulement = true;
+  for (std::uint64_t graine = 0; graine < 5; ++graine) {
+    const std::optional<TPartieEtiquetee> notee = PartieEtiquetee(demande, graine);
+    ASSERT_TRUE(notee);
+    ASSERT_TRUE(notee->Etiquettes.Difficulte);
+    EXPECT_GE(*notee->Etiquettes.Difficulte, 50);
+    EXPECT_LE(*notee->Etiquettes.Difficulte, 60);
+    EXPECT_TRUE(notee->Etiquettes.Exacte);
+  }
+}
+
+// Each end of a range is drawn, and nothing past it.
+TEST(PartiesEtiqueteesTest, RangesAreDrawnEndToEnd) {
+  TDemandeDeParties demande;
+  demande.NbPlaquettesMin = 1;
+  demande.NbPlaquettesMax = 2;
+  demande.ValeurMin = -1;
+  demande.ValeurMax = 1;
+  demande.CibleMin = 7;
+  demande.CibleMax = 8;
+  std::set<std::size_t> tailles;
+  std::set<std::int64_t> valeurs;
+  std::set<std::int64_t> cibles;
+  for (const TPartieEtiquetee& partie : PartiesEtiquetees(demande, 0, 200)) {
+    tailles.insert(partie.Tirage.Plaquettes.size());
+    valeurs.insert(partie.Tirage.Plaquettes.begin(), partie.Tirage.Plaquettes.end());
+    cibles.insert(partie.Tirage.Cible);
+  }
+  EXPECT_EQ(tailles, (std::set<std::size_t>{1, 2}));
+  EXPECT_EQ(valeurs, (std::set<std::int64_t>{-1, 0, 1}));
+  EXPECT_EQ(cibles, (std::set<std::int64_t>{7, 8}));
+}
+
+// A filter that no draw meets gives up at its bound, and a run stops before that game.
+TEST(PartiesEtiqueteesTest, AFilterNoDrawMeetsGivesUpAtItsBound) {
+  TDemandeDeParties demande;
+  demande.ValeurMin = 1;
+  demande.ValeurMax = 2;
+  demande.CibleMin = 1000;
+  demande.CibleMax = 1000;
+  demande.ExactesSeulement = true;
+  EXPECT_FALSE(PartieEtiquetee(demande, 3, 20));
+  EXPECT_TRUE(PartiesEtiquetees(demande, 3, 2).empty());
+  demande.ExactesSeulement = false;
+  EXPECT_EQ(PartieEtiquetee(demande, 3, 20)->Essais, 1u);
+  demande.EtapesMin = 4;  // four tiles make three steps at most
+  EXPECT_FALSE(PartieEtiquetee(demande, 3, 20));
+}
+
+TEST(PartiesEtiqueteesTest, ImpossibleRequestsAreTold) {
+  struct TCas {
+    const char* Nom;
+    void (*Changer)(TDemandeDeParties&);
+    std::optional<TDemandeImpossible> Attendue;
+  };
+  const TCas cas[] = {
+      {"default", [](TDemandeDeParties&) {}, std::nullopt},
+      {"no tile", [](TDemandeDeParties& d) { d.NbPlaquettesMin = 0; },
+       TDemandeImpossible::NbPlaquettes},
+      {"seven tiles", [](TDemandeDeParties& d) { d.NbPlaquettesMax = 7; },
+       TDemandeImpossible::NbPlaquettes},
+      {"tiles backwards", [](TDemandeDeParties& d) { d.NbPlaquettesMin = 5; },
+       TDemandeImpossible::NbPlaquettes},
+      {"five large", [](TDemandeDeParties& d) { d.GrandesPlaquettes = 5; },
+       TDemandeImpossible::NbPlaquettes},
+      {"values backwards", [](TDemandeDeParties& d) { d.ValeurMin = 14; },
+       TDemandeImpossible::Valeurs},
+      {"targets backwards", [](TDemandeDeParties& d) { d.CibleMax = 23; },
+       TDemandeImpossible::Cibles},
+      {"difficulty past 100", [](TDemandeDeParties& d) { d.DifficulteMax = 101; },
+       TDemandeImpossible::Difficulte},
+      {"difficulty backwards",
+       [](TDemandeDeParties& d) {
+         d.DifficulteMin = 60;
+         d.DifficulteMax = 50;
+       },
+       TDemandeImpossible::Difficulte},
+      {"difficulty under rules",
+       [](TDemandeDeParties& d) {
+         d.DifficulteMin = 10;
+         d.Regles.Arithmetique = TArithmetique::Fractions;
+       },
+       TDemandeImpossible::Difficulte},
+      {"rules without difficulty",
+       [](TDemandeDeParties& d) { d.Regles.Arithmetique = TArithmetique::Fractions; },
+       std::nullopt},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TDemandeDeParties demande;
+    c.Changer(demande);
+    EXPECT_EQ(DemandePossible(demande), c.Attendue);
+  }
+}
+
+}  // namespace
+}  // namespace torvanel
