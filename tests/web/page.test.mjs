@@ -487,7 +487,7 @@ test("an engine left broken by a fault answers that call with the fault and the 
   const [travailleur] = page.workers();
   await travailleur.evaluate(() => moteur.then((instance) => instance.instance).then((m) => m.stackRestore(16)));
   await page.evaluate(() => {
-    ["1", "2", "3", "4", "5", "6", "7"].forEach((v, i) => (document.querySelectorAll("#tirage input")[i].value = v));
+    ["1", "2", "3", "4", "5", "6", "7"].forEach((v, i) => (document.querySelectorAll("#tirage input:not([type])")[i].value = v));
   });
   await page.focus("#cible");
   await page.keyboard.press("Enter");
