@@ -350,6 +350,16 @@ test("nothing overflows sideways at a phone's 360 px", async () => {
     await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
     const jeu = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
     assert.ok(jeu[0] <= jeu[1], `${langue}, #jour-6: ${jeu[0]} px wide in ${jeu[1]}`);
+    // The rules beside the tiles, and the choice of draw with its longest name.
+    for (const [ancre, attente] of [
+      ["#1-3-4-6-24/every-tile,fractions,negative-steps", () => document.getElementById("regle-fractions").checked],
+      ["#jeu-large-set-2-1", () => document.documentElement.dataset.partie === "2"],
+    ]) {
+      await page.goto(adresse + ancre);
+      await page.waitForFunction(attente);
+      const largeur = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+      assert.ok(largeur[0] <= largeur[1], `${langue}, ${ancre}: ${largeur[0]} px wide in ${largeur[1]}`);
+    }
     await page.close();
   }
 });
