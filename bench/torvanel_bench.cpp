@@ -7,7 +7,9 @@
 // "check/<label>" judges a player's answer to a new game of each draw, the search included, and
 // "hint/<label>" takes every hint of a new game in turn. "count/<label>" solves and counts the
 // different calculations, as the page and the game do; "distinct/<label>" solves and reads the
-// first of each calculation's steps, as torvanel-cli --distinct lists them.
+// first of each calculation's steps, as torvanel-cli --distinct lists them. Under other rules,
+// "rules/<label>" solves a draw by the solver under rules, "rules-walk/<label>" by the reference
+// walk, and "rules-distinct/<label>" also counts its different calculations and rates it.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -32,6 +34,7 @@
 #include "search/OParcours.h"
 #include "search/OParcoursSousRegles.h"
 #include "search/ORelecture.h"
+#include "search/OSolveurSousRegles.h"
 #include "search/OTableDesValeurs.h"
 #include "search/USelection.h"
 #include "trees/UExpression.h"
@@ -220,21 +223,40 @@ void DonnerIndices(benchmark::State& state, const Cas& cas) {
   state.counters["hints"] = indices;
 }
 
-// One draw walked under other rules than the default by the reference walk under rules, every
-// solution kept.
-void ParcourirSousRegles(benchmark::State& state, const TTirage& tirage,
-                         const torvanel::TRegles& regles) {
+// One draw solved under other rules than the default, every solution kept: by the solver the faces
+// ask (TSolveurSousRegles), by the reference walk, or by the solver with its different
+// calculations counted and its difficulty, as a face that lists them or rates the game does.
+enum class TSousRegles { Solveur, Parcours, Calculs };
+
+void ResoudreSousRegles(benchmark::State& state, const TTirage& tirage,
+                        const torvanel::TRegles& regles, TSousRegles route) {
   std::int64_t noeuds = 0;
   std::int64_t gardees = 0;
+  int calculs = 0;
   for (auto _ : state) {
-    torvanel::TParcoursSousRegles parcours(tirage.Plaquettes, tirage.Cible, regles);
-    parcours.Resoudre();
-    noeuds = parcours.NbNoeuds();
-    gardees = parcours.NbSolutions();
-    benchmark::DoNotOptimize(parcours);
+    if (route == TSousRegles::Parcours) {
+      torvanel::TParcoursSousRegles parcours(tirage.Plaquettes, tirage.Cible, regles);
+      parcours.Resoudre();
+      noeuds = parcours.NbNoeuds();
+      gardees = parcours.NbSolutions();
+      benchmark::DoNotOptimize(parcours);
+      continue;
+    }
+    torvanel::TSolveurSousRegles solveur(tirage.Plaquettes, tirage.Cible, regles);
+    solveur.Resoudre();
+    noeuds = solveur.NbNoeuds();
+    gardees = solveur.NbSolutions();
+    if (route == TSousRegles::Calculs) {
+      calculs = solveur.NbCalculsDistincts();
+      benchmark::DoNotOptimize(solveur.Difficulte());
+    }
+    benchmark::DoNotOptimize(solveur);
   }
   state.counters["states"] = static_cast<double>(noeuds);
   state.counters["kept"] = static_cast<double>(gardees);
+  if (route == TSousRegles::Calculs) {
+    state.counters["calculations"] = calculs;
+  }
 }
 
 torvanel::TRegles ReglesDeJeu(int nbPlaquettes, torvanel::TArithmetique arithmetique) {
@@ -307,9 +329,13 @@ const int Enregistres = [] {
        ReglesDeJeu(5, torvanel::TArithmetique::Entiers)},
   };
   for (const auto& [etiquette, tirage, regles] : sousRegles) {
-    benchmark::RegisterBenchmark((std::string("rules/") + etiquette).c_str(), ParcourirSousRegles,
-                                 tirage, regles)
-        ->Unit(benchmark::kMillisecond);
+    for (const auto& [prefixe, route] : {std::pair{"rules/", TSousRegles::Solveur},
+                                         std::pair{"rules-walk/", TSousRegles::Parcours},
+                                         std::pair{"rules-distinct/", TSousRegles::Calculs}}) {
+      benchmark::RegisterBenchmark((std::string(prefixe) + etiquette).c_str(), ResoudreSousRegles,
+                                   tirage, regles, route)
+          ->Unit(benchmark::kMillisecond);
+    }
   }
   return 0;
 }();

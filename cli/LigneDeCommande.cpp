@@ -11,6 +11,7 @@
 #include "cli/UListage.h"
 #include "cli/UMessages.h"
 #include "cli/UOptions.h"
+#include "cli/UReglesDuTerminal.h"
 #include "cli/UTirerDesParties.h"
 #include "common/OSeanceDeRecherche.h"
 #include "common/ULectureTirage.h"
@@ -34,6 +35,7 @@ TOptionsLot OptionsDuLot(const TLigneDeCommande& ligne) {
   TOptionsLot options;
   options.NbTaches = static_cast<int>(ligne.Entier("--jobs").value_or(
       static_cast<std::int64_t>(std::max(1u, std::thread::hardware_concurrency()))));
+  options.Regles = ligne.Regles();
   if (ligne.Mode() == TMode::VerifierLot) {
     options.Verification = true;
     return options;
@@ -81,24 +83,73 @@ void Lister(const TSolutionDynamique& solveur, const TLigneDeCommande& ligne,
   listage.Vider();
 }
 
+// The same under rules whose search is not the default: each solution's steps with exact
+// values ("3 / 4 = 3/4"), and its expression.
+void Lister(const TSolveurSousRegles& solveur, const TLigneDeCommande& ligne,
+            const std::string& meilleurResultat, std::ostream& sortie) {
+  TOptionsSelection selection;
+  selection.Distinctes = ligne.Donnee("--distinct");
+  selection.PlusSimples = ligne.Donnee("--simplest");
+  const TSelection montrees = Selectionner(solveur, selection);
+  const auto nbMontrees = static_cast<long long>(montrees.Taille());
+  if (selection.Distinctes) {
+    sortie << Completer(_n("%1 solution distincte", "%1 solutions distinctes",
+                           static_cast<std::uint64_t>(nbMontrees)),
+                        {std::to_string(nbMontrees)})
+           << '\n';
+  }
+  if (!meilleurResultat.empty()) {
+    sortie << meilleurResultat << '\n';
+  }
+  const long long nbListees =
+      std::min<long long>(nbMontrees, ligne.Entier("--max").value_or(nbMontrees));
+  const std::string surTotal = Completer(_(" sur %1"), {std::to_string(nbMontrees)});
+  const bool expression = ligne.Donnee("--expression");
+  std::string texte;
+  for (long long rang = 0; rang < nbListees; ++rang) {
+    const TSolutionSousRegles& solution = *solveur.Solution(montrees[static_cast<int>(rang)]);
+    texte +=
+        '\n' + std::string(_("solution n°")) + ' ' + std::to_string(rang + 1) + surTotal + '\n';
+    for (const std::string& etape : solution.Etapes()) {
+      texte += etape + '\n';
+    }
+    if (expression) {
+      texte += solution.Expression() + '\n';
+    }
+    if (texte.size() >= 1 << 16) {
+      sortie << texte;
+      texte.clear();
+    }
+  }
+  sortie << texte;
+}
+
 int Resoudre(const TLigneDeCommande& ligne, std::ostream& sortie, std::ostream& erreurs,
              std::string_view separateurDecimal) {
+  const TRegles regles = ligne.Regles();
+  if (const std::optional<std::string> faute = FauteDesRegles(ligne, regles)) {
+    return SignalerFautes({*faute}, ligne.Mode(), erreurs);
+  }
   // The window's search, report and best result; the listing below chooses and writes out the
   // solutions itself.
   TSeanceDeRecherche seance;
   seance.DefinirSeparateurDecimal(std::string(separateurDecimal));
   seance.DefinirTraduction([](const char* texte) { return std::string(_(texte)); });
-  if (const std::optional<TSaisieRefusee> refus = seance.Resoudre(ligne.Valeurs())) {
+  if (const std::optional<TSaisieRefusee> refus = seance.Resoudre(ligne.Valeurs(), {}, regles)) {
     // The value refused (the first, as the window reads them in order) and why.
     return SignalerFautes({TexteRefus(refus->Refus, Traduire)}, ligne.Mode(), erreurs);
   }
-  const TSolutionDynamique& solveur = *seance.Solveur();
-  const int total = solveur.NbSolutions();
+  const int total =
+      seance.Solveur() ? seance.Solveur()->NbSolutions() : seance.SousRegles()->NbSolutions();
   Ecrire(sortie, seance.Rapport());
   sortie << Completer(_n("%1 solution", "%1 solutions", static_cast<std::uint64_t>(total)),
                       {std::to_string(total)})
          << '\n';
-  Lister(solveur, ligne, seance.MeilleurResultat(), sortie);
+  if (seance.Solveur()) {
+    Lister(*seance.Solveur(), ligne, seance.MeilleurResultat(), sortie);
+  } else {
+    Lister(*seance.SousRegles(), ligne, seance.MeilleurResultat(), sortie);
+  }
   return 0;
 }
 
@@ -125,6 +176,9 @@ int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEn
       return Resoudre(ligne, sortie, erreurs, separateurDecimal);
     case TMode::Lot:
     case TMode::VerifierLot:
+      if (const std::optional<std::string> faute = FauteDesRegles(ligne, ligne.Regles())) {
+        return SignalerFautes({*faute}, ligne.Mode(), erreurs);
+      }
       return ExecuterLot(OptionsDuLot(ligne), entree, sortie, erreurs);
     case TMode::Tirer:
       return TirerDesParties(ligne, entree, sortie, erreurs);

@@ -21,7 +21,9 @@ std::int64_t Elargie(std::int64_t cible, std::int64_t marge) {
 
 void TJeux::Preparer(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max,
                      std::size_t nbTirages) {
-  if (FOptions.Distinctes || FOptions.PlusSimples) {
+  // The table walks six tiles by the default search.
+  if (FOptions.Distinctes || FOptions.PlusSimples || !FRegles.RechercheParDefaut() ||
+      plaquettes.size() != MaxPlaquettes) {
     return;
   }
   const std::int64_t bas = Elargie(min, -MargeDeLaTable);
@@ -39,15 +41,18 @@ void TJeux::Preparer(const TPlaquettes& plaquettes, std::int64_t min, std::int64
 std::string TJeux::Resultat(const TTirage& tirage) {
   if (FJeu && FJeu->Plaquettes == tirage.Plaquettes) {
     if (const std::optional<TReponse> reponse = FJeu->Table.Repondre(tirage.Cible)) {
-      const TResultat resultat{FJeu->Table.NbNoeuds(),
-                               reponse->NbSolutions,
-                               std::nullopt,
-                               reponse->MeilleureValeur,
-                               FJeu->Relecture.Lire(reponse->Premiere),
-                               FNoter ? NoterDansLaTable(FJeu->Table, tirage.Cible) : std::nullopt};
+      const TResultat resultat{
+          .NbNoeuds = FJeu->Table.NbNoeuds(),
+          .NbSolutions = reponse->NbSolutions,
+          .MeilleureValeur = reponse->MeilleureValeur,
+          .Montree = FJeu->Relecture.Lire(reponse->Premiere),
+          .Difficulte = FNoter ? NoterDansLaTable(FJeu->Table, tirage.Cible) : std::nullopt};
       ++FNbRepondusParLaTable;
-      return LigneResultat(tirage, resultat, {false, FExpression, FNoter});
+      return LigneResultat(tirage, resultat, {.Expression = FExpression, .Difficulte = FNoter});
     }
+  }
+  if (!FRegles.RechercheParDefaut()) {
+    return ResultatSousRegles(tirage, FRegles, FOptions, FExpression);
   }
   return ResultatTirage(tirage, FOptions, FExpression, FNoter);
 }

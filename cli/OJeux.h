@@ -16,14 +16,16 @@
 #include "cli/UTirage.h"
 #include "search/ORelecture.h"
 #include "search/OTableDesValeurs.h"
+#include "search/URegles.h"
 #include "search/USelection.h"
 
 namespace torvanel {
 
 class TJeux {
  public:
-  TJeux(TOptionsSelection options, bool expression, bool noter = false)
-      : FOptions(options), FExpression(expression), FNoter(noter) {}
+  // Under rules whose search is not the default, each draw has a search of its own under them.
+  TJeux(TOptionsSelection options, bool expression, bool noter = false, TRegles regles = {})
+      : FOptions(options), FExpression(expression), FNoter(noter), FRegles(regles) {}
 
   // Readies the answers for a run of that many draws with these tiles and targets from min to
   // max: a walk of the tile set, unless the run is short or the last walk serves.
@@ -53,6 +55,7 @@ class TJeux {
   TOptionsSelection FOptions;
   bool FExpression;
   bool FNoter;
+  TRegles FRegles;
   TMemoireDeTable FMemoire;  // the walks', one after another
   std::optional<TJeu> FJeu;  // the tile set walked last
   std::size_t FNbRepondusParLaTable = 0;

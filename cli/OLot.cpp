@@ -54,15 +54,15 @@ struct TPlace {
   std::string Reponse;  // with --check, the player's answer to the draw
 };
 
-TLigneVerification Lire(const TLigne& ligne, bool verification) {
+TLigneVerification Lire(const TLigne& ligne, bool verification, int nbPlaquettes) {
   if (ligne.Tronquee) {
     return {std::nullopt, "",
             Completer(_("longer than %1 bytes"), {std::to_string(TLecteurLignes::LongueurMax)})};
   }
   if (verification) {
-    return LireVerification(ligne.Texte);
+    return LireVerification(ligne.Texte, nbPlaquettes);
   }
-  TLigneTirage lue = LireTirage(ligne.Texte);
+  TLigneTirage lue = LireTirage(ligne.Texte, nbPlaquettes);
   return {std::move(lue.Tirage), "", std::move(lue.Erreur)};
 }
 
@@ -127,7 +127,7 @@ int TLot::Executer(TLecteurLignes& lecteur) {
       break;
     }
     FLignesLues = ligne->Numero;
-    TLigneVerification lue = Lire(*ligne, FOptions.Verification);
+    TLigneVerification lue = Lire(*ligne, FOptions.Verification, FOptions.Regles.NbPlaquettes);
     if (!lue.Tirage && lue.Erreur.empty()) {
       continue;  // a blank line or a comment
     }
@@ -240,7 +240,7 @@ void TLot::Travailler(std::stop_token arret) {
 // Takes the draw queued first and those queued after it with the same tiles: a run, answered
 // together (cli/OJeux.h).
 void TLot::Servir(std::stop_token arret) {
-  TJeux jeux(FOptions.Selection, FOptions.Expression, FOptions.Noter);
+  TJeux jeux(FOptions.Selection, FOptions.Expression, FOptions.Noter, FOptions.Regles);
   TVerificateur verificateur;
   std::vector<TPlace*> serie;
   for (;;) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <ostream>
 
+#include "search/URegles.h"
 #include "search/USelection.h"
 
 namespace torvanel {
@@ -36,7 +37,8 @@ struct TOptionsLot {
   TOptionsSelection Selection;
   int NbTaches = 1;         // worker threads, at least 1
   bool Expression = false;  // the first solution written out, as a column after its steps
-  bool Noter = false;       // the game's difficulty, as the last column
+  bool Noter = false;       // the game's difficulty, as a column after the steps
+  TRegles Regles{};         // each line of their number of tiles, solved under them
   // Each line a draw and a player's answer, judged (cli/UVerificationLot.h) rather than solved.
   bool Verification = false;
 };

@@ -21,14 +21,14 @@ constexpr std::size_t SansFinDeLigne = std::numeric_limits<std::size_t>::max();
 constexpr std::size_t LargeurTitre = 20;  // the text table's first column, at least
 
 // The exact fraction num / den, rounded to so many decimals, halves away from zero.
-std::string Decimales(TEntier128 num, TEntier128 den, int decimales) {
-  TEntier128 echelle = 1;
+std::string Decimales(TNaturel128 num, TNaturel128 den, int decimales) {
+  TNaturel128 echelle = 1;
   for (int i = 0; i < decimales; ++i) {
     echelle *= 10;
   }
-  TEntier128 reste = num % den;
-  TEntier128 arrondi = num / den * echelle;
-  for (TEntier128 chiffre = echelle / 10; chiffre > 0; chiffre /= 10) {
+  TNaturel128 reste = num % den;
+  TNaturel128 arrondi = num / den * echelle;
+  for (TNaturel128 chiffre = echelle / 10; chiffre > 0; chiffre /= 10) {
     reste *= 10;
     arrondi += reste / den * chiffre;
     reste %= den;
@@ -46,8 +46,8 @@ std::string Decimales(TEntier128 num, TEntier128 den, int decimales) {
 
 // The share in percent with two decimals; nothing when there is nothing to share, or when the
 // counts are too large to work it out in 128 bits.
-std::string Pourcentage(TEntier128 part, TEntier128 tout) {
-  const TEntier128 plusGrand = ~TEntier128{0};
+std::string Pourcentage(TNaturel128 part, TNaturel128 tout) {
+  const TNaturel128 plusGrand = ~TNaturel128{0};
   if (tout == 0 || part > plusGrand / 100 || tout > plusGrand / 10) {
     return std::string();
   }
@@ -55,12 +55,12 @@ std::string Pourcentage(TEntier128 part, TEntier128 tout) {
 }
 
 // Adds b to a; false if the sum passes 2^128 - 1.
-bool AjouterTirages(TEntier128& a, TEntier128 b) {
+bool AjouterTirages(TNaturel128& a, TNaturel128 b) {
   return !__builtin_add_overflow(a, b, &a);
 }
 
 // a / b < c / d, exactly, for b and d from 1 to 2^64 - 1 and a and c of any size.
-bool Inferieur(TEntier128 a, std::uint64_t b, TEntier128 c, std::uint64_t d) {
+bool Inferieur(TNaturel128 a, std::uint64_t b, TNaturel128 c, std::uint64_t d) {
   if (a / b != c / d) {
     return a / b < c / d;
   }
@@ -223,7 +223,7 @@ void TResume::Ajouter(TParties& a, const TParties& b) {
 void TResume::Compter(TParties& parties, const TJeu& jeu, bool exacte) {
   ++parties.Parties;
   parties.Exactes += exacte;
-  const TEntier128 tirages = jeu.Tirages.value_or(0);
+  const TNaturel128 tirages = jeu.Tirages.value_or(0);
   if (!AjouterTirages(parties.Tirages, tirages) ||
       (exacte && !AjouterTirages(parties.TiragesExacts, tirages))) {
     FTiragesDebordent = true;
@@ -305,7 +305,7 @@ TResume::TJeu& TResume::JeuDeLaLigne(const TResultatLu& lu) {
     jeu.Nom = nom;
     jeu.Tirages = NbTirages(FReserve, lu.Plaquettes);
     FTiragesDebordent = FTiragesDebordent || !jeu.Tirages;
-    if (jeu.Tirages == TEntier128{0} && FJeuxHorsReserve++ == 0) {
+    if (jeu.Tirages == TNaturel128{0} && FJeuxHorsReserve++ == 0) {
       FPremierHorsReserve = nom;
     }
     ++FJeuxParGrandes[jeu.Grandes];
@@ -521,7 +521,7 @@ TTableResume TResume::Difficultes(std::string& texte) const {
     rangees.push_back(std::move(rangee));
   }
   TRangee moyennes{"mean", _("mean"), {}};
-  TEntier128 somme = 0;
+  TNaturel128 somme = 0;
   for (const int n : colonnes) {
     somme += FDifficulteParGrandes[n];
     moyennes.Cellules.push_back(

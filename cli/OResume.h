@@ -82,9 +82,9 @@ class TResume {
     int Grandes = 0;
     std::uint64_t Parties = 0;
     std::uint64_t Exactes = 0;
-    TEntier128 Distance = 0;
+    TNaturel128 Distance = 0;
     std::uint64_t PlusLoin = 0;
-    std::optional<TEntier128> Tirages;  // the draws that give it; none past 2^128 - 1
+    std::optional<TNaturel128> Tirages;  // the draws that give it; none past 2^128 - 1
     // Its targets counted, as runs from..to: a tile set's games mostly come in a run, one entry.
     std::map<std::int64_t, std::int64_t> Cibles;
   };
@@ -98,12 +98,12 @@ class TResume {
   struct TParties {
     std::uint64_t Parties = 0;
     std::uint64_t Exactes = 0;
-    TEntier128 Tirages = 0;
-    TEntier128 TiragesExacts = 0;
+    TNaturel128 Tirages = 0;
+    TNaturel128 TiragesExacts = 0;
   };
   struct TCible {
     std::array<TParties, 7> ParGrandes;  // by number of large tiles
-    TEntier128 Difficulte = 0;           // the sum of its games' difficulties
+    TNaturel128 Difficulte = 0;          // the sum of its games' difficulties
   };
 
   TJeu& JeuDeLaLigne(const TResultatLu& lu);
@@ -135,7 +135,7 @@ class TResume {
   std::array<TParties, 7> FPartiesParGrandes;
   std::array<std::array<std::uint64_t, NbDistances>, 7> FParDistance{};
   std::array<std::array<std::uint64_t, NbTranches>, 7> FParDifficulte{};
-  std::array<TEntier128, 7> FDifficulteParGrandes{};  // sums, for the means
+  std::array<TNaturel128, 7> FDifficulteParGrandes{};  // sums, for the means
   std::map<std::int64_t, TCible> FCibles;
   std::uint64_t FNbParties = 0;
 };

@@ -15,6 +15,7 @@
 #include "cli/UMessages.h"
 #include "cli/UReserve.h"
 #include "cli/UStatutsSortie.h"
+#include "common/UTexteDesRegles.h"
 #include "common/UTraduction.h"
 #include "common/UValeurRefusee.h"
 
@@ -84,14 +85,14 @@ int JeuxDeLaReserve(const TLigneDeCommande& ligne, std::ostream& sortie, std::os
     EcrireParties(reserve, premiere, derniere, nbJeux, unSur, sortie);
     return 0;
   }
-  const std::optional<TEntier128> nbTotal = NbJeux(reserve);
+  const std::optional<TNaturel128> nbTotal = NbJeux(reserve);
   const auto nbCibles = static_cast<std::uint64_t>(derniere) - premiere + 1;
-  TEntier128 nbGardes = 0;
-  TEntier128 nbParties = 0;
+  TNaturel128 nbGardes = 0;
+  TNaturel128 nbParties = 0;
   if (nbTotal) {
     nbGardes = *nbTotal / unSur + (*nbTotal % unSur != 0);
     if (ligne.Donnee("--sets")) {
-      nbGardes = std::min<TEntier128>(nbGardes, nbJeux);
+      nbGardes = std::min<TNaturel128>(nbGardes, nbJeux);
     }
   }
   if (!nbTotal || __builtin_mul_overflow(nbGardes, nbCibles, &nbParties)) {
@@ -102,9 +103,9 @@ int JeuxDeLaReserve(const TLigneDeCommande& ligne, std::ostream& sortie, std::os
     return SignalerFautes(fautes, ligne.Mode(), erreurs);
   }
   // The count picks the plural form; one past 2^64 - 1 takes that of the largest.
-  const auto forme = [](TEntier128 n) {
+  const auto forme = [](TNaturel128 n) {
     return static_cast<std::uint64_t>(
-        std::min<TEntier128>(n, std::numeric_limits<std::uint64_t>::max()));
+        std::min<TNaturel128>(n, std::numeric_limits<std::uint64_t>::max()));
   };
   const std::string jeux =
       Completer(_n("%1 tile set of the pool %2", "%1 tile sets of the pool %2", forme(nbGardes)),
@@ -147,6 +148,7 @@ int Resumer(const TLigneDeCommande& ligne, std::istream& entree, std::ostream& s
   colonnes.Distinctes = ligne.Donnee("--distinct");
   colonnes.Expression = ligne.Donnee("--expression");
   colonnes.Difficulte = ligne.Donnee("--rate");
+  colonnes.Regles = TexteDesRegles(ligne.Regles());
   TResume resume(std::move(grandes), std::move(reserve), definition, colonnes);
   std::string texte;
   for (std::uint64_t numero = 1; std::getline(entree, texte); ++numero) {

@@ -9,6 +9,7 @@
 #include "cli/OPartieTerminal.h"
 #include "cli/UMessages.h"
 #include "cli/UOptions.h"
+#include "cli/UReglesDuTerminal.h"
 #include "cli/UStatutsSortie.h"
 #include "common/UDates.h"
 #include "common/ULectureTirage.h"
@@ -22,9 +23,9 @@ namespace torvanel {
 
 namespace {
 
-// The draw of the command line's seven values, each read as a box reads it.
+// The draw of the command line's values, its tiles then its target, each read as a box reads it.
 std::optional<TTirage> LireValeurs(const TLigneDeCommande& ligne, std::string& erreur) {
-  TTirageLu lu = LireTirageDesTextes(ligne.Valeurs());
+  TTirageLu lu = LireTirageDesTextes(ligne.Valeurs(), ligne.Regles().NbPlaquettes);
   if (const TRefusTirage* refus = std::get_if<TRefusTirage>(&lu)) {
     erreur = TexteRefus(*refus, Traduire);
     return std::nullopt;
@@ -93,6 +94,9 @@ int ExecuterCommandeDeJeu(const TLigneDeCommande& ligne, const TEntreeLot& entre
       options.Editeur = &*editeur;
     }
     return JouerAuTerminal(partie, options, entree.Flux, sortie, erreurs);
+  }
+  if (const std::optional<std::string> faute = FauteDesRegles(ligne, ligne.Regles())) {
+    return SignalerFautes({*faute}, ligne.Mode(), erreurs);
   }
   std::string erreurValeurs;
   const std::optional<TTirage> tirage = LireValeurs(ligne, erreurValeurs);

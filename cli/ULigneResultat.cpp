@@ -24,7 +24,8 @@ enum class TChamp {
   Meilleure,
   Etapes,
   Expression,
-  Difficulte
+  Difficulte,
+  Regles
 };
 
 // How a field is written and read back.
@@ -33,6 +34,7 @@ enum class TNature {
   Compte,  // a count, from 0
   Note,    // a difficulty, 0 to 100
   Texte,
+  Regles,  // the rules' text, which must be those of the columns
 };
 
 struct TColonne {
@@ -59,9 +61,16 @@ constexpr TColonne Colonnes[] = {
     {TChamp::Etapes, TNature::Texte, N_("the steps"), nullptr},
     {TChamp::Expression, TNature::Texte, N_("the expression"), &TColonnesResultat::Expression},
     {TChamp::Difficulte, TNature::Note, N_("the difficulty"), &TColonnesResultat::Difficulte},
+    {TChamp::Regles, TNature::Regles, N_("the rules"), nullptr},
 };
 
 bool Presente(const TColonne& colonne, const TColonnesResultat& colonnes) {
+  if (colonne.Champ == TChamp::Plaquette) {
+    return &colonne - Colonnes < colonnes.NbPlaquettes;
+  }
+  if (colonne.Champ == TChamp::Regles) {
+    return !colonnes.Regles.empty();
+  }
   return !colonne.Option || colonnes.*colonne.Option;
 }
 
@@ -103,20 +112,31 @@ std::string LigneResultat(const TTirage& tirage, const TResultat& resultat,
         ligne += std::to_string(resultat.NbDistinctes.value());
         break;
       case TChamp::Meilleure:
-        ligne += std::to_string(resultat.MeilleureValeur);
+        ligne += resultat.MeilleureExacte ? resultat.MeilleureExacte->Texte()
+                                          : std::to_string(resultat.MeilleureValeur);
         break;
       case TChamp::Etapes:
-        if (resultat.Montree) {
+        if (resultat.MontreeSousRegles) {
+          const std::vector<std::string> etapes = resultat.MontreeSousRegles->Etapes();
+          for (std::size_t i = 0; i < etapes.size(); ++i) {
+            ligne += (i == 0 ? "" : "; ") + etapes[i];
+          }
+        } else if (resultat.Montree) {
           AjouterEtapes(resultat.Montree->Prefixe(), "; ", ligne);
         }
         break;
       case TChamp::Expression:
-        if (resultat.Montree) {
+        if (resultat.MontreeSousRegles) {
+          ligne += resultat.MontreeSousRegles->Expression();
+        } else if (resultat.Montree) {
           ligne += Expression(TArbreSolution(resultat.Montree->Prefixe()));
         }
         break;
       case TChamp::Difficulte:
         ligne += std::to_string(resultat.Difficulte.value());
+        break;
+      case TChamp::Regles:
+        ligne += colonnes.Regles;
         break;
     }
   }
@@ -172,6 +192,13 @@ std::optional<TLigneRefusee> LireResultat(std::string_view ligne, const TColonne
         break;
       case TNature::Texte:
         break;
+      case TNature::Regles:
+        if (champ != colonnes.Regles) {
+          return TLigneRefusee{
+              i + 1, Completer(_("field %1 (%2) %3 is not %4, the rules given"),
+                               {std::to_string(i + 1), nom, Citer(champ), Citer(colonnes.Regles)})};
+        }
+        break;
     }
     if (!lisible) {
       return TLigneRefusee{i + 1,
@@ -199,6 +226,7 @@ std::optional<TLigneRefusee> LireResultat(std::string_view ligne, const TColonne
       case TChamp::Distinctes:
       case TChamp::Etapes:
       case TChamp::Expression:
+      case TChamp::Regles:
         break;  // read to check them, not summarised
     }
   }

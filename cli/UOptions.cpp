@@ -11,6 +11,7 @@
 #include "cli/UStatutsSortie.h"
 #include "common/UDates.h"
 #include "common/UNombres.h"
+#include "common/UTexteDesRegles.h"
 #include "common/UTraduction.h"
 #include "common/UValeurRefusee.h"
 
@@ -35,6 +36,10 @@ constexpr unsigned JouerDuJour = Bit(TMode::JouerDuJour);
 constexpr unsigned Jeux = Bit(TMode::Jeux);
 constexpr unsigned Resume = Bit(TMode::Resume);
 constexpr unsigned TousLesModes = Bit(TMode::Resume) * 2 - 1;
+// The modes that take the rules' flags: those that solve or judge a draw, and the summary, which
+// reads the rules back from the result lines.
+constexpr unsigned ModesDesRegles =
+    Resoudre | Lot | Verifier | VerifierLot | Indices | Resume | Tirer;
 
 constexpr TEntierLarge PlusGrandEntier = std::numeric_limits<std::int64_t>::max();
 constexpr TEntierLarge PlusGrandNaturel = std::numeric_limits<std::uint64_t>::max();
@@ -107,6 +112,28 @@ constexpr TOption Options[] = {
      .Aide = N_("after the counts, rate the game's difficulty from 0 (the target is a tile) to "
                 "100: 1 to 79 when the target is reached, 80 to 100 when it is not, by how rare "
                 "the closest calculations are; with --batch, as the last column")},
+    // The rules: a draw's number of tiles is its values' (or, in a batch, --tiles), the rest
+    // these flags; common/UTexteDesRegles names them, without their dashes, in the result line.
+    {.Nom = "--every-tile",
+     .Modes = ModesDesRegles,
+     .Aide = N_("every tile is used, each exactly once (Krypto, the 24 game); a step by 1 or 0 "
+                "(x * 1, x / 1, x + 0) is then how a tile is used up")},
+    {.Nom = "--fractions",
+     .Modes = ModesDesRegles,
+     .Aide = N_("exact fractions: every value an exact rational, so 6 / (1 - 3 / 4) makes 24 of "
+                "1 3 4 6; the best value may be a fraction (29/4), and so may its distance")},
+    {.Nom = "--negative-steps",
+     .Modes = ModesDesRegles,
+     .Aide = N_("a subtraction may go below zero: a - b whichever is larger, so that "
+                "(2 - 9) * (5 - 10) makes 35")},
+    {.Nom = "--tiles",
+     .Modes = Lot | VerifierLot | Tirer,
+     .Genre = TGenre::Nombre,
+     .NomValeur = N_("N"),
+     .Min = 1,
+     .Max = MaxPlaquettes,
+     .Aide = N_("with --batch: draws of N tiles, 1 to 6 (default 6): each line N values, then the "
+                "target; with --draw --game custom, games of N tiles")},
     {.Nom = "-h", .Modes = TousLesModes, .Champ = "--help", .Aide = N_("show this help")},
     {.Nom = "--help", .Modes = TousLesModes, .Champ = "--help"},
     {.Nom = "--version", .Modes = TousLesModes, .Aide = N_("show the version")},
@@ -154,6 +181,44 @@ constexpr TOption Options[] = {
                 "saying which difficulties they have; when none of 1000 draws in a row meets "
                 "it, say how many games were found and exit with status 1. On a terminal, the "
                 "draws tried are shown as they go")},
+    {.Nom = "--game",
+     .Modes = Tirer,
+     .Genre = TGenre::Texte,
+     .NomValeur = N_("NAME"),
+     .Attendu = N_("a game: british, french, large-set, 24, krypto or custom"),
+     .Aide = N_("with --draw: the games of NAME, each with its rules, written as --batch reads "
+                "them under those rules (standard error says how, when they are not the default): "
+                "british, the default; french, six plates from two each of 1 to 10 and one each "
+                "of 25 50 75 100, a target from 101 to 999; large-set, as british with the large "
+                "tiles of --large-set (12 37 62 87 by default); 24, four cards from four each of "
+                "1 to 13, every card used, fractions allowed, target 24; krypto, five cards and a "
+                "target card from three each of 1 to 6, four each of 7 to 10, two each of 11 to "
+                "17 and one each of 18 to 25, every card used; custom, --tiles N tiles from "
+                "--pool, a target from --targets, under the rules given. 24 and krypto (and "
+                "custom with --exact) deal only games whose target can be made, and give up "
+                "after 100 deals with status 1. --difficulty and --no-exact are for british "
+                "only")},
+    {.Nom = "--large-set",
+     .Modes = Tirer,
+     .Genre = TGenre::Texte,
+     .NomValeur = N_("VALUES"),
+     .Attendu = N_("four large values"),
+     .Aide = N_("with --draw: the large-set game with these four large values, as "
+                "'12 37 62 87'")},
+    {.Nom = "--pool",
+     .Modes = Tirer,
+     .Genre = TGenre::Texte,
+     .NomValeur = N_("POOL"),
+     .Attendu = N_("a pool"),
+     .Aide = N_("with --draw --game custom: the pool the tiles are drawn from, without "
+                "replacement, as --tile-sets reads one (default standard)")},
+    {.Nom = "--targets",
+     .Modes = Tirer,
+     .Genre = TGenre::Intervalle,
+     .NomValeur = N_("FROM-TO"),
+     .Max = PlusGrandEntier,
+     .Aide = N_("with --draw --game custom: the target's range (default 101-999), or one "
+                "target")},
     {.Nom = "--exact",
      .Modes = Tirer,
      .Champ = "--exact",
@@ -289,11 +354,16 @@ constexpr TOption Options[] = {
                 "difficulty.tsv, and every table in summary.json")},
 };
 
+// The options are the rules' names, as the result line writes them.
+static_assert(std::string_view("--every-tile").substr(2) == NomToutesLesPlaquettes);
+static_assert(std::string_view("--fractions").substr(2) == NomFractions);
+static_assert(std::string_view("--negative-steps").substr(2) == NomEtapesNegatives);
+
 struct TDefinitionMode {
   TMode Mode;
-  std::size_t NbValeurs;
-  const char* Valeurs;  // what the usage shows of them
-  const char* Entree;   // what it reads on standard input, as the usage shows it
+  std::size_t NbValeurs;  // at most: a draw's values, 1 to 6 tiles then the target; 0: none
+  const char* Valeurs;    // what the usage shows of them
+  const char* Entree;     // what it reads on standard input, as the usage shows it
   // Its values are checked together, each fault told: every-game.sh lists them all at once.
   bool ToutesLesFautes;
 };
@@ -462,12 +532,12 @@ std::string Attendu(const TOption& option) {
   switch (option.Genre) {
     case TGenre::Nombre:
       return Completer(_("a whole number from %1 to %2"),
-                       {EnDecimal(static_cast<TEntier128>(option.Min)),
-                        EnDecimal(static_cast<TEntier128>(option.Max))});
+                       {EnDecimal(static_cast<TNaturel128>(option.Min)),
+                        EnDecimal(static_cast<TNaturel128>(option.Max))});
     case TGenre::Intervalle:
       return Completer(_("a range %1 of whole numbers from %2 to %3, or one of them"),
-                       {_(option.NomValeur), EnDecimal(static_cast<TEntier128>(option.Min)),
-                        EnDecimal(static_cast<TEntier128>(option.Max))});
+                       {_(option.NomValeur), EnDecimal(static_cast<TNaturel128>(option.Min)),
+                        EnDecimal(static_cast<TNaturel128>(option.Max))});
     case TGenre::Texte:
       return _(option.Attendu);
     case TGenre::Date:
@@ -539,6 +609,12 @@ bool LireValeur(const TOption& option, const std::string& texte, TEntierLarge& n
 constexpr const char* Presentation =
     N_("Finds every expression of the six tiles that comes closest to the target,\n"
        "combining numbers two at a time with +, -, * and exact /, each tile at most once.\n"
+       "A draw may have 1 to 6 tiles, the target last (--batch: --tiles N), and the rules\n"
+       "options change how they combine: 1 3 4 6 24 --every-tile --fractions is the 24\n"
+       "game. Under --every-tile, --fractions or --negative-steps, --rate, --check and\n"
+       "--hint are refused; --summary reads six-tile lines, checks their rules column\n"
+       "against the rules given and reports a best value that is a fraction; --tile-sets\n"
+       "writes six-tile draws, which --batch solves under any rules.\n"
        "Values, and every number an option takes, are decimal or hexadecimal ($1F, 0x1F),\n"
        "with an optional sign.\n"
        "Options may come before, between or after the values, each at most once; -- ends\n"
@@ -663,6 +739,28 @@ std::optional<std::string> TLigneDeCommande::Texte(std::string_view option) cons
   return valeur ? std::optional<std::string>(valeur->Texte) : std::nullopt;
 }
 
+TRegles TLigneDeCommande::Regles() const {
+  const auto donnee = [this](std::string_view option) {
+    return OptionDuMode(option, FMode) && FOptions.contains(option);
+  };
+  TRegles regles;
+  if (Definition(FMode).NbValeurs > 0) {
+    if (FValeurs.size() >= 2 && FValeurs.size() <= Definition(FMode).NbValeurs) {
+      regles.NbPlaquettes = static_cast<int>(FValeurs.size()) - 1;
+    }
+  } else if (donnee("--tiles")) {
+    regles.NbPlaquettes = static_cast<int>(*Entier("--tiles"));
+  }
+  if (donnee("--every-tile")) {
+    regles.Usage = TUsagePlaquettes::Toutes;
+  }
+  if (donnee("--fractions")) {
+    regles.Arithmetique = TArithmetique::Fractions;
+  }
+  regles.EtapesNegatives = donnee("--negative-steps");
+  return regles;
+}
+
 TLigneDeCommande LireLigneDeCommande(const std::vector<std::string>& arguments) {
   TLigneDeCommande ligne;
   std::optional<std::string> conflit;
@@ -735,8 +833,10 @@ TLigneDeCommande LireLigneDeCommande(const std::vector<std::string>& arguments) 
 
   // Step 3. The values the mode takes.
   const TDefinitionMode& definition = Definition(mode);
-  if (definition.NbValeurs > 0 && ligne.FValeurs.size() != definition.NbValeurs) {
-    fautes.push_back(NombreDeValeursAttendu(ligne.FValeurs.size(), Traduire));
+  if (definition.NbValeurs > 0 &&
+      (ligne.FValeurs.size() < 2 || ligne.FValeurs.size() > definition.NbValeurs)) {
+    fautes.push_back(Completer(_("expected 2 to 7 values (1 to 6 tiles, then the target), got %1"),
+                               {std::to_string(ligne.FValeurs.size())}));
   } else if (definition.NbValeurs == 0) {
     for (const std::string& valeur : ligne.FValeurs) {
       fautes.push_back(Completer(_("unexpected value %1: %2 takes none"),

@@ -31,6 +31,8 @@
 #include <utility>
 #include <vector>
 
+#include "search/URegles.h"
+
 namespace torvanel {
 
 enum class TMode {
@@ -66,6 +68,11 @@ class TLigneDeCommande {
   std::optional<std::uint64_t> Naturel(std::string_view option) const;  // bounds from 0 up
   std::optional<std::pair<std::int64_t, std::int64_t>> Intervalle(std::string_view option) const;
   std::optional<std::string> Texte(std::string_view option) const;
+
+  // The rules the line asks for: --every-tile, --fractions and --negative-steps where the mode
+  // takes them, and the draw's number of tiles: its values but the target where the mode takes a
+  // draw (6 when their count is wrong: a fault says so), --tiles in a batch, else 6.
+  TRegles Regles() const;
 
  private:
   friend TLigneDeCommande LireLigneDeCommande(const std::vector<std::string>& arguments);

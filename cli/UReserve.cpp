@@ -110,13 +110,13 @@ std::optional<std::string> LireMot(std::string_view mot, TMot& lu) {
 }
 
 // A truncated power series: the coefficients of x^0 to x^6, all that six tiles need.
-using TSerie = std::array<TEntier128, 7>;
+using TSerie = std::array<TNaturel128, 7>;
 
 std::optional<TSerie> Produit(const TSerie& a, const TSerie& b) {
   TSerie c{};
   for (int i = 0; i <= 6; ++i) {
     for (int j = 0; i + j <= 6; ++j) {
-      TEntier128 terme = 0;
+      TNaturel128 terme = 0;
       if (__builtin_mul_overflow(a[i], b[j], &terme) ||
           __builtin_add_overflow(c[i + j], terme, &c[i + j])) {
         return std::nullopt;
@@ -233,16 +233,16 @@ class TChoix {
 
 // C(n, k), k from 0 to 6; none past 2^128 - 1. Each step's product is k + 1 times the next
 // binomial, so the division is exact.
-std::optional<TEntier128> Binomial(TEntier128 n, int k) {
-  if (n < static_cast<TEntier128>(k)) {
-    return TEntier128{0};
+std::optional<TNaturel128> Binomial(TNaturel128 n, int k) {
+  if (n < static_cast<TNaturel128>(k)) {
+    return TNaturel128{0};
   }
-  TEntier128 c = 1;
+  TNaturel128 c = 1;
   for (int i = 0; i < k; ++i) {
     if (__builtin_mul_overflow(c, n - i, &c)) {
       return std::nullopt;
     }
-    c /= static_cast<TEntier128>(i + 1);
+    c /= static_cast<TNaturel128>(i + 1);
   }
   return c;
 }
@@ -258,12 +258,12 @@ std::uint64_t ExemplairesDans(const std::vector<TPlage>& plages, std::int64_t va
 }
 
 // The tiles of the plages; none past 2^128 - 1.
-std::optional<TEntier128> NbTuiles(const std::vector<TPlage>& plages) {
-  TEntier128 total = 0;
+std::optional<TNaturel128> NbTuiles(const std::vector<TPlage>& plages) {
+  TNaturel128 total = 0;
   for (const TPlage& plage : plages) {
-    const TEntier128 nbValeurs = static_cast<std::uint64_t>(plage.Fin) - plage.Debut + 1;
-    TEntier128 tuiles = 0;
-    if (__builtin_mul_overflow(nbValeurs, TEntier128{plage.Exemplaires}, &tuiles) ||
+    const TNaturel128 nbValeurs = static_cast<std::uint64_t>(plage.Fin) - plage.Debut + 1;
+    TNaturel128 tuiles = 0;
+    if (__builtin_mul_overflow(nbValeurs, TNaturel128{plage.Exemplaires}, &tuiles) ||
         __builtin_add_overflow(total, tuiles, &total)) {
       return std::nullopt;
     }
@@ -278,7 +278,7 @@ std::string TropDExemplaires(std::int64_t valeur) {
 
 }  // namespace
 
-std::string EnDecimal(TEntier128 n) {
+std::string EnDecimal(TNaturel128 n) {
   std::string chiffres;
   do {
     chiffres.insert(chiffres.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
@@ -404,15 +404,15 @@ TReserve LireReserve(std::string_view definition, const std::vector<std::int64_t
   return reserve;
 }
 
-std::optional<TEntier128> NbJeux(const TReserve& reserve) {
+std::optional<TNaturel128> NbJeux(const TReserve& reserve) {
   const std::optional<TSerie> grandes = SerieDesChoix(reserve.Grandes);
   const std::optional<TSerie> petites = SerieDesChoix(reserve.Petites);
   if (!grandes || !petites) {
     return std::nullopt;
   }
-  TEntier128 total = 0;
+  TNaturel128 total = 0;
   for (int k = 0; k <= 6; ++k) {
-    TEntier128 terme = 0;
+    TNaturel128 terme = 0;
     if (__builtin_mul_overflow((*grandes)[k], (*petites)[6 - k], &terme) ||
         __builtin_add_overflow(total, terme, &total)) {
       return std::nullopt;
@@ -421,10 +421,10 @@ std::optional<TEntier128> NbJeux(const TReserve& reserve) {
   return total;
 }
 
-std::optional<TEntier128> NbTirages(const TReserve& reserve, const TJeuDeSix& jeu) {
+std::optional<TNaturel128> NbTirages(const TReserve& reserve, const TJeuDeSix& jeu) {
   TJeuDeSix valeurs = jeu;
   std::sort(valeurs.begin(), valeurs.end());
-  TEntier128 nbTirages = 1;
+  TNaturel128 nbTirages = 1;
   for (std::size_t i = 0; i < valeurs.size();) {
     std::size_t j = i;
     while (j < valeurs.size() && valeurs[j] == valeurs[i]) {
@@ -438,7 +438,7 @@ std::optional<TEntier128> NbTirages(const TReserve& reserve, const TJeuDeSix& je
     if (petite != reserve.Petites.begin() && std::prev(petite)->Fin >= valeurs[i]) {
       exemplaires = std::prev(petite)->Exemplaires;
     }
-    const std::optional<TEntier128> facon = Binomial(exemplaires, static_cast<int>(j - i));
+    const std::optional<TNaturel128> facon = Binomial(exemplaires, static_cast<int>(j - i));
     if (!facon || __builtin_mul_overflow(nbTirages, *facon, &nbTirages)) {
       return std::nullopt;
     }
@@ -447,15 +447,15 @@ std::optional<TEntier128> NbTirages(const TReserve& reserve, const TJeuDeSix& je
   return nbTirages;
 }
 
-std::optional<TEntier128> NbTiragesAvec(const TReserve& reserve, int k) {
-  const std::optional<TEntier128> grandes = NbTuiles(reserve.Grandes);
-  const std::optional<TEntier128> petites = NbTuiles(reserve.Petites);
+std::optional<TNaturel128> NbTiragesAvec(const TReserve& reserve, int k) {
+  const std::optional<TNaturel128> grandes = NbTuiles(reserve.Grandes);
+  const std::optional<TNaturel128> petites = NbTuiles(reserve.Petites);
   if (!grandes || !petites) {
     return std::nullopt;
   }
-  const std::optional<TEntier128> a = Binomial(*grandes, k);
-  const std::optional<TEntier128> b = Binomial(*petites, 6 - k);
-  TEntier128 produit = 0;
+  const std::optional<TNaturel128> a = Binomial(*grandes, k);
+  const std::optional<TNaturel128> b = Binomial(*petites, 6 - k);
+  TNaturel128 produit = 0;
   if (!a || !b || __builtin_mul_overflow(*a, *b, &produit)) {
     return std::nullopt;
   }

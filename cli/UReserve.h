@@ -27,9 +27,9 @@
 namespace torvanel {
 
 // Counts of tile sets and games go past 2^64 (six of a million values: 1.4 × 10^33).
-__extension__ typedef unsigned __int128 TEntier128;
+__extension__ typedef unsigned __int128 TNaturel128;
 
-std::string EnDecimal(TEntier128 n);
+std::string EnDecimal(TNaturel128 n);
 
 // The values Debut to Fin, each Exemplaires times.
 struct TPlage {
@@ -69,17 +69,17 @@ std::optional<std::string> LireIntervalle(std::string_view texte, std::int64_t& 
 
 // How many tile sets the pool has, from its generating function: the coefficient of x^6 in the
 // product over the values of 1 + x + ... + x^min(copies, 6). None past 2^128 - 1.
-std::optional<TEntier128> NbJeux(const TReserve& reserve);
+std::optional<TNaturel128> NbJeux(const TReserve& reserve);
 
 // The chance of a tile set as the show draws tiles: K large tiles from the pool's large ones and
 // 6 - K small from its small ones, every tile as likely as any other. The number of draws (sets
 // of tiles told apart) that give the tile set: the product over its values of C(copies, times
 // taken), 0 if the pool cannot give it; none past 2^128 - 1.
-std::optional<TEntier128> NbTirages(const TReserve& reserve, const TJeuDeSix& jeu);
+std::optional<TNaturel128> NbTirages(const TReserve& reserve, const TJeuDeSix& jeu);
 // The number of draws of k large tiles and 6 - k small ones, C(large, k) C(small, 6 - k): the
 // sum of NbTirages over the tile sets with k large tiles, so that NbTirages / NbTiragesAvec is
 // a tile set's chance among those with as many large tiles; none past 2^128 - 1.
-std::optional<TEntier128> NbTiragesAvec(const TReserve& reserve, int k);
+std::optional<TNaturel128> NbTiragesAvec(const TReserve& reserve, int k);
 
 // Calls jeu with each tile set in turn, as written (see above), until it returns false.
 void PourChaqueJeu(const TReserve& reserve, const std::function<bool(const TJeuDeSix&)>& jeu);

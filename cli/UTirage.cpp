@@ -6,7 +6,9 @@
 
 #include "cli/UMessages.h"
 #include "common/ULectureTirage.h"
+#include "common/UTexteDesRegles.h"
 #include "search/ODifficulte.h"
+#include "search/OSolveurSousRegles.h"
 
 namespace torvanel {
 
@@ -27,7 +29,7 @@ std::vector<std::string_view> Champs(std::string_view ligne) {
 
 }  // namespace
 
-TLigneTirage LireTirage(std::string_view ligne) {
+TLigneTirage LireTirage(std::string_view ligne, int nbPlaquettes) {
   if (ligne.ends_with('\r')) {
     ligne.remove_suffix(1);
   }
@@ -35,7 +37,7 @@ TLigneTirage LireTirage(std::string_view ligne) {
   if (champs.empty() || champs.front().starts_with('#')) {
     return {};
   }
-  TTirageLu lu = LireTirageDesTextes(champs);
+  TTirageLu lu = LireTirageDesTextes(champs, nbPlaquettes);
   if (const TRefusTirage* refus = std::get_if<TRefusTirage>(&lu)) {
     return {std::nullopt, TexteRefus(*refus, Traduire)};
   }
@@ -46,8 +48,9 @@ std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, boo
                            bool noter) {
   TSolutionDynamique solveur(tirage.Plaquettes, tirage.Cible);
   solveur.Resoudre();
-  TResultat resultat{solveur.NbNoeuds(),        solveur.NbSolutions(), std::nullopt,
-                     solveur.MeilleureValeur(), std::nullopt,          std::nullopt};
+  TResultat resultat{.NbNoeuds = solveur.NbNoeuds(),
+                     .NbSolutions = solveur.NbSolutions(),
+                     .MeilleureValeur = solveur.MeilleureValeur()};
   if (options.Distinctes) {
     resultat.NbDistinctes = solveur.NbCalculsDistincts();
   }
@@ -65,7 +68,33 @@ std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, boo
   if (noter) {
     resultat.Difficulte = NoterTirage(tirage.Plaquettes, tirage.Cible, solveur.MeilleureValeur());
   }
-  return LigneResultat(tirage, resultat, {options.Distinctes, expression, noter});
+  return LigneResultat(tirage, resultat,
+                       {.Distinctes = options.Distinctes,
+                        .Expression = expression,
+                        .Difficulte = noter,
+                        .NbPlaquettes = static_cast<int>(tirage.Plaquettes.size())});
+}
+
+std::string ResultatSousRegles(const TTirage& tirage, const TRegles& regles,
+                               TOptionsSelection options, bool expression) {
+  TSolveurSousRegles solveur(tirage.Plaquettes, tirage.Cible, regles);
+  solveur.Resoudre();
+  TResultat resultat{.NbNoeuds = solveur.NbNoeuds(), .NbSolutions = solveur.NbSolutions()};
+  if (options.Distinctes) {
+    resultat.NbDistinctes = solveur.NbCalculsDistincts();
+  }
+  resultat.MeilleureExacte = solveur.MeilleureValeur();
+  if (solveur.NbSolutions() > 0) {
+    resultat.MontreeSousRegles =
+        solveur.Solution(options.PlusSimples ? PremiereDesPlusSimples(solveur) : 0);
+    // Of two values equally close, the one the line's steps make.
+    resultat.MeilleureExacte = resultat.MontreeSousRegles->Valeur();
+  }
+  const TColonnesResultat colonnes{.Distinctes = options.Distinctes,
+                                   .Expression = expression,
+                                   .NbPlaquettes = static_cast<int>(tirage.Plaquettes.size()),
+                                   .Regles = TexteDesRegles(regles)};
+  return LigneResultat(tirage, resultat, colonnes);
 }
 
 }  // namespace torvanel

@@ -1,8 +1,9 @@
 // One draw of torvanel-cli --batch: the input line it is read from and the result line written
 // for it (its columns: cli/ULigneResultat.h).
 //
-// An input line holds seven values (six tiles, then the target) in the syntax of the window's
-// boxes, separated by spaces or tabs; blank lines and lines starting with # hold no draw.
+// An input line holds seven values (six tiles, then the target; or the tiles of a batch of fewer)
+// in the syntax of the window's boxes, separated by spaces or tabs; blank lines and lines starting
+// with # hold no draw.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "cli/ULigneResultat.h"
 #include "search/ODynaSol2.h"
+#include "search/URegles.h"
 #include "search/USelection.h"
 
 namespace torvanel {
@@ -23,11 +25,15 @@ struct TLigneTirage {
   std::string Erreur;
 };
 
-// A trailing carriage return is dropped, so that files with CRLF line ends read too.
-TLigneTirage LireTirage(std::string_view ligne);
+// A trailing carriage return is dropped, so that files with CRLF line ends read too. A draw of
+// nbPlaquettes tiles, then the target.
+TLigneTirage LireTirage(std::string_view ligne, int nbPlaquettes = MaxPlaquettes);
 
 // Solves the draw with a solver of its own and returns its result line, rated if asked.
 std::string ResultatTirage(const TTirage& tirage, TOptionsSelection options, bool expression,
                            bool noter = false);
+// The same under rules whose search is not the default (TSolveurSousRegles); not rated.
+std::string ResultatSousRegles(const TTirage& tirage, const TRegles& regles,
+                               TOptionsSelection options, bool expression);
 
 }  // namespace torvanel

@@ -9,11 +9,13 @@
 #include "cli/UInterruption.h"
 #include "cli/UMessages.h"
 #include "cli/UProgression.h"
+#include "cli/UReglesDuTerminal.h"
 #include "cli/UStatutsSortie.h"
 #include "common/UTextesDuJeu.h"
 #include "common/UTraduction.h"
 #include "jeu/UTirageAuSort.h"
 #include "jeu/UTirageParDifficulte.h"
+#include "jeu/UTiragesNommes.h"
 #include "search/ODifficulte.h"
 
 namespace torvanel {
@@ -196,13 +198,67 @@ int TSerieDeParties::Executer() {
   return 0;
 }
 
+// --draw of a named game other than british: game i of seed S + i, each line whole.
+int TirerDesJeux(const TDemandeDeTirage& demande, const TLigneDeCommande& ligne,
+                 std::ostream& sortie, std::ostream& erreurs) {
+  const std::optional<std::uint64_t> graineDonnee = ligne.Naturel("--seed");
+  const std::uint64_t graine = graineDonnee ? *graineDonnee : GraineDuSysteme();
+  if (!graineDonnee) {
+    erreurs << "torvanel-cli: " << Completer(_("seed %1"), {std::to_string(graine)}) << '\n';
+  }
+  const auto nombre = static_cast<std::uint64_t>(ligne.Entier("--count").value_or(1));
+  const TRegles regles =
+      demande.Jeu == TJeu::Libre ? demande.Regles : DescriptionDuJeu(demande.Jeu).Regles;
+  if (const std::string options = OptionsDuLot(regles); !options.empty()) {
+    erreurs << "torvanel-cli: " << Completer(_("these games are read by --batch %1"), {options})
+            << '\n';
+  }
+  for (std::uint64_t rang = 0; rang < nombre; ++rang) {
+    if (TInterruptions::Signal() != 0) {
+      sortie.flush();
+      const int signal = TInterruptions::Signal();
+      erreurs << "torvanel-cli: "
+              << Completer(
+                     _n("interrupted by %1: %2 game written; the others: --seed %3 --count %4",
+                        "interrupted by %1: %2 games written; the others: --seed %3 --count %4",
+                        rang),
+                     {NomSignal(signal), std::to_string(rang),
+                      std::to_string(GraineDuRang(graine, rang)), std::to_string(nombre - rang)})
+              << '\n';
+      return SortieSignal + signal;
+    }
+    const TTirageNomme tire = TirerDuJeu(demande, GraineDuRang(graine, rang));
+    if (tire.Abandon) {
+      sortie.flush();
+      erreurs << "torvanel-cli: "
+              << Completer(
+                     _("%1 of %2 games written: none of %3 deals from seed %4 has a "
+                       "target that can be made"),
+                     {std::to_string(rang), std::to_string(nombre), std::to_string(tire.NbDonnes),
+                      std::to_string(GraineDuRang(graine, rang))})
+              << '\n';
+      return SortieFourchetteImpossible;
+    }
+    sortie << LigneDuTirage(tire.Tirage) << '\n';
+  }
+  return 0;
+}
+
 }  // namespace
 
 int TirerDesParties(const TLigneDeCommande& ligne, const TEntreeLot& entree, std::ostream& sortie,
                     std::ostream& erreurs) {
+  std::vector<std::string> fautes;
+  const std::optional<TDemandeDeTirage> demande = DemandeDeLaLigne(ligne, fautes);
+  if (!fautes.empty()) {
+    return SignalerFautes(fautes, ligne.Mode(), erreurs);
+  }
   std::optional<TInterruptions> interruptions;
   if (entree.Interruptions) {
     interruptions.emplace();
+  }
+  if (demande) {
+    return TirerDesJeux(*demande, ligne, sortie, erreurs);
   }
   TSerieDeParties serie(ligne, entree, sortie, erreurs);
   return serie.Executer();

@@ -8,21 +8,27 @@
 
 namespace torvanel {
 
-TLigneVerification LireVerification(std::string_view ligne) {
+TLigneVerification LireVerification(std::string_view ligne, int nbPlaquettes) {
   if (ligne.ends_with('\r')) {
     ligne.remove_suffix(1);
   }
   // The answer follows the line's last tab: the values may be separated by tabs too.
   const std::size_t tabulation = ligne.rfind('\t');
-  TLigneTirage lue = LireTirage(ligne.substr(0, tabulation));
+  TLigneTirage lue = LireTirage(ligne.substr(0, tabulation), nbPlaquettes);
+  const bool six = nbPlaquettes == MaxPlaquettes;
+  const std::string nbValeurs = std::to_string(nbPlaquettes + 1);
   if (!lue.Tirage) {
     if (lue.Erreur.empty() && tabulation != std::string_view::npos) {
-      lue.Erreur = _("expected 7 values before the answer, got none");
+      lue.Erreur =
+          six ? _("expected 7 values before the answer, got none")
+              : Completer(_("expected %1 values before the answer, got none"), {nbValeurs});
     }
     return {std::nullopt, "", std::move(lue.Erreur)};
   }
   if (tabulation == std::string_view::npos) {
-    return {std::nullopt, "", _("expected a tab and an answer after the 7 values")};
+    return {std::nullopt, "",
+            six ? _("expected a tab and an answer after the 7 values")
+                : Completer(_("expected a tab and an answer after the %1 values"), {nbValeurs})};
   }
   return {std::move(lue.Tirage), std::string(ligne.substr(tabulation + 1)), ""};
 }

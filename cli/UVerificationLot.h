@@ -24,7 +24,8 @@ struct TLigneVerification {
   std::string Erreur;
 };
 
-TLigneVerification LireVerification(std::string_view ligne);
+// The draw of nbPlaquettes tiles, then the target, before the answer.
+TLigneVerification LireVerification(std::string_view ligne, int nbPlaquettes = MaxPlaquettes);
 
 // Judges answers one after the other; answers to the same draw in a row, a class's, share one
 // search.

@@ -53,10 +53,6 @@ constexpr const char* TextePlaquetteInutilisee =
 constexpr const char* TexteSigneSansEtape =
     TORVANEL_TEXTE("TFormJeu", "ce signe moins ne se ramène à aucune étape");
 
-std::string Nombre(std::int64_t n) {
-  return std::to_string(n);
-}
-
 std::string Nombre(const TRationnel& n) {
   return n.Texte();
 }
@@ -78,37 +74,52 @@ std::string LigneDuTirage(const TTirage& tirage) {
 
 std::vector<std::string> LignesDuVerdict(const TVerdict& verdict, const TTraduction& traduction) {
   std::vector<std::string> lignes;
-  const std::string valeur = Nombre(verdict.Reponse.Valeur);
+  const std::string valeur = Nombre(verdict.Reponse.ValeurExacte);
+  const std::string distanceReponse = verdict.DistanceExacte.Texte();
+  const bool avecPoints = verdict.Bareme == TBareme::Points;
   if (!verdict.Reponse.Valide()) {
-    lignes.push_back(
-        Texte(traduction, TexteReponseInvalide, {TexteFaute(verdict.Reponse.Faute, traduction)}));
+    lignes.push_back(Texte(traduction,
+                           avecPoints ? TexteReponseInvalide : TexteReponseInvalideSansPoints,
+                           {TexteFaute(verdict.Reponse.Faute, traduction)}));
   } else if (verdict.HorsDelai) {
-    lignes.push_back(Texte(traduction, TexteHorsDelai, {valeur}));
+    lignes.push_back(
+        Texte(traduction, avecPoints ? TexteHorsDelai : TexteHorsDelaiSansPoints, {valeur}));
+  } else if (!avecPoints) {
+    const bool resolu = verdict.Bareme == TBareme::Resolu;
+    if (verdict.DistanceExacte.EstNulle()) {
+      lignes.push_back(traduction(resolu ? TexteResolu : TexteCompteEstBonSansPoints));
+    } else {
+      lignes.push_back(Texte(traduction, resolu ? TexteNonResolu : TexteReponseDistance,
+                             {valeur, distanceReponse}));
+    }
   } else if (verdict.Distance == 0) {
     lignes.push_back(Texte(traduction, TexteCompteEstBonPoints, {std::to_string(verdict.Points)}));
   } else if (verdict.Points == 0) {
-    lignes.push_back(
-        Texte(traduction, TexteReponseZeroPoint, {valeur, std::to_string(verdict.Distance)}));
+    lignes.push_back(Texte(traduction, TexteReponseZeroPoint, {valeur, distanceReponse}));
   } else {
-    lignes.push_back(
-        Texte(traduction, TexteReponsePoints,
-              {valeur, std::to_string(verdict.Distance), std::to_string(verdict.Points)}));
+    lignes.push_back(Texte(traduction, TexteReponsePoints,
+                           {valeur, distanceReponse, std::to_string(verdict.Points)}));
   }
   if (verdict.NbIndices > 0) {
     lignes.push_back(Texte(traduction, TexteIndicesPris, {std::to_string(verdict.NbIndices)}));
   }
   const TMeilleurPossible& meilleur = verdict.Meilleur;
+  const std::vector<TRationnel>& valeurs = meilleur.ValeursExactes;
   const std::string distinctes = std::to_string(meilleur.NbDistinctes);
-  const std::string distance = std::to_string(meilleur.Distance);
+  const std::string distance = meilleur.DistanceExacte.Texte();
+  if (valeurs.empty()) {
+    lignes.push_back(traduction(TexteMeilleurAucun));
+    return lignes;
+  }
   if (meilleur.CompteEstBon()) {
     lignes.push_back(Texte(traduction, TexteMeilleurExact, {distinctes}));
-  } else if (meilleur.Valeurs.size() == 2) {
-    lignes.push_back(Texte(
-        traduction, TexteMeilleursApproches,
-        {Nombre(meilleur.Valeurs.front()), Nombre(meilleur.Valeurs.back()), distance, distinctes}));
+  } else if (valeurs.size() == 2) {
+    lignes.push_back(
+        Texte(traduction, TexteMeilleursApproches,
+              {Nombre(valeurs.front()), Nombre(valeurs.back()), distance, distinctes}));
   } else {
-    lignes.push_back(Texte(traduction, TexteMeilleurApproche,
-                           {Nombre(meilleur.Valeurs.front()), distance, distinctes}));
+    lignes.push_back(
+        Texte(traduction, TexteMeilleurApproche, {Nombre(valeurs.front()), distance, distinctes}));
   }
   lignes.push_back(Texte(traduction, TextePlusSimple, {meilleur.Expression}));
   lignes.insert(lignes.end(), meilleur.Etapes.begin(), meilleur.Etapes.end());
@@ -116,21 +127,25 @@ std::vector<std::string> LignesDuVerdict(const TVerdict& verdict, const TTraduct
 }
 
 std::string TexteIndice(const TIndice& indice, const TTraduction& traduction) {
+  const std::vector<TRationnel>& valeurs = indice.ValeursExactes;
+  const std::string distance = indice.DistanceExacte.Texte();
   switch (indice.Genre) {
     case TGenreIndice::Atteignable:
-      if (indice.Distance == 0) {
+      if (valeurs.empty()) {
+        return traduction(TexteIndiceAucun);
+      }
+      if (indice.DistanceExacte.EstNulle()) {
         return traduction(TexteIndiceExact);
       }
-      if (indice.Valeurs.size() == 2) {
+      if (valeurs.size() == 2) {
         return Texte(traduction, TexteIndicesApproches,
-                     {Nombre(indice.Valeurs.front()), Nombre(indice.Valeurs.back()),
-                      std::to_string(indice.Distance)});
+                     {Nombre(valeurs.front()), Nombre(valeurs.back()), distance});
       }
-      return Texte(traduction, TexteIndiceApproche,
-                   {Nombre(indice.Valeurs.front()), std::to_string(indice.Distance)});
+      return Texte(traduction, TexteIndiceApproche, {Nombre(valeurs.front()), distance});
     case TGenreIndice::NbEtapes:
       if (indice.NbEtapes == 0) {
-        return traduction(indice.Distance == 0 ? TexteIndiceCibleTiree : TexteIndicePlaquetteSeule);
+        return traduction(indice.DistanceExacte.EstNulle() ? TexteIndiceCibleTiree
+                                                           : TexteIndicePlaquetteSeule);
       }
       return Texte(traduction, TexteIndiceEtapes, {std::to_string(indice.NbEtapes)});
     case TGenreIndice::Etape:

@@ -26,6 +26,24 @@ inline constexpr const char* TexteHorsDelai =
 inline constexpr const char* TexteReponseInvalide =
     TORVANEL_TEXTE("TFormJeu", "Réponse invalide, 0 point : %1");
 inline constexpr const char* TexteIndicesPris = TORVANEL_TEXTE("TFormJeu", "Indices pris : %1");
+// The verdict under the scorings without points: the French show's and a custom game's ("Le
+// compte est bon", or the distance), the 24 game's and Krypto's (solved or not).
+inline constexpr const char* TexteCompteEstBonSansPoints =
+    TORVANEL_TEXTE("TFormJeu", "Le compte est bon !");
+inline constexpr const char* TexteReponseDistance =
+    TORVANEL_TEXTE("TFormJeu", "Votre réponse : %1, à %2 près");
+inline constexpr const char* TexteResolu = TORVANEL_TEXTE("TFormJeu", "Résolu !");
+inline constexpr const char* TexteNonResolu =
+    TORVANEL_TEXTE("TFormJeu", "Non résolu : votre réponse vaut %1, à %2 près");
+inline constexpr const char* TexteHorsDelaiSansPoints =
+    TORVANEL_TEXTE("TFormJeu", "Votre réponse : %1, hors délai");
+inline constexpr const char* TexteReponseInvalideSansPoints =
+    TORVANEL_TEXTE("TFormJeu", "Réponse invalide : %1");
+// Under every tile, a draw whose every calculation the rules refuse.
+inline constexpr const char* TexteMeilleurAucun =
+    TORVANEL_TEXTE("TFormJeu", "Meilleur possible : aucune réponse ne respecte les règles");
+inline constexpr const char* TexteIndiceAucun =
+    TORVANEL_TEXTE("TFormJeu", "Indice 1 : aucune réponse ne respecte les règles");
 inline constexpr const char* TexteMeilleurExact =
     TORVANEL_TEXTE("TFormJeu", "Meilleur possible : le compte est bon, calculs distincts : %1");
 inline constexpr const char* TexteMeilleurApproche =
@@ -58,9 +76,10 @@ inline constexpr const char* TexteIndiceEtape = TORVANEL_TEXTE("TFormJeu", "Indi
 // "25 50 5 1 5 10 524": the six tiles then the target, as --batch reads a draw.
 std::string LigneDuTirage(const TTirage& tirage);
 
-// The verdict: the answer's value, distance and points (or that it is invalid, with its fault, or
-// late), the hints taken, then the best possible and the number of different calculations, and a
-// simplest one written out on one line then as steps. One line each, without line ends.
+// The verdict: the answer's value, distance and points as the game scores it (or that it is
+// invalid, with its fault, or late), the hints taken, then the best possible and the number of
+// different calculations, and a simplest one written out on one line then as steps; values and
+// distances exact ("29/4", "à 1/4 près"). One line each, without line ends.
 std::vector<std::string> LignesDuVerdict(const TVerdict& verdict, const TTraduction& traduction);
 
 // "Indice 1 : le compte est bon est possible", "Indice 3 : 100 + 6 = 106"; without a line end.

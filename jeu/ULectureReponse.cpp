@@ -542,7 +542,9 @@ class TLecteur {
 
   // "a op b = c", then the line's end. A first operand "n/d" followed by "=" is the step n / d.
   bool Etape() {
-    const std::optional<TDisponible> a = OperandeDEtape(Suivant(3).Genre != TGenreJeton::Egal);
+    const bool signe = Courant().Genre == TGenreJeton::Operateur;  // "-6/3 = -2"
+    const std::optional<TDisponible> a =
+        OperandeDEtape(Suivant(signe ? 4 : 3).Genre != TGenreJeton::Egal);
     if (!a) {
       return false;
     }

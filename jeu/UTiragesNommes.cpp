@@ -153,14 +153,22 @@ TTirageNomme TirerDuJeu(const TDemandeDeTirage& demande, std::uint64_t graine) {
   }
 }
 
+int Points(std::uint64_t distance) {
+  return distance == 0 ? 10 : distance <= 5 ? 7 : distance <= 10 ? 5 : 0;
+}
+
+std::uint64_t DistanceEntiere(const TDistanceExacte& distance) {
+  const TNaturel128 plafond =
+      (distance.Numerateur() + distance.Denominateur() - 1) / distance.Denominateur();
+  constexpr std::uint64_t Max = ~std::uint64_t{0};
+  return plafond > Max ? Max : static_cast<std::uint64_t>(plafond);
+}
+
 int PointsDuBareme(TBareme bareme, const TDistanceExacte& distance) {
   if (bareme != TBareme::Points) {
     return distance.EstNulle() ? 1 : 0;
   }
-  return distance.EstNulle()                  ? 10
-         : distance <= TDistanceExacte(5, 0)  ? 7
-         : distance <= TDistanceExacte(10, 0) ? 5
-                                              : 0;
+  return Points(DistanceEntiere(distance));
 }
 
 }  // namespace torvanel

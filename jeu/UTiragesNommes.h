@@ -124,8 +124,15 @@ struct TTirageNomme {
 // The game of that seed. Throws std::invalid_argument when !DemandeValide(demande).
 TTirageNomme TirerDuJeu(const TDemandeDeTirage& demande, std::uint64_t graine);
 
-// The points of an answer at that distance under the scoring: the British show's 10, 7, 5 or 0;
-// under the others 1 for an exact answer (the record counts them) and 0 otherwise.
+// The show's points for an answer at that distance: 10 exact, 7 within 5, 5 within 10, else 0.
+int Points(std::uint64_t distance);
+
+// A distance as a whole number: the exact one rounded up (so that only 0 is exact, and "within
+// 5" reads the same), at most 2^64 - 1.
+std::uint64_t DistanceEntiere(const TDistanceExacte& distance);
+
+// The points of an answer at that distance under the scoring: the British show's (Points); under
+// the others 1 for an exact answer (the record counts them) and 0 otherwise.
 int PointsDuBareme(TBareme bareme, const TDistanceExacte& distance);
 
 }  // namespace torvanel

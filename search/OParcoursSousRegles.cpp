@@ -88,10 +88,11 @@ void TParcoursSousRegles::Resoudre() {
   FMeilleureValeur = 0;
   FMeilleureDistance = TDistanceExacte();
   FNbNoeuds = 1;
+  FOffres = {};
   TNombre racine[MaxPlaquettes];
   const int nbPlaquettes = static_cast<int>(FPlaquettes.size());
   for (int i = 0; i < nbPlaquettes; ++i) {
-    racine[i] = {FPlaquettes[static_cast<std::size_t>(i)], i};
+    racine[i] = {FPlaquettes[static_cast<std::size_t>(i)], i, 0};
   }
   if (EstCandidat(FRegles, nbPlaquettes)) {
     for (int i = 0; i < nbPlaquettes; ++i) {
@@ -126,7 +127,7 @@ void TParcoursSousRegles::Explorer(const TNombre* nombres, int nbNombres, int pr
       const int gauche = resultat->Inversee ? nombres[j].Origine : nombres[i].Origine;
       const int droite = resultat->Inversee ? nombres[i].Origine : nombres[j].Origine;
       FChemin[profondeur] = {variante.Operation, gauche, droite, resultat->Valeur};
-      enfant[i] = {resultat->Valeur, origine};
+      enfant[i] = {resultat->Valeur, origine, nombres[i].Etapes + nombres[j].Etapes + 1};
       if (candidats) {
         Offrir(enfant[i]);
       }
@@ -138,6 +139,7 @@ void TParcoursSousRegles::Explorer(const TNombre* nombres, int nbNombres, int pr
 }
 
 void TParcoursSousRegles::Offrir(const TNombre& nombre) {
+  ++FOffres[static_cast<std::size_t>(nombre.Etapes)];
   const TDistanceExacte distance(nombre.Valeur, FValeurCible);
   if (!FSolutions.empty()) {
     const auto ordre = distance <=> FMeilleureDistance;

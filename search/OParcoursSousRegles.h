@@ -10,6 +10,7 @@
 // TParcours, so that the numbers stay in the order of their lowest tile.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -67,13 +68,17 @@ class TParcoursSousRegles {
   TRationnel MeilleureValeur() const { return FMeilleureValeur; }
   const TDistanceExacte& MeilleureDistance() const { return FMeilleureDistance; }
   const TRegles& Regles() const { return FRegles; }
+  // The numbers offered as candidates, kept or not, by the steps of their calculation (0 for a
+  // tile): what the difficulty weighs the kept ones against.
+  const std::array<std::int64_t, MaxPlaquettes>& OffresParEtapes() const { return FOffres; }
 
  private:
   // A number of a state: its value, and where it comes from (a tile below MaxPlaquettes,
-  // otherwise the step at depth Origine - MaxPlaquettes).
+  // otherwise the step at depth Origine - MaxPlaquettes), and the steps of its calculation.
   struct TNombre {
     TRationnel Valeur;
     int Origine;
+    int Etapes;
   };
   // The step at one depth of the current path, its operands in the order written.
   struct TPasDuChemin {
@@ -94,6 +99,7 @@ class TParcoursSousRegles {
   std::vector<TSolutionSousRegles> FSolutions;
   TRationnel FMeilleureValeur;
   TDistanceExacte FMeilleureDistance;
+  std::array<std::int64_t, MaxPlaquettes> FOffres{};
   TPasDuChemin FChemin[MaxPlaquettes];
 };
 

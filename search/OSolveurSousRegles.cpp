@@ -73,29 +73,33 @@ TSolveurSousRegles::TSolveurSousRegles(TPlaquettes plaquettes, std::int64_t vale
                                        TRegles regles)
     : FPlaquettes(PlaquettesVerifiees(std::move(plaquettes))),
       FValeurCible(valeurCible),
-      FParcours(FPlaquettes, valeurCible, regles) {}
+      FMarche(FPlaquettes, valeurCible, regles) {}
 
 void TSolveurSousRegles::Resoudre() {
   FCalculsDistincts.reset();
-  FParcours.Resoudre();
+  FMarche.Resoudre();
 }
 
 int TSolveurSousRegles::NbEtapes(int i) const {
-  const TSolutionSousRegles* solution = Solution(i);
-  assert(solution);
-  return static_cast<int>((solution->Prefixe().size() - 1) / 2);
+  assert(0 <= i && i < NbSolutions());
+  return FMarche.NbEtapes(i);
 }
 
-std::vector<TRationnel> TSolveurSousRegles::ValeursGardees() const {
-  std::vector<TRationnel> valeurs;
+TIndicesDifficulte TSolveurSousRegles::IndicesDifficulte() const {
+  TIndicesDifficulte indices;
+  indices.Exacte = NbSolutions() > 0 && MeilleureDistance().EstNulle();
+  // Every offer at the best distance is kept, so the kept expressions are the offers of a kept
+  // value, each with its steps.
   for (int i = 0; i < NbSolutions(); ++i) {
-    const TRationnel& valeur = Solution(i)->Valeur();
-    if (std::find(valeurs.begin(), valeurs.end(), valeur) == valeurs.end()) {
-      valeurs.push_back(valeur);
-    }
+    ++indices.Gardees[static_cast<std::size_t>(NbEtapes(i))];
   }
-  std::sort(valeurs.begin(), valeurs.end());
-  return valeurs;
+  const std::array<std::int64_t, MaxPlaquettes>& offres = FMarche.OffresParEtapes();
+  std::copy(offres.begin(), offres.end(), indices.Offertes.begin());
+  return indices;
+}
+
+int TSolveurSousRegles::Difficulte() const {
+  return torvanel::Difficulte(IndicesDifficulte());
 }
 
 const std::vector<int>& TSolveurSousRegles::CalculsDistincts() const {

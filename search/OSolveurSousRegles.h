@@ -7,12 +7,23 @@
 // A different calculation is read as TFormeNormale reads a tree (trees/OFormeNormale.h): chains of
 // + and - and of * and / are multisets of terms, each term the form of its subexpression, the
 // leaves exact values.
+//
+// The difficulty (Difficulte) is ODifficulte's, 0 to 100, on this walk's offers: the rarity of the
+// kept values among the numbers the walk offers as candidates, counted state by state and by the
+// steps of their calculation (the share of the offers of 1 to k steps that are kept, at the k
+// that makes it largest, in bits, over the bits of one offer among all of them), scaled to 1 to 79
+// when the target is reached and 80 to 100 when it is not; a target that is a tile rates 0. Under
+// every tile only a state with one number left offers, so every offer has the draw's steps and
+// the rarity is the share of the finished calculations that end on a kept value. Nothing kept
+// (every state refused) rates 100. Under the default search it is NoterTirage's.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "search/ODifficulte.h"
+#include "search/OMarcheSousRegles.h"
 #include "search/OParcoursSousRegles.h"
 #include "search/UPlaquettes.h"
 #include "search/URationnel.h"
@@ -28,23 +39,27 @@ class TSolveurSousRegles {
   // Runs once per solver.
   void Resoudre();
 
-  const TRegles& Regles() const { return FParcours.Regles(); }
+  const TRegles& Regles() const { return FMarche.Regles(); }
   const TPlaquettes& Plaquettes() const { return FPlaquettes; }
   std::int64_t ValeurCible() const { return FValeurCible; }
 
   // Every state visited, refused ones included, the root as one.
-  std::int64_t NbNoeuds() const { return FParcours.NbNoeuds(); }
-  int NbSolutions() const { return FParcours.NbSolutions(); }
+  std::int64_t NbNoeuds() const { return FMarche.NbNoeuds(); }
+  int NbSolutions() const { return FMarche.NbSolutions(); }
   // The kept solution i, in the order kept; null outside 0 to NbSolutions() - 1.
-  const TSolutionSousRegles* Solution(int i) const { return FParcours.Solution(i); }
+  const TSolutionSousRegles* Solution(int i) const { return FMarche.Solution(i); }
   // The steps of the kept solution i: 0 for a lone tile. Precondition: 0 <= i < NbSolutions().
   int NbEtapes(int i) const;
   // The first kept value and its distance; 0 and 0 when nothing is kept.
-  TRationnel MeilleureValeur() const { return FParcours.MeilleureValeur(); }
-  const TDistanceExacte& MeilleureDistance() const { return FParcours.MeilleureDistance(); }
+  TRationnel MeilleureValeur() const { return FMarche.MeilleureValeur(); }
+  const TDistanceExacte& MeilleureDistance() const { return FMarche.MeilleureDistance(); }
   // Every value kept: none, one, or two equally close on either side of the target, the lower
   // first.
-  std::vector<TRationnel> ValeursGardees() const;
+  std::vector<TRationnel> ValeursGardees() const { return FMarche.ValeursGardees(); }
+
+  // The game's difficulty, 0 to 100 (see above), and what it is worked out from.
+  int Difficulte() const;
+  TIndicesDifficulte IndicesDifficulte() const;
 
   // The different calculations: the rank of the first kept expression of each, in the order
   // kept, found on first request and kept.
@@ -54,7 +69,7 @@ class TSolveurSousRegles {
  private:
   TPlaquettes FPlaquettes;
   std::int64_t FValeurCible;
-  TParcoursSousRegles FParcours;
+  TMarcheSousRegles FMarche;
   mutable std::unique_ptr<std::vector<int>> FCalculsDistincts;
 };
 

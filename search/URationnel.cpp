@@ -57,8 +57,10 @@ std::optional<TRationnel> TRationnel::Fraction(TEntier128 n, TEntier128 d) {
     auto n64 = static_cast<std::uint64_t>(numerateur);
     auto d64 = static_cast<std::uint64_t>(denominateur);
     const std::uint64_t pgcd = std::gcd(n64, d64);
-    n64 /= pgcd;
-    d64 /= pgcd;
+    if (pgcd != 1) {  // most often: two divisions saved
+      n64 /= pgcd;
+      d64 /= pgcd;
+    }
     constexpr std::uint64_t Max = std::numeric_limits<std::int64_t>::max();
     if (d64 > Max || n64 > (negatif ? Max + 1 : Max)) {
       return std::nullopt;
@@ -89,80 +91,6 @@ std::string TRationnel::Texte() const {
     texte += std::to_string(FDenominateur);
   }
   return texte;
-}
-
-// Two whole numbers, most of the search's values, take the machine's arithmetic with its overflow
-// check; the others the cross products in 128 bits, which hold: each is below 2^126 in magnitude.
-// n / d with d > 0 already reduced, when it fits.
-std::optional<TRationnel> TRationnel::Reduite(TEntier128 n, std::int64_t d) {
-  if (n < Min64 || n > Max64) {
-    return std::nullopt;
-  }
-  TRationnel r;
-  r.FNumerateur = static_cast<std::int64_t>(n);
-  r.FDenominateur = d;
-  return r;
-}
-
-std::optional<TRationnel> Somme(const TRationnel& x, const TRationnel& y) {
-  if (x.EstEntier() && y.EstEntier()) {
-    std::int64_t v = 0;
-    return __builtin_add_overflow(x.Numerateur(), y.Numerateur(), &v)
-               ? std::nullopt
-               : std::optional(TRationnel(v));
-  }
-  // A whole number added leaves nothing to cancel: (n + k d) / d is as reduced as n / d.
-  if (y.EstEntier()) {
-    return TRationnel::Reduite(
-        TEntier128{x.Numerateur()} + TEntier128{y.Numerateur()} * x.Denominateur(),
-        x.Denominateur());
-  }
-  if (x.EstEntier()) {
-    return TRationnel::Reduite(
-        TEntier128{y.Numerateur()} + TEntier128{x.Numerateur()} * y.Denominateur(),
-        y.Denominateur());
-  }
-  return TRationnel::Fraction(
-      TEntier128{x.Numerateur()} * y.Denominateur() + TEntier128{y.Numerateur()} * x.Denominateur(),
-      TEntier128{x.Denominateur()} * y.Denominateur());
-}
-
-std::optional<TRationnel> Difference(const TRationnel& x, const TRationnel& y) {
-  if (x.EstEntier() && y.EstEntier()) {
-    std::int64_t v = 0;
-    return __builtin_sub_overflow(x.Numerateur(), y.Numerateur(), &v)
-               ? std::nullopt
-               : std::optional(TRationnel(v));
-  }
-  if (y.EstEntier()) {
-    return TRationnel::Reduite(
-        TEntier128{x.Numerateur()} - TEntier128{y.Numerateur()} * x.Denominateur(),
-        x.Denominateur());
-  }
-  if (x.EstEntier()) {
-    return TRationnel::Reduite(
-        TEntier128{x.Numerateur()} * y.Denominateur() - TEntier128{y.Numerateur()},
-        y.Denominateur());
-  }
-  return TRationnel::Fraction(
-      TEntier128{x.Numerateur()} * y.Denominateur() - TEntier128{y.Numerateur()} * x.Denominateur(),
-      TEntier128{x.Denominateur()} * y.Denominateur());
-}
-
-std::optional<TRationnel> Produit(const TRationnel& x, const TRationnel& y) {
-  if (x.EstEntier() && y.EstEntier()) {
-    std::int64_t v = 0;
-    return __builtin_mul_overflow(x.Numerateur(), y.Numerateur(), &v)
-               ? std::nullopt
-               : std::optional(TRationnel(v));
-  }
-  return TRationnel::Fraction(TEntier128{x.Numerateur()} * y.Numerateur(),
-                              TEntier128{x.Denominateur()} * y.Denominateur());
-}
-
-std::optional<TRationnel> Quotient(const TRationnel& x, const TRationnel& y) {
-  return TRationnel::Fraction(TEntier128{x.Numerateur()} * y.Denominateur(),
-                              TEntier128{x.Denominateur()} * y.Numerateur());
 }
 
 TDistanceExacte::TDistanceExacte(const TRationnel& valeur, std::int64_t cible) {

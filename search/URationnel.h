@@ -7,6 +7,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -43,17 +44,93 @@ class TRationnel {
  private:
   friend std::optional<TRationnel> Somme(const TRationnel&, const TRationnel&);
   friend std::optional<TRationnel> Difference(const TRationnel&, const TRationnel&);
-  static std::optional<TRationnel> Reduite(TEntier128 n, std::int64_t d);
+  // n / d with d > 0 already reduced, when it fits.
+  static constexpr std::optional<TRationnel> Reduite(TEntier128 n, std::int64_t d) {
+    if (n < std::numeric_limits<std::int64_t>::min() ||
+        n > std::numeric_limits<std::int64_t>::max()) {
+      return std::nullopt;
+    }
+    TRationnel r;
+    r.FNumerateur = static_cast<std::int64_t>(n);
+    r.FDenominateur = d;
+    return r;
+  }
 
   std::int64_t FNumerateur = 0;
   std::int64_t FDenominateur = 1;
 };
 
 // Each nothing when the exact result does not fit; the quotient also when the divisor is 0.
-std::optional<TRationnel> Somme(const TRationnel& x, const TRationnel& y);
-std::optional<TRationnel> Difference(const TRationnel& x, const TRationnel& y);
-std::optional<TRationnel> Produit(const TRationnel& x, const TRationnel& y);
-std::optional<TRationnel> Quotient(const TRationnel& x, const TRationnel& y);
+//
+// Inline, as the walks under rules take one at every state. Two whole numbers, most of a search's
+// values, take the machine's arithmetic with its overflow check and no common factor to find; the
+// others the cross products in 128 bits, which hold: each is below 2^126 in magnitude.
+inline std::optional<TRationnel> Somme(const TRationnel& x, const TRationnel& y) {
+  if (x.EstEntier() && y.EstEntier()) {
+    std::int64_t v = 0;
+    return __builtin_add_overflow(x.Numerateur(), y.Numerateur(), &v)
+               ? std::nullopt
+               : std::optional(TRationnel(v));
+  }
+  // A whole number added leaves nothing to cancel: (n + k d) / d is as reduced as n / d.
+  if (y.EstEntier()) {
+    return TRationnel::Reduite(
+        TEntier128{x.Numerateur()} + TEntier128{y.Numerateur()} * x.Denominateur(),
+        x.Denominateur());
+  }
+  if (x.EstEntier()) {
+    return TRationnel::Reduite(
+        TEntier128{y.Numerateur()} + TEntier128{x.Numerateur()} * y.Denominateur(),
+        y.Denominateur());
+  }
+  return TRationnel::Fraction(
+      TEntier128{x.Numerateur()} * y.Denominateur() + TEntier128{y.Numerateur()} * x.Denominateur(),
+      TEntier128{x.Denominateur()} * y.Denominateur());
+}
+
+inline std::optional<TRationnel> Difference(const TRationnel& x, const TRationnel& y) {
+  if (x.EstEntier() && y.EstEntier()) {
+    std::int64_t v = 0;
+    return __builtin_sub_overflow(x.Numerateur(), y.Numerateur(), &v)
+               ? std::nullopt
+               : std::optional(TRationnel(v));
+  }
+  if (y.EstEntier()) {
+    return TRationnel::Reduite(
+        TEntier128{x.Numerateur()} - TEntier128{y.Numerateur()} * x.Denominateur(),
+        x.Denominateur());
+  }
+  if (x.EstEntier()) {
+    return TRationnel::Reduite(
+        TEntier128{x.Numerateur()} * y.Denominateur() - TEntier128{y.Numerateur()},
+        y.Denominateur());
+  }
+  return TRationnel::Fraction(
+      TEntier128{x.Numerateur()} * y.Denominateur() - TEntier128{y.Numerateur()} * x.Denominateur(),
+      TEntier128{x.Denominateur()} * y.Denominateur());
+}
+
+inline std::optional<TRationnel> Produit(const TRationnel& x, const TRationnel& y) {
+  if (x.EstEntier() && y.EstEntier()) {
+    std::int64_t v = 0;
+    return __builtin_mul_overflow(x.Numerateur(), y.Numerateur(), &v)
+               ? std::nullopt
+               : std::optional(TRationnel(v));
+  }
+  return TRationnel::Fraction(TEntier128{x.Numerateur()} * y.Numerateur(),
+                              TEntier128{x.Denominateur()} * y.Denominateur());
+}
+
+inline std::optional<TRationnel> Quotient(const TRationnel& x, const TRationnel& y) {
+  // A whole number over another that divides it: one machine division, no common factor.
+  if (x.EstEntier() && y.EstEntier() && y.Numerateur() != 0 &&
+      !(y.Numerateur() == -1 && x.Numerateur() == std::numeric_limits<std::int64_t>::min()) &&
+      x.Numerateur() % y.Numerateur() == 0) {
+    return TRationnel(x.Numerateur() / y.Numerateur());
+  }
+  return TRationnel::Fraction(TEntier128{x.Numerateur()} * y.Denominateur(),
+                              TEntier128{x.Denominateur()} * y.Numerateur());
+}
 
 // How far a value is from a whole target, exactly: |x - cible| as a reduced fraction whose
 // numerator may need up to 127 bits (a value near one 64-bit limit, the target near the other).

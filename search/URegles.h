@@ -52,6 +52,7 @@
 
 #include <optional>
 
+#include "search/UOperations.h"
 #include "search/UOrdreDesEnfants.h"
 #include "search/UPlaquettes.h"
 #include "search/URationnel.h"
@@ -164,6 +165,15 @@ constexpr void PourChaqueVariante(const TRegles& regles, F&& f) {
   }
 }
 
+// Whether the child writes the pair's second number first. The larger first as Combinaison orders
+// it: equal operands make b - a but a / b.
+constexpr bool EstInversee(TVariante variante, const TRationnel& a, const TRationnel& b) {
+  if (variante.Sens == TSens::LePlusGrandDabord) {
+    return variante.Operation == opSoustraction ? !(a > b) : b > a;
+  }
+  return variante.Sens == TSens::Inverse;
+}
+
 // An accepted child: its value, and whether its expression writes the pair's second number first.
 struct TCombinaisonSousRegles {
   TRationnel Valeur;
@@ -171,9 +181,45 @@ struct TCombinaisonSousRegles {
 };
 
 // The child of the pair (a, b) under the rules, or nothing when it is refused. Under the default
-// search it is Combinaison's, step for step. Under integers every value is whole.
-std::optional<TCombinaisonSousRegles> CombinaisonSousRegles(const TRegles& regles,
-                                                            TVariante variante, const TRationnel& a,
-                                                            const TRationnel& b);
+// search it is Combinaison's, step for step. Under integers every value is whole. Always inline,
+// so that a walk that knows its rules when it is compiled pays for no test of them.
+[[gnu::always_inline]] inline std::optional<TCombinaisonSousRegles> CombinaisonSousRegles(
+    const TRegles& regles, TVariante variante, const TRationnel& a, const TRationnel& b) {
+  const TOperation operation = variante.Operation;
+  if (regles.RechercheParDefaut()) {
+    TCombinaison c = Refusee;
+    PourChaqueOperation([&](auto op) {
+      if (op() == operation) {
+        c = Combinaison<op()>(a.Numerateur(), b.Numerateur());
+      }
+    });
+    return c.Acceptee ? std::optional(TCombinaisonSousRegles{c.Valeur, c.Inversee}) : std::nullopt;
+  }
+  const bool inversee = EstInversee(variante, a, b);
+  const TRationnel& x = inversee ? b : a;
+  const TRationnel& y = inversee ? a : b;
+  if (SansValeurNouvelle(regles, operation, x == 0, x == 1, y == 0, y == 1)) {
+    return std::nullopt;
+  }
+  std::optional<TRationnel> valeur;
+  switch (operation) {
+    case opAddition:
+      valeur = Somme(x, y);
+      break;
+    case opSoustraction:
+      valeur = Difference(x, y);
+      break;
+    case opMultiplication:
+      valeur = Produit(x, y);
+      break;
+    default:
+      valeur = Quotient(x, y);
+      if (valeur && regles.Arithmetique == TArithmetique::Entiers && !valeur->EstEntier()) {
+        valeur.reset();
+      }
+      break;
+  }
+  return valeur ? std::optional(TCombinaisonSousRegles{*valeur, inversee}) : std::nullopt;
+}
 
 }  // namespace torvanel

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ui/UControlesMemoire.h"
@@ -29,11 +30,16 @@ class FenetreJeuTest : public testing::Test {
  protected:
   FenetreJeuTest()
       : fenetre(
-            Controles(), [this](const TTirage& tirage) { vus.push_back(tirage); },
+            Controles(),
+            [this](const TTirage& tirage, const TRegles& regles) {
+              vus.push_back(tirage);
+              reglesVues.push_back(regles);
+            },
             [this] { return maintenant; }, [] { return std::uint64_t{1}; }) {}
 
   TControlesJeu Controles() {
-    TControlesJeu controles{.NbGrandes = &nbGrandes,
+    TControlesJeu controles{.Jeu = &jeu,
+                            .NbGrandes = &nbGrandes,
                             .Secondes = &secondes,
                             .Plaquettes = {},
                             .Cible = &cible,
@@ -43,10 +49,18 @@ class FenetreJeuTest : public testing::Test {
                             .Indices = &indices,
                             .Verdict = &verdict,
                             .Record = &record,
+                            .Nombres = {},
+                            .Operations = {},
                             .MemoireRecord = &memoire,
                             .Question = &question};
     for (std::size_t i = 0; i < plaquettes.size(); ++i) {
       controles.Plaquettes[i] = &plaquettes[i];
+    }
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+      controles.Nombres[i] = &nombres[i];
+    }
+    for (std::size_t i = 0; i < operations.size(); ++i) {
+      controles.Operations[i] = &operations[i];
     }
     return controles;
   }
@@ -64,6 +78,7 @@ class FenetreJeuTest : public testing::Test {
     fenetre.ReponseValidee();
   }
 
+  TEditMemoire jeu{"british"};
   TEditMemoire nbGrandes{"2"};
   TEditMemoire secondes{"30"};
   std::array<TLabelMemoire, MaxPlaquettes> plaquettes;
@@ -76,7 +91,10 @@ class FenetreJeuTest : public testing::Test {
   TLabelMemoire record;
   TRecordMemoire memoire;
   TQuestionsMemoire question;
+  std::array<TBoutonMemoire, MaxNombresTapes> nombres;
+  std::array<TBoutonMemoire, std::size(OperationsTapees)> operations;
   std::vector<TTirage> vus;
+  std::vector<TRegles> reglesVues;
   std::chrono::steady_clock::time_point maintenant;
   TFormJeu fenetre;
 };
@@ -99,6 +117,64 @@ TEST_F(FenetreJeuTest, DrawsTheGameOfTheSeedWithTheLargeTilesChosen) {
   EXPECT_EQ(Tuiles(), "100 75 25 50 10 2 617");
   EXPECT_EQ(nbGrandes.Texte(), "4");
   EXPECT_EQ(graine.Texte(), "Partie n° 42");
+}
+
+// The game chosen: its draw, its rules, its clock, and its title; the large tiles only where the
+// game has them.
+TEST_F(FenetreJeuTest, DrawsTheGameChosenWithItsRulesAndClock) {
+  EXPECT_TRUE(fenetre.GrandesAuChoix());
+  jeu.DefinirTexte("24");
+  fenetre.JeuChoisi();
+  EXPECT_EQ(secondes.Texte(), "0");
+  EXPECT_FALSE(fenetre.GrandesAuChoix());
+  fenetre.boutonTirerClick();
+  EXPECT_EQ(Tuiles(), "2 2 7 2   24");  // four cards: the last two tiles' places left empty
+  EXPECT_EQ(graine.Texte(), "Jeu de 24 · n° 1");
+  EXPECT_EQ(horloge.Texte(), "sans limite");
+  fenetre.boutonVoirSolutionsClick();
+  ASSERT_EQ(reglesVues.size(), 1u);
+  EXPECT_EQ(reglesVues[0], DescriptionDuJeu(TJeu::VingtQuatre).Regles);
+
+  jeu.DefinirTexte("french");
+  fenetre.JeuChoisi();
+  EXPECT_EQ(secondes.Texte(), "45");
+  fenetre.boutonTirerClick();
+  EXPECT_EQ(graine.Texte(), "Française · n° 1");
+  EXPECT_EQ(horloge.Texte(), "45 s");
+  EXPECT_EQ(Tuiles(), "2 3 6 1 2 75 524");
+
+  jeu.DefinirTexte("large-set");
+  fenetre.JeuChoisi();
+  EXPECT_TRUE(fenetre.GrandesAuChoix());
+  fenetre.boutonTirerClick();
+  EXPECT_EQ(Tuiles(), "12 37 5 1 5 10 524");
+
+  // A draw that gives up draws nothing, and says so; the game in progress goes on.
+  TDemandeDeTirage impossible;
+  impossible.Jeu = TJeu::Libre;
+  impossible.Regles = {2, TUsagePlaquettes::Toutes, TArithmetique::Entiers, false};
+  impossible.Reserve = {1, 1};
+  impossible.CibleMin = impossible.CibleMax = 100;
+  impossible.Exacte = true;
+  try {
+    fenetre.Commencer(impossible, 1);
+    ADD_FAILURE() << "no failure";
+  } catch (const std::runtime_error& echec) {
+    EXPECT_STREQ(echec.what(),
+                 "Aucune des 100 donnes essayées ne peut être résolue : tirez de nouveau.");
+  }
+  EXPECT_TRUE(fenetre.EnCours());
+  EXPECT_EQ(Tuiles(), "12 37 5 1 5 10 524");
+
+  // A game the window does not offer, or none: the British show's.
+  for (const char* nom : {"custom", "bridge"}) {
+    jeu.DefinirTexte(nom);
+    EXPECT_EQ(fenetre.JeuDuChoix(), TJeu::Britannique) << nom;
+  }
+  fenetre.boutonTirerClick();
+  EXPECT_EQ(jeu.Texte(), "british");
+  EXPECT_EQ(graine.Texte(), "Partie n° 1");
+  EXPECT_EQ(Tuiles(), "25 50 5 1 5 10 524");
 }
 
 // The daily game of the date handed in, whatever the large tiles chosen; it counts in the record
@@ -226,6 +302,100 @@ TEST_F(FenetreJeuTest, JudgesTheAnswerGivesHintsAndKeepsTheRecord) {
   EXPECT_EQ(verdict.Lignes()[0],
             "Réponse invalide, 0 point : caractère 11 : 3 sert plus souvent qu'il n'a été tiré");
   EXPECT_EQ(record.Texte(), "Parties : 3 · points : 17 · comptes bons : 1 · temps moyen : 10 s");
+}
+
+// The buttons to tap: the numbers that can be tapped, each step written into the answer box as
+// it is built, and the answer judged as the same text typed would be.
+TEST_F(FenetreJeuTest, AnAnswerBuiltByTappingIsJudgedAsTypedText) {
+  const auto nombresActifs = [this] {
+    std::string texte;
+    for (const TBoutonMemoire& nombre : nombres) {
+      texte += (nombre.Actif() ? nombre.Texte() : "_") + (nombre.Choisi() ? "!" : "") + ' ';
+    }
+    return texte;
+  };
+  // Before any game, nothing to tap.
+  EXPECT_EQ(nombresActifs(), "_ _ _ _ _ _ _ _ _ _ _ ");
+  EXPECT_FALSE(operations[0].Actif());
+
+  fenetre.Commencer(2, 1);  // 25 50 5 1 5 10 -> 524
+  EXPECT_EQ(nombresActifs(), "25 50 5 1 5 10 _ _ _ _ _ ");
+  fenetre.NombreTape(0);
+  fenetre.OperationTapee(opSoustraction);
+  EXPECT_EQ(nombresActifs(), "25! 50 5 1 5 10 _ _ _ _ _ ");
+  EXPECT_TRUE(operations[1].Choisi());
+  fenetre.NombreTape(3);
+  EXPECT_EQ(reponse.Texte(), "25 - 1 = 24");
+  EXPECT_EQ(nombresActifs(), "_ 50 5 _ 5 10 24 _ _ _ _ ");
+  EXPECT_FALSE(operations[1].Choisi());
+
+  // A step the rules refuse is not made, and the hints' box says why, in the game's words.
+  fenetre.NombreTape(2);
+  fenetre.OperationTapee(opSoustraction);
+  fenetre.NombreTape(5);
+  EXPECT_EQ(indices.Lignes(), (std::vector<std::string>{
+                                  "Étape refusée : 5 - 10 : les règles ôtent le plus petit nombre "
+                                  "du plus grand"}));
+  EXPECT_EQ(reponse.Texte(), "25 - 1 = 24");
+
+  fenetre.NombreTape(1);
+  fenetre.OperationTapee(opMultiplication);
+  fenetre.NombreTape(5);
+  fenetre.NombreTape(2);
+  fenetre.OperationTapee(opAddition);
+  fenetre.NombreTape(4);
+  EXPECT_EQ(reponse.Texte(), "25 - 1 = 24\n50 * 10 = 500\n5 + 5 = 10");
+  fenetre.boutonAnnulerEtapeClick();
+  EXPECT_EQ(reponse.Texte(), "25 - 1 = 24\n50 * 10 = 500");
+  fenetre.NombreTape(6);
+  fenetre.OperationTapee(opAddition);
+  fenetre.NombreTape(7);
+  fenetre.ReponseValidee();
+  EXPECT_EQ(verdict.Lignes().front(), "Le compte est bon ! 10 points");
+  // Once answered, nothing to tap.
+  EXPECT_EQ(nombresActifs(), "_ _ _ _ _ _ _ _ _ _ _ ");
+  fenetre.NombreTape(2);
+  EXPECT_EQ(reponse.Texte(), "25 - 1 = 24\n50 * 10 = 500\n24 + 500 = 524");
+
+  // "Recommencer" empties the box; a typed answer is left as it is until a step is built.
+  fenetre.Commencer(2, 2);  // 100 25 8 10 4 3 -> 302
+  reponse.DefinirTexte("100 * 3 + 4");
+  fenetre.NombreTape(0);
+  fenetre.OperationTapee(opMultiplication);
+  EXPECT_EQ(reponse.Texte(), "100 * 3 + 4");
+  fenetre.NombreTape(5);
+  EXPECT_EQ(reponse.Texte(), "100 * 3 = 300");
+  fenetre.boutonRecommencerClick();
+  EXPECT_EQ(reponse.Texte(), "");
+  EXPECT_EQ(nombresActifs(), "100 25 8 10 4 3 _ _ _ _ _ ");
+}
+
+// Under the 24 game's rules: the results' row begins after the tiles' six places, a step may
+// make a fraction, and a tile not used yet does not stop a step.
+TEST_F(FenetreJeuTest, TappingUnderTheRulesOfTheGame) {
+  jeu.DefinirTexte("24");
+  fenetre.boutonTirerClick();  // 2 2 7 2 -> 24
+  EXPECT_FALSE(nombres[4].Actif());
+  EXPECT_EQ(nombres[4].Texte(), "");
+  fenetre.NombreTape(4);
+  EXPECT_FALSE(nombres[4].Choisi());
+  fenetre.NombreTape(2);
+  fenetre.OperationTapee(opDivision);
+  fenetre.NombreTape(0);
+  EXPECT_EQ(reponse.Texte(), "7 / 2 = 7/2");
+  EXPECT_EQ(nombres[6].Texte(), "7/2");
+  EXPECT_TRUE(nombres[6].Actif());
+  EXPECT_TRUE(indices.Lignes().empty());
+  fenetre.boutonAnnulerEtapeClick();
+  for (const auto& [a, operation, b] :
+       {std::tuple{0, opMultiplication, 2}, std::tuple{6, opSoustraction, 1},
+        std::tuple{7, opMultiplication, 3}}) {
+    fenetre.NombreTape(a);
+    fenetre.OperationTapee(operation);
+    fenetre.NombreTape(b);
+  }
+  EXPECT_EQ(reponse.Texte(), "2 * 7 = 14\n14 - 2 = 12\n12 * 2 = 24");
+  EXPECT_EQ(nombres[8].Texte(), "24");
 }
 
 // Steps one a line: Enter after a step goes on to the next line; Enter on a line that is not a

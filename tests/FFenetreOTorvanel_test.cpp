@@ -217,6 +217,54 @@ TEST_F(Form1Test, BestResultLineSaysHowCloseTheSearchCame) {
   EXPECT_EQ(MeilleurResultat.Texte(), "");
 }
 
+// Under the rules of a draw put in: only the rules' tiles are read, from the first box, the search
+// is theirs, the band states them above the best result, and the solutions shown are theirs.
+// Back under the default rules, the band says what it always said.
+TEST_F(Form1Test, SearchesUnderTheRulesOfTheDrawItHolds) {
+  const TRegles vingtQuatre{4, TUsagePlaquettes::Toutes, TArithmetique::Fractions, false};
+  fenetre.DefinirRegles(vingtQuatre);
+  Saisir({"1", "3", "4", "6", "not read", "", "24"});
+  fenetre.boutonResoudreClick();
+  EXPECT_TRUE(Avertissements.Messages().empty());
+  EXPECT_EQ(fenetre.Solveur(), nullptr);
+  EXPECT_EQ(MeilleurResultat.Texte(), "Règles : chaque plaquette, fractions\nLe compte est bon");
+  EXPECT_EQ(TotalSolutions.Texte(), "1");
+  ASSERT_EQ(Memo1.Lignes().size(), 2u);
+  EXPECT_TRUE(Memo1.Lignes()[1].ends_with(" Noeuds visités")) << Memo1.Lignes()[1];
+  fenetre.boutonSuivantClick();
+  EXPECT_EQ(Memo1.Lignes(), (Lignes{"3 / 4 = 3/4", "1 - 3/4 = 1/4", "6 / 1/4 = 24"}));
+  EXPECT_EQ(Expression.Texte(), "6 / (1 - 3 / 4)");
+  EXPECT_EQ(NumSolution.Texte(), "1");
+
+  // Krypto's: every tile, whole numbers; a box of its tiles that is not a number is refused.
+  fenetre.DefinirRegles({5, TUsagePlaquettes::Toutes, TArithmetique::Entiers, false});
+  Saisir({"1", "2", "3", "4", "5", "", "7"});
+  fenetre.boutonResoudreClick();
+  EXPECT_TRUE(MeilleurResultat.Texte().starts_with("Règles : chaque plaquette\n"))
+      << MeilleurResultat.Texte();
+  Saisir({"1", "2", "3", "4", "", "", "7"});
+  fenetre.boutonResoudreClick();
+  EXPECT_EQ(Avertissements.Messages(), Lignes{"ERREUR ! Saisir des nombres uniquement"});
+  EXPECT_EQ(MeilleurResultat.Texte(), "Règles : chaque plaquette");
+
+  // Fewer tiles under the default search: nothing to state, the default solver.
+  fenetre.DefinirRegles({4, TUsagePlaquettes::AuPlusUneFois, TArithmetique::Entiers, false});
+  Saisir({"25", "50", "75", "100", "x", "x", "175"});
+  fenetre.boutonResoudreClick();
+  EXPECT_EQ(MeilleurResultat.Texte(), "Le compte est bon");
+  ASSERT_NE(fenetre.Solveur(), nullptr);
+  fenetre.boutonSuivantClick();
+  EXPECT_EQ(Memo1.Lignes(), (Lignes{"25 + 50 = 75", "75 + 100 = 175"}));
+
+  fenetre.DefinirRegles(TRegles{});
+  Saisir({"0", "1", "2", "3", "4", "5", "101"});
+  fenetre.boutonResoudreClick();
+  EXPECT_EQ(Memo1.Lignes().back(), "99865 Noeuds visités");
+  EXPECT_EQ(MeilleurResultat.Texte(), "Le compte est bon");
+  fenetre.boutonSuivantClick();
+  EXPECT_EQ(Expression.Texte(), "1 + (2 + 3) * 4 * 5");
+}
+
 TEST_F(Form1Test, ExpressionLineWritesOutTheSolutionShown) {
   fenetre.boutonResoudreClick();
   EXPECT_EQ(Expression.Texte(), "");

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
 #include <QLocale>
@@ -717,7 +718,7 @@ class FenetreQtTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(jeu));
     QStringList tuiles;
     for (int i = 0; i < 6; ++i) {
-      tuiles << DansLeJeu<QLabel>(jeu, qPrintable(QString("plaquette_%1").arg(i)))->text();
+      tuiles << DansLeJeu<QPushButton>(jeu, qPrintable(QString("plaquette_%1").arg(i)))->text();
     }
     QCOMPARE(tuiles, (QStringList{"25", "50", "5", "1", "5", "10"}));
     QCOMPARE(DansLeJeu<QLabel>(jeu, "Cible")->text(), QString("524"));
@@ -786,7 +787,7 @@ class FenetreQtTest : public QObject {
     QStringList tuiles;
     QStringList attendues;
     for (int i = 0; i < 6; ++i) {
-      tuiles << DansLeJeu<QLabel>(jeu, qPrintable(QString("plaquette_%1").arg(i)))->text();
+      tuiles << DansLeJeu<QPushButton>(jeu, qPrintable(QString("plaquette_%1").arg(i)))->text();
       attendues << QString::number(attendue.Tirage.Plaquettes[i]);
     }
     QCOMPARE(tuiles, attendues);
@@ -873,6 +874,99 @@ class FenetreQtTest : public QObject {
     QVERIFY(verdict->isVisible());
     QVERIFY(!DansLeJeu<QPlainTextEdit>(jeu, "Indices")->isVisible());
     QVERIFY(!DansLeJeu<QPushButton>(jeu, "boutonRepondre")->isEnabled());
+  }
+
+  // An answer built by tapping, from the keyboard alone: Tab reaches the buttons, Space taps
+  // them; the steps show in the answer box as they are built, "Annuler" undoes the last, and the
+  // answer is judged as typed steps are.
+  void gameWindowTakesAnAnswerByTapping() {
+    TFenetreJeuQt* jeu = OuvrirJeu();
+    fenetre->Jouer(2, 1);  // 25 50 5 1 5 10 -> 524
+    QVERIFY(QTest::qWaitForWindowActive(jeu));
+    auto* reponse = DansLeJeu<QPlainTextEdit>(jeu, "Reponse");
+    const auto taper = [jeu](const char* nom) {
+      auto* bouton = DansLeJeu<QAbstractButton>(jeu, nom);
+      QVERIFY2(bouton->isEnabled(), nom);
+      bouton->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(bouton, Qt::Key_Space);
+    };
+    auto* resultat = DansLeJeu<QAbstractButton>(jeu, "resultat_0");
+    QVERIFY(!resultat->isEnabled());
+    QCOMPARE(resultat->text(), QString());
+    QCOMPARE(NomAccessible(DansLeJeu<QPushButton>(jeu, "plaquette_0")),
+             Texte("TFenetreJeuQt", "Plaquette %1").arg(1) + " : 25");
+    QCOMPARE(NomAccessible(DansLeJeu<QAbstractButton>(jeu, "boutonFois")),
+             Texte("TFenetreJeuQt", "Multiplié par"));
+
+    // Tab goes from "Partie du jour" to the first tile.
+    DansLeJeu<QPushButton>(jeu, "boutonPartieDuJour")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("plaquette_0"));
+
+    for (const char* nom :
+         {"plaquette_0", "boutonMoins", "plaquette_3", "plaquette_1", "boutonFois", "plaquette_5",
+          "plaquette_2", "boutonPlus", "plaquette_4"}) {
+      taper(nom);
+    }
+    QCOMPARE(reponse->toPlainText(), QString("25 - 1 = 24\n50 * 10 = 500\n5 + 5 = 10"));
+    QCOMPARE(resultat->text(), QString("24"));
+    QCOMPARE(NomAccessible(resultat), Texte("TFenetreJeuQt", "Résultat %1").arg(1) + " : 24");
+    QVERIFY(!DansLeJeu<QPushButton>(jeu, "plaquette_0")->isEnabled());
+    taper("boutonAnnulerEtape");
+    QCOMPARE(reponse->toPlainText(), QString("25 - 1 = 24\n50 * 10 = 500"));
+    QVERIFY(DansLeJeu<QPushButton>(jeu, "plaquette_2")->isEnabled());
+    taper("resultat_0");
+    QVERIFY(DansLeJeu<QAbstractButton>(jeu, "resultat_0")->isChecked());
+    taper("boutonPlus");
+    taper("resultat_1");
+    Capture(jeu, "tapee");
+    QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonRepondre"), Qt::LeftButton);
+    QCOMPARE(DansLeJeu<QPlainTextEdit>(jeu, "Verdict")->toPlainText().section('\n', 0, 0),
+             Texte("TFormJeu", "Le compte est bon ! %1 points").arg(10));
+    QVERIFY(!DansLeJeu<QPushButton>(jeu, "plaquette_5")->isEnabled());
+    QVERIFY(!DansLeJeu<QAbstractButton>(jeu, "boutonPlus")->isEnabled());
+  }
+
+  // A 24-game deal: its clock is none, and "Voir toutes les solutions" puts its four cards into
+  // the main window, whose last two tile boxes are emptied and greyed out where they stand; the
+  // band states the rules. A British draw put in afterwards brings every box and the default rules
+  // back.
+  void gameWindowPlaysA24GameAndTheMainWindowSolvesItUnderItsRules() {
+    QSettings().remove("jeu");
+    TFenetreJeuQt* jeu = OuvrirJeu();
+    auto* choix = DansLeJeu<QComboBox>(jeu, "Jeu");
+    choix->setCurrentIndex(choix->findData("24"));
+    QCOMPARE(DansLeJeu<QSpinBox>(jeu, "Secondes")->value(), 0);
+    QVERIFY(!DansLeJeu<QSpinBox>(jeu, "NbGrandes")->isEnabled());
+    QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonTirer"), Qt::LeftButton);
+    QCOMPARE(DansLeJeu<QPushButton>(jeu, "plaquette_4")->text(), QString());
+    QVERIFY(!DansLeJeu<QPushButton>(jeu, "plaquette_4")->isEnabled());
+    QCOMPARE(DansLeJeu<QLabel>(jeu, "Cible")->text(), QString("24"));
+    VerifierQueLeJeuTientSurLEcran(jeu);
+    Capture(jeu, "vingt-quatre");
+
+    const QRect place = Boite("plaquette_5")->geometry();
+    QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonVoirSolutions"), Qt::LeftButton);
+    for (const char* nom : {"plaquette_4", "plaquette_5"}) {
+      QCOMPARE(Boite(nom)->text(), QString());
+      QVERIFY(!Boite(nom)->isEnabled());
+    }
+    QCOMPARE(Boite("plaquette_5")->geometry(), place);
+    QCOMPARE(Boite("Cible")->text(), QString("24"));
+    QCOMPARE(Bande(), Texte("TForm1", "Règles : %1")
+                              .arg(Texte("TForm1", "chaque plaquette") + ", " +
+                                   Texte("TForm1", "fractions")) +
+                          '\n' + Texte("TForm1", "Le compte est bon"));
+    VerifierQueRienNeDeborde();
+    Cliquer("boutonSuivant");
+    QVERIFY(!Controle<QLineEdit>("Expression")->text().isEmpty());
+    Capture(fenetre.get(), "principale-24");
+
+    fenetre->Jouer(2, 1);
+    QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonVoirSolutions"), Qt::LeftButton);
+    QVERIFY(Boite("plaquette_5")->isEnabled());
+    QCOMPARE(Boite("plaquette_5")->text(), QString("10"));
+    QCOMPARE(Bande(), Texte("TForm1", "Le compte est bon"));
   }
 
   // The longest verdicts (nine lines; one wrapped besides) read whole without scrolling, and the
@@ -999,7 +1093,7 @@ class FenetreQtTest : public QObject {
       ancien.setValue("jeu/secondes", 140.0);
     }
     const auto texteDuRecord = [] {
-      const TFenetreJeuQt jeu([](const TTirage&) {});
+      const TFenetreJeuQt jeu([](const TTirage&, const TRegles&) {});
       return jeu.findChild<QLabel*>("Record")->text();
     };
     const QString repris =

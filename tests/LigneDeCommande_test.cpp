@@ -61,17 +61,18 @@ TEST(LigneDeCommandeTest, OptionsMayFollowTheValuesUntilTheEndOfOptions) {
   EXPECT_EQ(valeurs.statut, 2);
   EXPECT_EQ(valeurs.erreurs,
             "torvanel-cli: the target '--max' is not a number; usage: torvanel-cli [--max N] "
-            "[--distinct] [--simplest] [--expression] [--rate] TILE1 TILE2 TILE3 TILE4 TILE5 "
-            "TILE6 TARGET\n");
+            "[--distinct] [--simplest] [--expression] [--rate] [--every-tile] [--fractions] "
+            "[--negative-steps] TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n");
 }
 
 TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndOneLineThatSaysWhatIsAllowed) {
   const std::string usage =
-      "; usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] TILE1 "
-      "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n";
+      "; usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] "
+      "[--every-tile] [--fractions] [--negative-steps] TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 "
+      "TARGET\n";
   const std::string usageLot =
       "; usage: torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] [--rate] "
-      "< DRAWS\n";
+      "[--every-tile] [--fractions] [--negative-steps] [--tiles N] < DRAWS\n";
   const std::string valeur = "torvanel-cli: ";
   struct Cas {
     std::vector<std::string> arguments;
@@ -82,8 +83,18 @@ TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndOneLineThatSaysWhatIsAl
       {{"1", "2", "3", "4", "5", "\xff\x1b]0;\a" + std::string(100, '9'), "7"},
        valeur + "tile 6 '\\xff\\x1b]0;\\x07" + std::string(34, '9') + "'... is not a number" +
            usage},
-      {{"1", "2", "3"}, "torvanel-cli: expected 7 values, got 3" + usage},
-      {{"1", "2", "3", "4", "5", "6", "7", "8"}, "torvanel-cli: expected 7 values, got 8" + usage},
+      {{"1"},
+       "torvanel-cli: expected 2 to 7 values (1 to 6 tiles, then the target), got 1" + usage},
+      {{"1", "2", "3", "4", "5", "6", "7", "8"},
+       "torvanel-cli: expected 2 to 7 values (1 to 6 tiles, then the target), got 8" + usage},
+      // Rules a mode cannot honour.
+      {{"--rate", "--fractions", "1", "3", "4", "6", "24"},
+       "torvanel-cli: --rate rates games under the default rules only, not with --fractions" +
+           usage},
+      {{"--batch", "--rate", "--every-tile", "--negative-steps"},
+       "torvanel-cli: --rate rates games under the default rules only, not with --every-tile "
+       "--negative-steps" +
+           usageLot},
       {{"--verbose", "1", "2", "3", "4", "5", "6", "7"},
        "torvanel-cli: unknown option '--verbose'" + usage},
       {{"--max", "-1", "1", "2", "3", "4", "5", "6", "7"},
@@ -365,26 +376,118 @@ TEST(LigneDeCommandeTest, BatchRatesEachDrawAsASingleRunDoes) {
   }
 }
 
+// A draw of 1 to 6 tiles under each rule, everything after the time line: the default search
+// answers a draw of fewer tiles as ever; the others answer with exact values.
+TEST(LigneDeCommandeTest, SolvesUnderTheRulesGiven) {
+  struct Cas {
+    std::vector<std::string> arguments;
+    std::string sortie;
+  };
+  const Cas cas[] = {
+      {{"--every-tile", "--fractions", "--expression", "1", "3", "4", "6", "24"},
+       "2731 Noeuds visités\n1 solution\nLe compte est bon\n\nsolution n° 1 sur 1\n"
+       "3 / 4 = 3/4\n1 - 3/4 = 1/4\n6 / 1/4 = 24\n6 / (1 - 3 / 4)\n"},
+      // Two values equally close, both fractions.
+      {{"--fractions", "--every-tile", "--max", "0", "3", "4", "8", "2"},
+       "91 Noeuds visités\n6 solutions\nMeilleur résultat : 3/2 ou 5/2, à 1/2 près\n"},
+      {{"--fractions", "7", "3", "2"},
+       "6 Noeuds visités\n1 solution\nMeilleur résultat : 7/3, à 1/3 près\n\n"
+       "solution n° 1 sur 1\n7 / 3 = 7/3\n"},
+      // Krypto: five cards, every one used, whole numbers.
+      {{"--every-tile", "--max", "1", "3", "3", "9", "2", "8", "21"},
+       "37489 Noeuds visités\n340 solutions\nLe compte est bon\n\nsolution n° 1 sur 340\n"
+       "3 + 3 = 6\n6 + 9 = 15\n15 - 2 = 13\n13 + 8 = 21\n"},
+      {{"--negative-steps", "--every-tile", "--distinct", "--max", "1", "2", "9", "5", "10", "35"},
+       "2539 Noeuds visités\n4 solutions\n2 solutions distinctes\nLe compte est bon\n\n"
+       "solution n° 1 sur 2\n2 - 9 = -7\n5 - 10 = -5\n-7 * -5 = 35\n"},
+      {{"--every-tile", "--fractions", "--distinct", "--simplest", "3", "3", "8", "8", "24"},
+       "2711 Noeuds visités\n4 solutions\n1 solution distincte\nLe compte est bon\n\n"
+       "solution n° 1 sur 1\n8 / 3 = 8/3\n3 - 8/3 = 1/3\n8 / 1/3 = 24\n"},
+      {{"--every-tile", "7", "7"},
+       "1 Noeuds visités\n1 solution\nLe compte est bon\n\nsolution n° 1 sur 1\n7\n"},
+      // Fewer tiles under the default search: the fast solver, as with six.
+      {{"5", "3", "8"},
+       "5 Noeuds visités\n1 solution\nLe compte est bon\n\nsolution n° 1 sur 1\n5 + 3 = 8\n"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const Resultat r = Executer(c.arguments);
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(r.erreurs, "");
+    EXPECT_EQ(r.sortie.substr(r.sortie.find('\n') + 1), c.sortie);
+  }
+}
+
+// The batch under rules: lines of their number of tiles, exact values, the rules last; the
+// summary reads them back, and refuses lines of other rules.
+TEST(LigneDeCommandeTest, TheBatchWritesTheRulesAndTheSummaryReadsThemBack) {
+  const Resultat vingtQuatre =
+      Executer({"--batch", "--tiles", "4", "--every-tile", "--fractions", "--expression"},
+               "1 3 4 6 24\n3 3 8 8 24\n1 5 5 5 24\n1 2 3 4 5 24\n");
+  EXPECT_EQ(vingtQuatre.statut, 1);
+  EXPECT_EQ(vingtQuatre.sortie,
+            "1\t3\t4\t6\t24\t2731\t1\t24\t3 / 4 = 3/4; 1 - 3/4 = 1/4; 6 / 1/4 = 24\t"
+            "6 / (1 - 3 / 4)\tevery-tile,fractions\n"
+            "3\t3\t8\t8\t24\t2711\t4\t24\t8 / 3 = 8/3; 3 - 8/3 = 1/3; 8 / 1/3 = 24\t"
+            "8 / (3 - 8 / 3)\tevery-tile,fractions\n"
+            "1\t5\t5\t5\t24\t2701\t6\t24\t1 / 5 = 1/5; 5 - 1/5 = 24/5; 24/5 * 5 = 24\t"
+            "(5 - 1 / 5) * 5\tevery-tile,fractions\n");
+  EXPECT_EQ(vingtQuatre.erreurs, "torvanel-cli: line 4: expected 5 values, got 6\n");
+  // A best value that is a fraction, of two equally close the one the steps make.
+  EXPECT_EQ(
+      Executer({"--batch", "--tiles", "3", "--every-tile", "--fractions"}, "3 4 8 2\n").sortie,
+      "3\t4\t8\t2\t91\t6\t3/2\t3 * 4 = 12; 12 / 8 = 3/2\tevery-tile,fractions\n");
+  // Fewer tiles under the default search: no rules column.
+  EXPECT_EQ(Executer({"--batch", "--tiles", "2"}, "5 3 8\n").sortie,
+            "5\t3\t8\t5\t1\t8\t5 + 3 = 8\n");
+
+  const std::string tirages = "1 1 2 2 3 3 100\n1 1 2 2 3 3 81\n1 1 2 2 3 4 96\n";
+  const Resultat lot = Executer({"--batch", "--every-tile", "--distinct"}, tirages);
+  ASSERT_EQ(lot.statut, 0) << lot.erreurs;
+  EXPECT_TRUE(
+      lot.sortie.starts_with("1\t1\t2\t2\t3\t3\t100\t2607949\t136\t1\t81\t"
+                             "1 + 2 = 3; 3 * 3 = 9; 9 * 3 = 27; 1 + 2 = 3; 27 * 3 = 81\t"
+                             "every-tile\n"))
+      << lot.sortie;
+  const Resultat resume = Executer({"--summary", "--every-tile", "--distinct"}, lot.sortie);
+  EXPECT_EQ(resume.statut, 0) << resume.erreurs;
+  EXPECT_TRUE(resume.sortie.starts_with("3 games: 2 tile sets, targets 81 to 100;"))
+      << resume.sortie;
+  const Resultat autres = Executer({"--summary", "--fractions", "--distinct"}, lot.sortie);
+  EXPECT_EQ(autres.statut, 1);
+  EXPECT_EQ(autres.erreurs,
+            "torvanel-cli: 3 lines are not result lines of torvanel-cli --batch, the first at line "
+            "1: field 13 (the rules) 'every-tile' is not 'fractions', the rules given\n"
+            "torvanel-cli: no result line to summarise\n");
+  EXPECT_EQ(Executer({"--summary", "--distinct"}, lot.sortie).statut, 1);
+}
+
 TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
   const Resultat r = Executer({"--help"});
   EXPECT_EQ(r.statut, 0);
   EXPECT_TRUE(r.sortie.starts_with(
-      "usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] TILE1 "
-      "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n"
+      "usage: torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] "
+      "[--every-tile] [--fractions] [--negative-steps] TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 "
+      "TARGET\n"
       "       torvanel-cli --batch [--jobs N] [--distinct] [--simplest] [--expression] [--rate] "
-      "< DRAWS\n"
-      "       torvanel-cli --draw [--large K] [--seed S] [--count N] [--difficulty LO-HI] "
-      "[--exact | --no-exact]\n"
+      "[--every-tile] [--fractions] [--negative-steps] [--tiles N] < DRAWS\n"
+      "       torvanel-cli --draw [--every-tile] [--fractions] [--negative-steps] [--tiles N] "
+      "[--large K] [--seed S] [--count N] [--difficulty LO-HI] [--game NAME] [--large-set VALUES] "
+      "[--pool POOL] [--targets FROM-TO] [--exact | --no-exact]\n"
       "       torvanel-cli --daily [YYYY-MM-DD]\n"
-      "       torvanel-cli --check ANSWER TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n"
-      "       torvanel-cli --batch --check [--jobs N] < ANSWERS\n"
-      "       torvanel-cli --hint N TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n"
+      "       torvanel-cli --check ANSWER [--every-tile] [--fractions] [--negative-steps] TILE1 "
+      "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n"
+      "       torvanel-cli --batch --check [--jobs N] [--every-tile] [--fractions] "
+      "[--negative-steps] [--tiles N] < ANSWERS\n"
+      "       torvanel-cli --hint N [--every-tile] [--fractions] [--negative-steps] TILE1 TILE2 "
+      "TILE3 TILE4 TILE5 TILE6 TARGET\n"
       "       torvanel-cli --play [--large K] [--seed S] [--clock S]\n"
       "       torvanel-cli --play --daily [YYYY-MM-DD] [--clock S]\n"
       "       torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--sets N] "
       "[--every K] [--count]\n"
-      "       torvanel-cli --summary [--large VALUES] [--distinct] [--expression] [--rate] "
-      "[--pool POOL] [--out DIR] < RESULTS\n"
+      "       torvanel-cli --summary [--every-tile] [--fractions] [--negative-steps] "
+      "[--large VALUES] [--distinct] [--expression] [--rate] [--pool POOL] [--out DIR] "
+      "< RESULTS\n"
       "       torvanel-cli --help | --version\n\n"))
       << r.sortie;
   for (const char* ligne :

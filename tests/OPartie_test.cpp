@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "Tirages.h"
 #include "common/UTextesDuJeu.h"
+#include "jeu/UTirageAuSort.h"
+#include "jeu/UTiragesNommes.h"
 #include "search/USelection.h"
 #include "trees/UExpression.h"
 
@@ -153,6 +156,139 @@ TEST(PartieTest, AgreesWithTheSelectionOfTheWindow) {
     EXPECT_EQ(meilleur.NbDistinctes, Selectionner(solveur, {.Distinctes = true}).Taille());
     EXPECT_EQ(meilleur.NbSolutions, solveur.NbSolutions());
     EXPECT_EQ(meilleur.Valeurs, solveur.ValeursGardees());
+  }
+}
+
+TTirageNomme Nomme(TJeu jeu, std::uint64_t graine) {
+  TDemandeDeTirage demande;
+  demande.Jeu = jeu;
+  return TirerDuJeu(demande, graine);
+}
+
+// A named draw's game plays under its rules, clock and scoring: the 24 game with fractions and
+// every tile, solved or not, no clock.
+TEST(PartieTest, PlaysThe24GameUnderItsRules) {
+  TTirageNomme donne = Nomme(TJeu::VingtQuatre, 1);
+  donne.Tirage = {{3, 3, 8, 8}, 24};
+  TPartie partie(donne);
+  EXPECT_EQ(partie.Regles(), DescriptionDuJeu(TJeu::VingtQuatre).Regles);
+  EXPECT_EQ(partie.Bareme(), TBareme::Resolu);
+  EXPECT_FALSE(partie.Secondes());
+  ASSERT_NE(partie.SolveurSousRegles(), nullptr);
+  const TMeilleurPossible& meilleur = partie.Meilleur();
+  EXPECT_TRUE(meilleur.CompteEstBon());
+  EXPECT_EQ(meilleur.Expression, "8 / (3 - 8 / 3)");
+  EXPECT_EQ(meilleur.Etapes,
+            (std::vector<std::string>{"8 / 3 = 8/3", "3 - 8/3 = 1/3", "8 / 1/3 = 24"}));
+  EXPECT_EQ(TexteIndice(partie.Indice(1), Francais), "Indice 1 : le compte est bon est possible");
+  EXPECT_EQ(TexteIndice(partie.Indice(2), Francais),
+            "Indice 2 : étapes d'une meilleure réponse : 3");
+  EXPECT_EQ(TexteIndice(partie.Indice(3), Francais), "Indice 3 : 8 / 3 = 8/3");
+
+  const TVerdict juste = partie.Juger("8 / (3 - 8 / 3)");
+  EXPECT_EQ(juste.Points, 1);
+  EXPECT_EQ(
+      LignesDuVerdict(juste, Francais),
+      (std::vector<std::string>{"Résolu !",
+                                "Meilleur possible : le compte est bon, calculs distincts : " +
+                                    std::to_string(meilleur.NbDistinctes),
+                                "Le plus simple : 8 / (3 - 8 / 3)", "8 / 3 = 8/3", "3 - 8/3 = 1/3",
+                                "8 / 1/3 = 24"}));
+  // Every tile, and the steps of the hints as the player may type them.
+  EXPECT_EQ(LignesDuVerdict(partie.Juger("8 * 3"), Francais)[0],
+            "Réponse invalide : la plaquette 3 n'est pas utilisée");
+  EXPECT_EQ(LignesDuVerdict(partie.Juger("8 / 3 = 8/3; 3 - 8/3 = 1/3; 8 / 1/3 = 24"), Francais)[0],
+            "Résolu !");
+  const TVerdict loin = partie.Juger("8 * 3 + 8 - 3");
+  EXPECT_EQ(loin.Points, 0);
+  EXPECT_EQ(LignesDuVerdict(loin, Francais)[0], "Non résolu : votre réponse vaut 29, à 5 près");
+  EXPECT_EQ(LignesDuVerdict(partie.Juger("8 / (3 - 8 / 3)", true), Francais)[0],
+            "Votre réponse : 24, hors délai");
+}
+
+// Under fractions the best value and its distance are exact, in the hints and the verdict alike.
+TEST(PartieTest, StatesAFractionalBestExactly) {
+  TPartie partie({{2, 7}, 4}, TRegles{2, TUsagePlaquettes::Toutes, TArithmetique::Fractions},
+                 std::nullopt, TBareme::Distance);
+  const TMeilleurPossible& meilleur = partie.Meilleur();
+  ASSERT_EQ(meilleur.ValeursExactes.size(), 1u);
+  EXPECT_EQ(meilleur.ValeursExactes[0], *TRationnel::Fraction(7, 2));
+  EXPECT_TRUE(meilleur.Valeurs.empty());
+  EXPECT_EQ(meilleur.DistanceExacte.Texte(), "1/2");
+  EXPECT_EQ(meilleur.Distance, 1u);
+  EXPECT_FALSE(meilleur.CompteEstBon());
+  EXPECT_EQ(TexteIndice(partie.Indice(1), Francais), "Indice 1 : au mieux 7/2, à 1/2 près");
+  const TVerdict verdict = partie.Juger("7 / 2");
+  EXPECT_EQ(verdict.DistanceExacte.Texte(), "1/2");
+  EXPECT_EQ(verdict.Points, 0);
+  EXPECT_EQ(LignesDuVerdict(verdict, Francais),
+            (std::vector<std::string>{"Votre réponse : 7/2, à 1/2 près",
+                                      "Meilleur possible : 7/2, à 1/2 près, calculs distincts : 1",
+                                      "Le plus simple : 7 / 2", "7 / 2 = 7/2"}));
+  EXPECT_EQ(LignesDuVerdict(partie.Juger("7 - 2"), Francais)[0], "Votre réponse : 5, à 1 près");
+  EXPECT_EQ(LignesDuVerdict(partie.Juger("7"), Francais)[0],
+            "Réponse invalide : la plaquette 2 n'est pas utilisée");
+}
+
+// The British named draw's game says byte for byte what today's does; the French one, under the
+// default rules too, has the same best possible, 45 seconds and its own scoring.
+TEST(PartieTest, TheShowsNamedDrawsPlayAsTodaysGame) {
+  for (std::uint64_t graine = 0; graine < 20; ++graine) {
+    TPartie nommee(Nomme(TJeu::Britannique, graine));
+    TPartie aujourdhui(TirerPartie(2, graine));
+    EXPECT_EQ(nommee.Secondes(), 30);
+    EXPECT_EQ(nommee.SolveurSousRegles(), nullptr);
+    for (const char* reponse : {"25 + 50", "25 * 50 * 75", "1000"}) {
+      EXPECT_EQ(LignesDuVerdict(nommee.Juger(reponse), Francais),
+                LignesDuVerdict(aujourdhui.Juger(reponse), Francais));
+    }
+    const TTirageNomme francais = Nomme(TJeu::Francais, graine);
+    TPartie partie(francais);
+    EXPECT_EQ(partie.Secondes(), 45);
+    EXPECT_EQ(partie.Bareme(), TBareme::CompteEstBon);
+    TPartie temoin(francais.Tirage);
+    EXPECT_EQ(partie.Meilleur().Expression, temoin.Meilleur().Expression);
+    EXPECT_EQ(partie.Meilleur().NbDistinctes, temoin.Meilleur().NbDistinctes);
+    if (partie.Meilleur().CompteEstBon()) {
+      const TVerdict verdict = partie.Juger(partie.Meilleur().Expression);
+      EXPECT_EQ(verdict.Points, 1);
+      EXPECT_EQ(LignesDuVerdict(verdict, Francais)[0], "Le compte est bon !");
+    }
+  }
+}
+
+// Under each rules but the default search, the game's simplest calculation, its count of
+// different calculations and its best values are the selection's under rules, and its simplest
+// calculation reads back under them.
+TEST(PartieTest, AgreesWithTheSelectionUnderEachRules) {
+  std::mt19937_64 alea(2027);
+  for (int i = 0; i < 120; ++i) {
+    TTirage tirage = i % 4 == 3 ? TirageInsolite(alea) : TirageStandard(alea);
+    tirage.Plaquettes.resize(std::min<std::size_t>(tirage.Plaquettes.size(), 3 + i % 3));
+    const int combinaison = 1 + i % 7;
+    const TRegles regles{
+        static_cast<int>(tirage.Plaquettes.size()),
+        (combinaison & 1) ? TUsagePlaquettes::Toutes : TUsagePlaquettes::AuPlusUneFois,
+        (combinaison & 2) ? TArithmetique::Fractions : TArithmetique::Entiers,
+        (combinaison & 4) != 0};
+    TSolveurSousRegles solveur(tirage.Plaquettes, tirage.Cible, regles);
+    solveur.Resoudre();
+    TPartie partie(tirage, regles, std::nullopt, TBareme::Distance);
+    const TMeilleurPossible& meilleur = partie.Meilleur();
+    EXPECT_EQ(meilleur.NbSolutions, solveur.NbSolutions());
+    if (solveur.NbSolutions() == 0) {
+      EXPECT_EQ(LignesDuVerdict(partie.Juger("1"), Francais).back(),
+                "Meilleur possible : aucune réponse ne respecte les règles");
+      continue;
+    }
+    const TSelection simples = Selectionner(solveur, {.PlusSimples = true});
+    EXPECT_EQ(meilleur.Expression, solveur.Solution(simples[0])->Expression());
+    EXPECT_EQ(meilleur.NbDistinctes, solveur.NbCalculsDistincts());
+    EXPECT_EQ(meilleur.ValeursExactes, solveur.ValeursGardees());
+    EXPECT_EQ(meilleur.DistanceExacte, solveur.MeilleureDistance());
+    const TVerdict verdict = partie.Juger(meilleur.Expression);
+    ASSERT_TRUE(verdict.Reponse.Valide()) << meilleur.Expression;
+    EXPECT_EQ(verdict.DistanceExacte, meilleur.DistanceExacte);
   }
 }
 

@@ -45,8 +45,9 @@ TEST(AnalysesTest, ReportsEachFaultOnALineOfItsOwnThenTheUsage) {
       "usage: torvanel-cli --tile-sets POOL [--large VALUES] [--targets FROM-TO] [--sets N] "
       "[--every K] [--count]\n";
   const std::string usageResume =
-      "usage: torvanel-cli --summary [--large VALUES] [--distinct] [--expression] [--rate] "
-      "[--pool POOL] [--out DIR] < RESULTS\n";
+      "usage: torvanel-cli --summary [--every-tile] [--fractions] [--negative-steps] "
+      "[--large VALUES] [--distinct] [--expression] [--rate] [--pool POOL] [--out DIR] "
+      "< RESULTS\n";
   struct Cas {
     std::vector<std::string> arguments;
     std::string erreurs;
@@ -64,7 +65,7 @@ TEST(AnalysesTest, ReportsEachFaultOnALineOfItsOwnThenTheUsage) {
        "torvanel-cli: unexpected value '5': --tile-sets takes none\n" +
            usageJeux},
       {{"--summary", "--targets", "1", "--count", "--large"},
-       "torvanel-cli: --targets goes with --tile-sets, not --summary\n"
+       "torvanel-cli: --targets goes with --draw or --tile-sets, not --summary\n"
        "torvanel-cli: --count goes with --draw or --tile-sets, not --summary\n"
        "torvanel-cli: --large takes a list of values\n" +
            usageResume},

@@ -232,21 +232,22 @@ TEST(CommandesDeJeuTest, RejectsBadUsageWithStatusTwo) {
   const Resultat valeur = Executer({"--check", "1 + 2", "1", "2", "x", "4", "5", "6", "7"});
   EXPECT_EQ(valeur.statut, 2);
   EXPECT_EQ(valeur.erreurs,
-            "torvanel-cli: tile 3 'x' is not a number; usage: torvanel-cli --check ANSWER TILE1 "
-            "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n");
+            "torvanel-cli: tile 3 'x' is not a number; usage: torvanel-cli --check ANSWER "
+            "[--every-tile] [--fractions] [--negative-steps] TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 "
+            "TARGET\n");
   EXPECT_EQ(Executer({"--check"}).statut, 2);
-  EXPECT_EQ(Executer({"--hint", "2", "1", "2"}).statut, 2);
+  EXPECT_EQ(Executer({"--hint", "2", "1"}).statut, 2);
 }
 
 // The seven values as the boxes read them, each one on its own: a value is never split at a space
 // nor dropped when empty, and a space after the digits is refused as a box refuses it.
 TEST(CommandesDeJeuTest, ReadsEachValueAsABoxDoes) {
   const std::string check =
-      "; usage: torvanel-cli --check ANSWER TILE1 TILE2 TILE3 TILE4 TILE5 "
-      "TILE6 TARGET\n";
+      "; usage: torvanel-cli --check ANSWER [--every-tile] [--fractions] [--negative-steps] "
+      "TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n";
   const std::string hint =
-      "; usage: torvanel-cli --hint N TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 "
-      "TARGET\n";
+      "; usage: torvanel-cli --hint N [--every-tile] [--fractions] [--negative-steps] TILE1 "
+      "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n";
   for (const TTirageRefuse& tirage : TiragesRefuses) {
     SCOPED_TRACE(tirage.refus);
     std::vector<std::string> arguments = {"--check", "1 + 2"};
@@ -284,8 +285,8 @@ TEST(CommandesDeJeuTest, TheHelpDescribesTheGame) {
   const Resultat r = Executer({"--help", "--draw"});
   EXPECT_EQ(r.statut, 0);
   for (const char* ligne :
-       {"       torvanel-cli --check ANSWER TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 "
-        "TARGET\n",
+       {"       torvanel-cli --check ANSWER [--every-tile] [--fractions] [--negative-steps] TILE1 "
+        "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET\n",
         "       torvanel-cli --play [--large K] [--seed S] [--clock S]\n", "The practice game:\n",
         "  --hint N     hints 1 to N"}) {
     EXPECT_NE(r.sortie.find(ligne), std::string::npos) << ligne;

@@ -10,6 +10,7 @@
 
 #include "Tirages.h"
 #include "common/UTextesDuJeu.h"
+#include "search/OSolveurSousRegles.h"
 #include "search/UOperations.h"
 #include "trees/UExpression.h"
 
@@ -400,6 +401,198 @@ TEST(LectureReponseTest, FindsTheFaultOfEachMutationOfTheSolversAnswers) {
   for (const int nb : nbMutants) {
     EXPECT_GT(nb, 20);
   }
+}
+
+// The rules of the games that are not the default one.
+constexpr TRegles Toutes4Fractions{4, TUsagePlaquettes::Toutes, TArithmetique::Fractions};
+constexpr TRegles Toutes4Entiers{4, TUsagePlaquettes::Toutes, TArithmetique::Entiers};
+constexpr TRegles Fractions6{6, TUsagePlaquettes::AuPlusUneFois, TArithmetique::Fractions};
+constexpr TRegles NegativesToutes{6, TUsagePlaquettes::Toutes, TArithmetique::Fractions, true};
+constexpr TRegles NegativesEntiers{6, TUsagePlaquettes::AuPlusUneFois, TArithmetique::Entiers,
+                                   true};
+
+// Answers under each rules: a tile left out, exact fractions, steps below zero and the leading
+// minus of the training sets, and what each rules refuse, with the character where it lies.
+TEST(LectureReponseTest, ReadsAnswersUnderEachRules) {
+  struct Cas {
+    const char* reponse;
+    TTirage tirage;
+    TRegles regles;
+    const char* valeur;  // a valid answer's, or its fault as worded
+  };
+  const TTirage t3388 = {{3, 3, 8, 8}, 24};
+  const TTirage t1555 = {{1, 5, 5, 5}, 24};
+  const TTirage t1346 = {{1, 3, 4, 6}, 24};
+  const TTirage t460 = {{30, 44, 7, 57, 45, 84}, 460};
+  const Cas cas[] = {
+      // Fractions, exact.
+      {"8 / (3 - 8 / 3)", t3388, Toutes4Fractions, "24"},
+      {"(5 - 1 / 5) * 5", t1555, Toutes4Fractions, "24"},
+      {"6 / (1 - 3 / 4)", t1346, Toutes4Fractions, "24"},
+      {"3 / 4 = 3/4; 1 - 3/4 = 1/4; 6 / 1/4 = 24", t1346, Toutes4Fractions, "24"},
+      {"8 / 3 + 8 - 3", t3388, Toutes4Fractions, "23/3"},
+      {"8 / 3 - 3 + 8", t3388, Toutes4Fractions,
+       "caractère 7 : 8/3 - 3 : les règles ôtent le plus petit nombre du plus grand"},
+      {"3 / 8 = 3/8\n3/8 * 8 = 3\n3 * 3 = 9", t3388, Toutes4Fractions, "9"},
+      {"6/3 = 2", {{6, 3}, 2}, Fractions6, "2"},
+      {"-6/3 = -2", {{-6, 3}, 2}, Fractions6, "-2"},
+      {"-6/3 * 3 = -6",
+       {{-6, 3}, 2},
+       Fractions6,
+       "caractère 1 : -2 n'est pas parmi les plaquettes"},
+      {"1 / 3 + 6", {{1, 3, 6}, 6}, Fractions6, "19/3"},
+      {"100 * 1", {{100, 1}, 100}, Fractions6, "100"},
+      // ... refused where the rules are whole numbers, at the step that makes one.
+      {"8 / (3 - 8 / 3)", t3388, Toutes4Entiers,
+       "caractère 12 : 8 / 3 n'est pas une division exacte"},
+      {"(5 - 1 / 5) * 5", t1555, Toutes4Entiers,
+       "caractère 8 : 1 / 5 n'est pas une division exacte"},
+      {"3 / 8 * 8 * 3", t3388, Toutes4Entiers, "caractère 3 : 3 / 8 n'est pas une division exacte"},
+      {"3 / 8 = 3/8", t3388, Toutes4Entiers,
+       "caractère 10 : l'étape devrait finir après son résultat"},
+      {"3 / 4 = 1", t1346, Fractions6, "caractère 9 : 3 / 4 vaut 3/4, pas 1"},
+      // Every tile: one left out, several (the first drawn named), a step's result left out.
+      {"8 * 3", t3388, Toutes4Fractions, "la plaquette 3 n'est pas utilisée"},
+      {"8", t3388, Toutes4Fractions, "la plaquette 3 n'est pas utilisée"},
+      {"3 * 8 * 3 / 3", t3388, Toutes4Fractions,
+       "caractère 13 : 3 sert plus souvent qu'il n'a été tiré"},
+      {"(3 + 3) * 8", t3388, Toutes4Fractions, "la plaquette 8 n'est pas utilisée"},
+      {"8 + 8 = 16; 16 + 3 = 19", t3388, Toutes4Entiers, "la plaquette 3 n'est pas utilisée"},
+      {"3 + 3 = 6; 8 + 8 = 16", t3388, Toutes4Entiers, "la plaquette 3 n'est pas utilisée"},
+      {"8 + 8 = 16; 3 + 3 = 6", t3388, Toutes4Entiers, "la plaquette 8 n'est pas utilisée"},
+      {"8 + 8 + 3 + 3", t3388, Toutes4Entiers, "22"},
+      // ... where 0 and 1 use a tile up.
+      {"(3 - 3) * 8 + 8", t3388, Toutes4Entiers, "8"},
+      {"(8 - 8) / 3 + 3", t3388, Toutes4Fractions, "3"},
+      // (whole numbers without negative steps divide the larger by the smaller only)
+      {"(8 - 8) / 3 + 3", t3388, Toutes4Entiers,
+       "caractère 9 : 0 / 3 : les règles divisent le plus grand nombre par le plus petit"},
+      {"8 * 8 / (3 - 3)", t3388, Toutes4Fractions,
+       "caractère 7 : 64 / 0 : zéro ne prend part à aucune étape"},
+      {"(3 - 3) * 8 + 8", t3388, Fractions6,
+       "caractère 9 : 0 * 8 : zéro ne prend part à aucune étape"},
+      {"4 - 6 + 3 * 1", t1346, Toutes4Entiers,
+       "caractère 3 : 4 - 6 : les règles ôtent le plus petit nombre du plus grand"},
+      // Negative steps: a - b whichever is larger.
+      {"(2 - 9) * (5 - 10)", {{2, 9, 5, 10}, 35}, NegativesEntiers, "35"},
+      {"2 - 9 = -7; 5 - 10 = -5; -7 * -5 = 35", {{2, 9, 5, 10}, 35}, NegativesEntiers, "35"},
+      {"3 - 44", t460, NegativesEntiers, "caractère 1 : 3 n'est pas parmi les plaquettes"},
+      {"30 - 44", t460, NegativesEntiers, "-14"},
+      {"(2 - 9) * (5 - 10)",
+       {{2, 9, 5, 10}, 35},
+       TRegles{4},
+       "caractère 4 : 2 - 9 : les règles ôtent le plus petit nombre du plus grand"},
+      // ... and a leading minus as the training sets write it.
+      {"-44 + 84 * (57 + 30 - 45) / 7", t460, NegativesToutes, "460"},
+      {"- 44 + 84 * (57 + 30 - 45) / 7", t460, NegativesToutes, "460"},
+      {"-44 + 84 * (57 + 30 - 45) / 7", t460, Fractions6,
+       "caractère 1 : -44 n'est pas parmi les plaquettes"},
+      {"-(3 - 5) * 2", {{3, 5, 2}, 4}, NegativesEntiers, "4"},
+      {"-(4 - 3)", {{3, 4}, 4}, NegativesEntiers, "-1"},
+      {"2 * -(3 - 5)", {{3, 5, 2}, 4}, NegativesEntiers, "4"},
+      {"7 - -30 * 2", {{30, 7, 2}, 0}, NegativesEntiers, "67"},
+      {"-7 - 30",
+       {{30, 7}, 0},
+       NegativesEntiers,
+       "caractère 1 : ce signe moins ne se ramène à "
+       "aucune étape"},
+      {"-3 * 4",
+       {{3, 4}, 0},
+       NegativesEntiers,
+       "caractère 1 : ce signe moins ne se ramène à aucune étape"},
+      {"--3 + 4", {{3, 4}, 0}, NegativesEntiers, "7"},
+      {"6 / -3",
+       {{6, -3}, 0},
+       TRegles{2, TUsagePlaquettes::Toutes, TArithmetique::Fractions, true},
+       "-2"},
+      {"-44 + 84 * 7", t460, NegativesToutes, "la plaquette 30 n'est pas utilisée"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.reponse);
+    const TReponseLue lue = LireReponse(c.reponse, c.tirage, c.regles);
+    EXPECT_EQ(lue.Valide() ? lue.ValeurExacte.Texte() : Texte(lue.Faute), c.valeur);
+    if (lue.Valide()) {
+      EXPECT_EQ(lue.Valeur, lue.ValeurExacte.EstEntier() ? lue.ValeurExacte.Numerateur() : 0);
+    }
+  }
+  // The steps a leading minus makes: the sum 504 - 44, taken the other way round.
+  const TReponseLue lue = LireReponse("-44 + 84 * (57 + 30 - 45) / 7", t460, NegativesToutes);
+  ASSERT_EQ(lue.Etapes.size(), 5u);
+  EXPECT_EQ(TexteOperation(lue.Etapes.back()), "504 - 44");
+}
+
+// Under every rules but the default search, a step "a op b" of two tiles is valid exactly when a
+// child of URegles' table writes it so, with the table's value; else it is refused. Only a
+// product or a quotient by 1 is accepted beside them.
+TEST(LectureReponseTest, JudgesEachStepByTheTableUnderEachRules) {
+  const std::int64_t max = 9223372036854775807;
+  const std::int64_t valeurs[] = {0, 1, -1, 2, -2, 3, 6, -6, 25, 3037000500, max, -max - 1};
+  for (int combinaison = 1; combinaison < 8; ++combinaison) {
+    const TRegles regles{
+        2, (combinaison & 1) ? TUsagePlaquettes::Toutes : TUsagePlaquettes::AuPlusUneFois,
+        (combinaison & 2) ? TArithmetique::Fractions : TArithmetique::Entiers,
+        (combinaison & 4) != 0};
+    for (std::int64_t a : valeurs) {
+      for (std::int64_t b : valeurs) {
+        for (TOperation operation = opAddition; operation <= opDivision; ++operation) {
+          const std::string reponse = std::to_string(a) + Symbole(operation) + std::to_string(b);
+          SCOPED_TRACE(reponse + " under rules " + std::to_string(combinaison));
+          std::optional<TRationnel> attendue;
+          PourChaqueVariante(regles, [&](TVariante variante) {
+            if (variante.Operation != operation) {
+              return;
+            }
+            const auto enfant = CombinaisonSousRegles(regles, variante, a, b);
+            if (enfant && (!enfant->Inversee || a == b)) {
+              attendue = enfant->Valeur;
+            }
+          });
+          if ((operation == opMultiplication && (a == 1 || b == 1)) ||
+              (operation == opDivision && b == 1)) {
+            attendue = operation == opMultiplication && a == 1 ? b : a;
+          }
+          const TReponseLue lue = LireReponse(reponse, {{a, b}, 0}, regles);
+          if (attendue) {
+            ASSERT_TRUE(lue.Valide()) << Texte(lue.Faute);
+            EXPECT_EQ(lue.ValeurExacte, *attendue);
+          } else {
+            EXPECT_EQ(lue.Faute.Genre, TGenreFaute::EtapeRefusee) << Texte(lue.Faute);
+            EXPECT_NE(lue.Faute.Refus, TRefus::Aucun);
+          }
+        }
+      }
+    }
+  }
+}
+
+// Every expression the solver keeps under each rules reads back under them as valid with its
+// value, on one line and as steps, on standard draws of two to five tiles and odd ones.
+TEST(LectureReponseTest, AcceptsEveryExpressionTheSolverKeepsUnderEachRules) {
+  std::mt19937_64 alea(31);
+  long nbLues = 0;
+  for (int i = 0; i < 160; ++i) {
+    TTirage tirage = i % 4 == 3 ? TirageInsolite(alea) : TirageStandard(alea);
+    tirage.Plaquettes.resize(std::min<std::size_t>(tirage.Plaquettes.size(), 2 + i % 4));
+    const TRegles regles{static_cast<int>(tirage.Plaquettes.size()),
+                         (i & 1) ? TUsagePlaquettes::Toutes : TUsagePlaquettes::AuPlusUneFois,
+                         (i & 2) ? TArithmetique::Fractions : TArithmetique::Entiers, (i & 4) != 0};
+    TSolveurSousRegles solveur(tirage.Plaquettes, tirage.Cible, regles);
+    solveur.Resoudre();
+    for (int k = 0; k < std::min(solveur.NbSolutions(), 2000); ++k) {
+      const TSolutionSousRegles& solution = *solveur.Solution(k);
+      std::string etapes;
+      for (const std::string& ligne : solution.Etapes()) {
+        etapes += (etapes.empty() ? "" : "; ") + ligne;
+      }
+      for (const std::string& reponse : {solution.Expression(), etapes}) {
+        const TReponseLue lue = LireReponse(reponse, tirage, regles);
+        ASSERT_TRUE(lue.Valide()) << reponse << ": " << Texte(lue.Faute);
+        ASSERT_EQ(lue.ValeurExacte, solution.Valeur()) << reponse;
+        ++nbLues;
+      }
+    }
+  }
+  EXPECT_GT(nbLues, 10000) << nbLues;
 }
 
 }  // namespace

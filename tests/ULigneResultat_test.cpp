@@ -20,7 +20,8 @@ TEST(LigneResultatTest, TheSummaryReadsBackWhatTheBatchWrote) {
   for (const bool distinctes : {false, true}) {
     for (const bool expression : {false, true}) {
       for (const bool difficulte : {false, true}) {
-        const TColonnesResultat colonnes{distinctes, expression, difficulte};
+        const TColonnesResultat colonnes{
+            .Distinctes = distinctes, .Expression = expression, .Difficulte = difficulte};
         for (const TTirage& tirage : tirages) {
           const std::string ligne =
               ResultatTirage(tirage, {.Distinctes = distinctes}, expression, difficulte);
@@ -37,10 +38,14 @@ TEST(LigneResultatTest, TheSummaryReadsBackWhatTheBatchWrote) {
           EXPECT_EQ(Distance(lu.MeilleureValeur, tirage.Cible),
                     Distance(solveur.MeilleureValeur(), tirage.Cible));
           EXPECT_EQ(lu.Difficulte.has_value(), difficulte);
-          for (const TColonnesResultat autres :
-               {TColonnesResultat{!distinctes, expression, difficulte},
-                TColonnesResultat{distinctes, !expression, difficulte},
-                TColonnesResultat{distinctes, expression, !difficulte}}) {
+          for (const TColonnesResultat& autres :
+               {TColonnesResultat{
+                    .Distinctes = !distinctes, .Expression = expression, .Difficulte = difficulte},
+                TColonnesResultat{
+                    .Distinctes = distinctes, .Expression = !expression, .Difficulte = difficulte},
+                TColonnesResultat{.Distinctes = distinctes,
+                .Expression = expression,
+                .Difficulte = !difficulte}}) {
             TResultatLu autre;
             EXPECT_NE(LireResultat(ligne, autres, autre), std::nullopt);
           }

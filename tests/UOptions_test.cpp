@@ -104,7 +104,10 @@ TEST(OptionsTest, RefusesRepeatsClashesStrayValuesAndValuesThatLookLikeOptions) 
       {{"--draw", "--distinct"}, "--distinct does not go with --draw"},
       {{"--draw", "--clock", "3"}, "--clock goes with --play, not --draw"},
       {{"--play", "--exact"}, "--exact goes with --draw, not --play"},
-      {{"--summary", "--targets", "1"}, "--targets goes with --tile-sets, not --summary"},
+      {{"--summary", "--targets", "1"}, "--targets goes with --draw or --tile-sets, not --summary"},
+      {{"--play", "--fractions"}, "--fractions does not go with --play"},
+      {{"--tile-sets", "standard", "--every-tile"}, "--every-tile does not go with --tile-sets"},
+      {AvecTirage({"--tiles", "4"}), "--tiles goes with --batch, --draw or --batch --check"},
       {{"--batch", "--check", "--distinct"}, "--distinct does not go with --batch --check"},
       {AvecTirage({"--verbose"}), "unknown option '--verbose'"},
       // Values.
@@ -126,7 +129,11 @@ TEST(OptionsTest, RefusesRepeatsClashesStrayValuesAndValuesThatLookLikeOptions) 
        "'0-101'"},
       {{"--draw", "7"}, "unexpected value '7': --draw takes none"},
       {{"--batch", "1"}, "unexpected value '1': --batch takes none"},
-      {{"1", "2", "3"}, "expected 7 values, got 3"},
+      {{"1"}, "expected 2 to 7 values (1 to 6 tiles, then the target), got 1"},
+      {{"1", "2", "3", "4", "5", "6", "7", "8"},
+       "expected 2 to 7 values (1 to 6 tiles, then the target), got 8"},
+      {{"--batch", "--tiles", "0"}, "--tiles takes a whole number from 1 to 6, got '0'"},
+      {{"--batch", "--tiles", "7"}, "--tiles takes a whole number from 1 to 6, got '7'"},
       {AvecTirage({"--hint", "0"}), "--hint takes a whole number from 1 to 100, got '0'"},
   };
   for (const Cas& c : cas) {
@@ -138,7 +145,7 @@ TEST(OptionsTest, RefusesRepeatsClashesStrayValuesAndValuesThatLookLikeOptions) 
   }
   // An option of another mode takes its value with it, if it takes one under every mode.
   EXPECT_EQ(LireLigneDeCommande({"--summary", "--targets", "1", "--count", "--sets"}).Fautes(),
-            (std::vector<std::string>{"--targets goes with --tile-sets, not --summary",
+            (std::vector<std::string>{"--targets goes with --draw or --tile-sets, not --summary",
                                       "--count goes with --draw or --tile-sets, not --summary",
                                       "--sets goes with --tile-sets, not --summary"}));
 }
@@ -229,12 +236,16 @@ TEST(OptionsTest, TheHelpAndTheUsageComeFromTheTable) {
     EXPECT_NE(aide.find(Syntaxe(mode) + '\n'), std::string::npos) << Syntaxe(mode);
   }
   EXPECT_EQ(Syntaxe(TMode::Resoudre),
-            "torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] TILE1 "
-            "TILE2 TILE3 TILE4 TILE5 TILE6 TARGET");
-  EXPECT_EQ(Syntaxe(TMode::VerifierLot), "torvanel-cli --batch --check [--jobs N] < ANSWERS");
+            "torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] "
+            "[--every-tile] [--fractions] [--negative-steps] TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 "
+            "TARGET");
+  EXPECT_EQ(Syntaxe(TMode::VerifierLot),
+            "torvanel-cli --batch --check [--jobs N] [--every-tile] [--fractions] "
+            "[--negative-steps] [--tiles N] < ANSWERS");
   EXPECT_EQ(Syntaxe(TMode::Tirer),
-            "torvanel-cli --draw [--large K] [--seed S] [--count N] [--difficulty LO-HI] "
-            "[--exact | --no-exact]");
+            "torvanel-cli --draw [--every-tile] [--fractions] [--negative-steps] [--tiles N] "
+            "[--large K] [--seed S] [--count N] [--difficulty LO-HI] [--game NAME] "
+            "[--large-set VALUES] [--pool POOL] [--targets FROM-TO] [--exact | --no-exact]");
   EXPECT_TRUE(aide.starts_with("usage: " + Syntaxe(TMode::Resoudre) + "\n       " +
                                Syntaxe(TMode::Lot) + '\n'))
       << aide;

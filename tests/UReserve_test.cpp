@@ -51,7 +51,7 @@ TEST(ReserveTest, CountsTheTileSetsFromTheGeneratingFunctionAtOnce) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.reserve);
-    const std::optional<TEntier128> nbJeux = NbJeux(Lire(c.reserve, Grandes));
+    const std::optional<TNaturel128> nbJeux = NbJeux(Lire(c.reserve, Grandes));
     EXPECT_EQ(nbJeux ? EnDecimal(*nbJeux) : "", c.nbJeux);
   }
 }
@@ -230,7 +230,7 @@ TEST(ReserveTest, ChancesAsDrawnSumToOneForEachNumberOfLargeTiles) {
     SCOPED_TRACE(c.reserve);
     const TReserve reserve = Lire(c.reserve, c.grandes);
     // The draws of each tile set, told apart by the tiles' places in the pool.
-    std::map<TJeuDeSix, TEntier128> parForceBrute;
+    std::map<TJeuDeSix, TNaturel128> parForceBrute;
     const int n = static_cast<int>(c.tuiles.size());
     if (n >= 6) {
       std::vector<bool> pris(c.tuiles.size());
@@ -247,12 +247,12 @@ TEST(ReserveTest, ChancesAsDrawnSumToOneForEachNumberOfLargeTiles) {
         ++parForceBrute[jeu];
       } while (std::next_permutation(pris.begin(), pris.end()));
     }
-    std::array<TEntier128, 7> sommes{};
+    std::array<TNaturel128, 7> sommes{};
     PourChaqueJeu(reserve, [&](const TJeuDeSix& jeu) {
       const int k = static_cast<int>(std::count_if(jeu.begin(), jeu.end(), [&c](std::int64_t v) {
         return std::binary_search(c.grandes.begin(), c.grandes.end(), v);
       }));
-      const std::optional<TEntier128> tirages = NbTirages(reserve, jeu);
+      const std::optional<TNaturel128> tirages = NbTirages(reserve, jeu);
       EXPECT_TRUE(tirages && *tirages > 0);
       sommes[k] += tirages.value_or(0);
       if (!parForceBrute.empty()) {
@@ -263,14 +263,14 @@ TEST(ReserveTest, ChancesAsDrawnSumToOneForEachNumberOfLargeTiles) {
       return true;
     });
     for (int k = 0; k <= 6; ++k) {
-      const std::optional<TEntier128> tous = NbTiragesAvec(reserve, k);
+      const std::optional<TNaturel128> tous = NbTiragesAvec(reserve, k);
       ASSERT_TRUE(tous);
       EXPECT_EQ(EnDecimal(sommes[k]), EnDecimal(*tous)) << k << " large";
     }
   }
   // What the pool cannot give is drawn no way.
-  EXPECT_EQ(NbTirages(Lire("standard", Grandes), TJeuDeSix{7, 7, 7, 1, 2, 3}), TEntier128{0});
-  EXPECT_EQ(NbTirages(Lire("standard", Grandes), TJeuDeSix{100, 100, 1, 2, 3, 4}), TEntier128{0});
+  EXPECT_EQ(NbTirages(Lire("standard", Grandes), TJeuDeSix{7, 7, 7, 1, 2, 3}), TNaturel128{0});
+  EXPECT_EQ(NbTirages(Lire("standard", Grandes), TJeuDeSix{100, 100, 1, 2, 3, 4}), TNaturel128{0});
 }
 
 }  // namespace

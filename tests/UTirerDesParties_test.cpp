@@ -88,8 +88,9 @@ TEST(TirerDesPartiesTest, SaysWhenTheDifficultyCannotBeMet) {
     std::string erreur;
   };
   const std::string usage =
-      "; usage: torvanel-cli --draw [--large K] [--seed S] [--count N] [--difficulty LO-HI] "
-      "[--exact | --no-exact]";
+      "; usage: torvanel-cli --draw [--every-tile] [--fractions] [--negative-steps] [--tiles N] "
+      "[--large K] [--seed S] [--count N] [--difficulty LO-HI] [--game NAME] "
+      "[--large-set VALUES] [--pool POOL] [--targets FROM-TO] [--exact | --no-exact]";
   const std::string plage =
       "--difficulty takes a range LO-HI of whole numbers from 0 to 100, or one of them";
   const std::string deux =
@@ -141,6 +142,82 @@ TEST(TirerDesPartiesTest, StopsAtTheDrawsAllowedSayingHowManyWereFound) {
   EXPECT_EQ(rare.erreurs,
             "torvanel-cli: 0 of 2 games found: none of 1000 draws in a row from seed 7 has a "
             "difficulty from 86 to 86\n");
+}
+
+// The named draws, each line as --batch reads it under the game's rules, which standard error
+// names when they are not the default; the options a game has no use for are refused.
+TEST(TirerDesPartiesTest, DrawsTheNamedGames) {
+  struct Cas {
+    std::vector<std::string> arguments;
+    int statut;
+    std::string sortie;
+    std::string erreurs;
+  };
+  const std::string usage = "; usage: " + Syntaxe(TMode::Tirer) + "\n";
+  const Cas cas[] = {
+      // british is the default draw, byte for byte.
+      {{"--draw", "--game", "british", "--seed", "1"}, 0, "25 50 5 1 5 10 524\n", ""},
+      {{"--draw", "--game", "french", "--seed", "7", "--count", "2"},
+       0,
+       "10 75 3 50 4 2 849\n6 75 25 50 5 9 378\n",
+       ""},
+      {{"--draw", "--large-set", "12 37 62 87", "--large", "4", "--seed", "7"},
+       0,
+       "87 12 62 37 2 1 849\n",
+       ""},
+      {{"--draw", "--game", "24", "--seed", "1", "--count", "3"},
+       0,
+       "2 2 7 2 24\n12 12 11 13 24\n8 3 8 5 24\n",
+       "torvanel-cli: these games are read by --batch --tiles 4 --every-tile --fractions\n"},
+      {{"--draw", "--game", "krypto", "--seed", "7", "--count", "2"},
+       0,
+       "15 23 3 20 4 3\n9 21 18 1 5 12\n",
+       "torvanel-cli: these games are read by --batch --tiles 5 --every-tile\n"},
+      {{"--draw", "--game", "custom", "--tiles", "2", "--pool", "1-3", "--targets", "7", "--exact",
+        "--seed", "1"},
+       1,
+       "",
+       "torvanel-cli: these games are read by --batch --tiles 2\n"
+       "torvanel-cli: 0 of 1 games written: none of 100 deals from seed 1 has a target that can "
+       "be made\n"},
+      {{"--draw", "--game", "chess"},
+       2,
+       "",
+       "torvanel-cli: --game takes a game: british, french, large-set, 24, krypto or custom, got "
+       "'chess'" +
+           usage},
+      {{"--draw", "--game", "24", "--large", "2"},
+       2,
+       "",
+       "torvanel-cli: --large does not go with --game 24" + usage},
+      {{"--draw", "--game", "krypto", "--difficulty", "50"},
+       2,
+       "",
+       "torvanel-cli: --difficulty does not go with --game krypto" + usage},
+      {{"--draw", "--fractions"},
+       2,
+       "",
+       "torvanel-cli: --fractions goes with --game custom" + usage},
+      {{"--draw", "--game", "french", "--tiles", "4"},
+       2,
+       "",
+       "torvanel-cli: --tiles does not go with --game french" + usage},
+      {{"--draw", "--large-set", "12 37 62"},
+       2,
+       "",
+       "torvanel-cli: --large-set takes four large values, got '12 37 62'" + usage},
+      {{"--draw", "--game", "custom", "--tiles", "4", "--pool", "1 2"},
+       2,
+       "",
+       "torvanel-cli: --pool holds 2 tiles, fewer than the 4 of a game" + usage},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const Resultat r = Executer(c.arguments);
+    EXPECT_EQ(r.statut, c.statut);
+    EXPECT_EQ(r.sortie, c.sortie);
+    EXPECT_EQ(r.erreurs, c.erreurs);
+  }
 }
 
 }  // namespace

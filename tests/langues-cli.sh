@@ -50,11 +50,13 @@ for environnement in LANGUAGE= LC_ALL=C LANG=fr_FR.UTF-8 LANGUAGE=fr:en LANGUAGE
 done
 
 cas LANGUAGE=en "torvanel-cli: tile 6 '12 ' is not a number; usage: torvanel-cli [--max N] \
-[--distinct] [--simplest] [--expression] [--rate] TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET" \
+[--distinct] [--simplest] [--expression] [--rate] [--every-tile] [--fractions] [--negative-steps] \
+TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET" \
   1 2 3 4 5 '12 ' 7
 cas LANGUAGE=fr "torvanel-cli: la plaquette 6 '12 ' n'est pas un nombre ; utilisation : \
-torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] PLAQUETTE1 PLAQUETTE2 \
-PLAQUETTE3 PLAQUETTE4 PLAQUETTE5 PLAQUETTE6 CIBLE" 1 2 3 4 5 '12 ' 7
+torvanel-cli [--max N] [--distinct] [--simplest] [--expression] [--rate] [--every-tile] \
+[--fractions] [--negative-steps] PLAQUETTE1 PLAQUETTE2 PLAQUETTE3 PLAQUETTE4 PLAQUETTE5 PLAQUETTE6 \
+CIBLE" 1 2 3 4 5 '12 ' 7
 cas LANGUAGE=en "1804941 states visited
 11 solutions
 2 distinct solutions
@@ -84,9 +86,10 @@ Le plus simple : 25 - 1 + 50 * 10
 50 * 10 = 500
 24 + 500 = 524" "${partie[@]}"
 cas LANGUAGE=en "torvanel-cli: --check takes the answer to judge; usage: torvanel-cli --check ANSWER \
-TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET" --check
+[--every-tile] [--fractions] [--negative-steps] TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 TARGET" --check
 cas LANGUAGE=fr "torvanel-cli: --check prend la réponse à juger ; utilisation : torvanel-cli --check \
-RÉPONSE PLAQUETTE1 PLAQUETTE2 PLAQUETTE3 PLAQUETTE4 PLAQUETTE5 PLAQUETTE6 CIBLE" --check
+RÉPONSE [--every-tile] [--fractions] [--negative-steps] PLAQUETTE1 PLAQUETTE2 PLAQUETTE3 PLAQUETTE4 \
+PLAQUETTE5 PLAQUETTE6 CIBLE" --check
 # The summary's tables in the language of their headings, every label of them.
 resultats=$("$cli" --tile-sets standard --sets 2 --targets 100-103 | "$cli" --batch --rate)
 resume=$(LANGUAGE=fr "$cli" --summary --rate <<<"$resultats")

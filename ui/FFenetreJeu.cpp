@@ -1,12 +1,15 @@
 #include "ui/FFenetreJeu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
 #include "common/UNombres.h"
 #include "common/UTextesDuJeu.h"
+#include "jeu/ULectureReponse.h"
 
 namespace torvanel {
 
@@ -20,6 +23,25 @@ std::string Nombre(std::int64_t n) {
 
 // The longest clock that can be chosen: an hour.
 constexpr std::int64_t SecondesAuPlus = 3600;
+
+// The fault's own words, without the character where it lies: a tapped step is not in the box.
+// The prefix is the checker's wording of a place (common/UTextesDuJeu.cpp), in the same language.
+constexpr const char* TexteCaractere = TORVANEL_TEXTE("TFormJeu", "caractère %1 : %2");
+
+std::string SansLaPosition(const std::string& texte, const TFaute& faute,
+                           const TTraduction& traduction) {
+  const std::string prefixe =
+      Completer(traduction(TexteCaractere), {std::to_string(faute.Position), ""});
+  return texte.starts_with(prefixe) ? texte.substr(prefixe.size()) : texte;
+}
+
+// A named draw with its own defaults but the game and the number of large tiles.
+TDemandeDeTirage Demande(TJeu jeu, int nbGrandes) {
+  TDemandeDeTirage demande;
+  demande.Jeu = jeu;
+  demande.NbGrandes = nbGrandes;
+  return demande;
+}
 
 std::string DateIso(TDate date) {
   char texte[16];
@@ -36,6 +58,7 @@ TFormJeu::TFormJeu(const TControlesJeu& controles, TVoirSolutions voir, THorloge
       FHorloge(std::move(horloge)),
       FGraines(std::move(graines)) {
   AfficherRecord();
+  AfficherTapee();
 }
 
 void TFormJeu::DefinirTraduction(TTraduction traduction) {
@@ -52,14 +75,46 @@ void TFormJeu::boutonTirerClick() {
   const std::optional<std::int64_t> lu = LireEntier(FControles.NbGrandes->Texte());
   const int nbGrandes =
       lu && *lu >= 0 && *lu <= MaxGrandesPlaquettes ? static_cast<int>(*lu) : GrandesParDefaut;
-  Commencer(nbGrandes, FGraines());
+  Commencer(Demande(JeuDuChoix(), nbGrandes), FGraines());
 }
 
 void TFormJeu::Commencer(int nbGrandes, std::uint64_t graine) {
+  Commencer(Demande(TJeu::Britannique, nbGrandes), graine);
+}
+
+void TFormJeu::Commencer(const TDemandeDeTirage& demande, std::uint64_t graine) {
+  const TTirageNomme tirage = TirerDuJeu(demande, graine);
+  if (!tirage.Donne()) {
+    throw std::runtime_error(Texte(TexteSansDonne, {std::to_string(tirage.NbDonnes)}));
+  }
   Abandonner();
-  FControles.NbGrandes->DefinirTexte(std::to_string(nbGrandes));
-  Demarrer(TirerPartie(nbGrandes, graine), Texte(TexteGraine, {std::to_string(graine)}));
+  FControles.Jeu->DefinirTexte(DescriptionDuJeu(demande.Jeu).Nom);
+  FControles.NbGrandes->DefinirTexte(std::to_string(demande.NbGrandes));
+  const std::string numero = std::to_string(graine);
+  Demarrer(tirage.Tirage, tirage.Regles, tirage.Bareme,
+           demande.Jeu == TJeu::Britannique
+               ? Texte(TexteGraine, {numero})
+               : Texte(TexteGraineDuJeu,
+                       {FTraduction(NomsDesJeux[static_cast<int>(demande.Jeu)]), numero}));
   FNumeroDuJour.reset();
+}
+
+TJeu TFormJeu::JeuDuChoix() const {
+  const std::optional<TJeu> jeu = JeuNomme(FControles.Jeu->Texte());
+  return jeu && std::find(std::begin(JeuxOfferts), std::end(JeuxOfferts), *jeu) !=
+                     std::end(JeuxOfferts)
+             ? *jeu
+             : TJeu::Britannique;
+}
+
+bool TFormJeu::GrandesAuChoix() const {
+  const TJeu jeu = JeuDuChoix();
+  return jeu == TJeu::Britannique || jeu == TJeu::AutresGrandes;
+}
+
+void TFormJeu::JeuChoisi() {
+  const std::optional<int> secondes = DescriptionDuJeu(JeuDuChoix()).Secondes;
+  FControles.Secondes->DefinirTexte(std::to_string(secondes.value_or(0)));
 }
 
 void TFormJeu::boutonPartieDuJourClick(TDate aujourdhui) {
@@ -70,7 +125,8 @@ void TFormJeu::boutonPartieDuJourClick(TDate aujourdhui) {
   }
   Abandonner();
   const TPartieDuJour partie = PartieDuJour(*numero);
-  Demarrer(partie.Tirage, Texte(TextePartieDuJour, {std::to_string(*numero), DateIso(aujourdhui)}));
+  Demarrer(partie.Tirage, TRegles{}, TBareme::Points,
+           Texte(TextePartieDuJour, {std::to_string(*numero), DateIso(aujourdhui)}));
   FNumeroDuJour = numero;
 }
 
@@ -82,13 +138,17 @@ std::optional<int> TFormJeu::SecondesChoisies() const {
   return *lu == 0 ? std::nullopt : std::optional<int>(static_cast<int>(*lu));
 }
 
-void TFormJeu::Demarrer(const TTirage& tirage, const std::string& titre) {
+void TFormJeu::Demarrer(const TTirage& tirage, const TRegles& regles, TBareme /*bareme*/,
+                        const std::string& titre) {
   FPartie.emplace(tirage, SecondesChoisies());
+  FRegles = regles;
   FDebut = FHorloge();
   FTerminee = false;
   FResultatDuJour.reset();
   for (std::size_t i = 0; i < FControles.Plaquettes.size(); ++i) {
-    FControles.Plaquettes[i]->DefinirTexte(Nombre(tirage.Plaquettes[i]));
+    // A draw of fewer tiles leaves the others empty.
+    FControles.Plaquettes[i]->DefinirTexte(
+        i < tirage.Plaquettes.size() ? Nombre(tirage.Plaquettes[i]) : "");
   }
   FControles.Cible->DefinirTexte(Nombre(tirage.Cible));
   FControles.Graine->DefinirTexte(titre);
@@ -96,6 +156,14 @@ void TFormJeu::Demarrer(const TTirage& tirage, const std::string& titre) {
   FControles.Reponse->DefinirTexte("");
   FControles.Indices->Effacer();
   FControles.Verdict->Effacer();
+  std::vector<std::string> nombres;
+  for (const std::int64_t plaquette : tirage.Plaquettes) {
+    nombres.push_back(Nombre(plaquette));
+  }
+  FTapee.Commencer(nombres, [this](std::string_view reponse) {
+    return LireReponse(reponse, FPartie->Tirage(), FRegles);
+  });
+  AfficherTapee();
   Tic();
 }
 
@@ -119,6 +187,7 @@ void TFormJeu::ReponseValidee() {
   const bool horsDelai = FPartie->Secondes() && duree > std::chrono::seconds(*FPartie->Secondes());
   const TVerdict verdict = FPartie->Juger(FControles.Reponse->Texte(), horsDelai);
   FTerminee = true;
+  AfficherTapee();
 
   // Step 1. The verdict, the best possible and a simplest calculation.
   FControles.Verdict->Effacer();
@@ -158,6 +227,7 @@ void TFormJeu::Abandonner() {
     return;
   }
   FTerminee = true;
+  AfficherTapee();
   const std::chrono::duration<double> duree = FHorloge() - FDebut;
   Compter(0, false, FPartie->Secondes() ? *FPartie->Secondes() : duree.count());
 }
@@ -185,9 +255,75 @@ void TFormJeu::boutonIndiceClick() {
   }
 }
 
+std::optional<int> TFormJeu::NombreDuBouton(int bouton) const {
+  const int nbPlaquettes = FPartie ? static_cast<int>(FPartie->Tirage().Plaquettes.size()) : 0;
+  if (bouton < MaxPlaquettes) {
+    return bouton < nbPlaquettes ? std::optional<int>(bouton) : std::nullopt;
+  }
+  return nbPlaquettes + bouton - MaxPlaquettes;
+}
+
+void TFormJeu::NombreTape(int bouton) {
+  const std::optional<int> rang = NombreDuBouton(bouton);
+  if (!EnCours() || !rang) {
+    return;
+  }
+  const int etapes = FTapee.NbEtapes();
+  if (const std::optional<TFaute> faute = FTapee.TaperNombre(*rang)) {
+    FControles.Indices->Ajouter(
+        Texte(TexteEtapeTapeeRefusee,
+              {SansLaPosition(TexteFaute(*faute, FTraduction), *faute, FTraduction)}));
+  } else if (FTapee.NbEtapes() != etapes) {
+    FControles.Reponse->DefinirTexte(FTapee.Texte());
+  }
+  AfficherTapee();
+}
+
+void TFormJeu::OperationTapee(TOperation operation) {
+  if (EnCours()) {
+    FTapee.TaperOperation(operation);
+    AfficherTapee();
+  }
+}
+
+void TFormJeu::boutonAnnulerEtapeClick() {
+  if (EnCours()) {
+    if (FTapee.Annuler()) {
+      FControles.Reponse->DefinirTexte(FTapee.Texte());
+    }
+    AfficherTapee();
+  }
+}
+
+void TFormJeu::boutonRecommencerClick() {
+  if (EnCours()) {
+    if (FTapee.NbEtapes() > 0) {
+      FTapee.Recommencer();
+      FControles.Reponse->DefinirTexte("");
+    }
+    AfficherTapee();
+  }
+}
+
+void TFormJeu::AfficherTapee() {
+  const std::vector<TNombreTape>& nombres = FTapee.Nombres();
+  for (std::size_t i = 0; i < FControles.Nombres.size(); ++i) {
+    TBouton& bouton = *FControles.Nombres[i];
+    const std::optional<int> rang = NombreDuBouton(static_cast<int>(i));
+    const bool present = rang && *rang < static_cast<int>(nombres.size());
+    bouton.DefinirTexte(present ? nombres[*rang].Texte : "");
+    bouton.Activer(present && EnCours() && !nombres[*rang].Utilise);
+    bouton.Choisir(present && FTapee.Premier() == rang);
+  }
+  for (std::size_t i = 0; i < FControles.Operations.size(); ++i) {
+    FControles.Operations[i]->Activer(EnCours());
+    FControles.Operations[i]->Choisir(FTapee.Operation() == OperationsTapees[i]);
+  }
+}
+
 void TFormJeu::boutonVoirSolutionsClick() {
   if (FPartie) {
-    FVoir(FPartie->Tirage());
+    FVoir(FPartie->Tirage(), FRegles);
   }
 }
 

@@ -3,11 +3,18 @@
 // (FFenetreOTorvanel), it reaches the window only through the controls of UControles and runs
 // the same behind the Qt window and in the tests. The game itself is jeu/OPartie.h.
 //
+// The answer may also be built by tapping (ui/OReponseTapee.h): the tiles, the results of the
+// steps made and the four operations are buttons; the steps built are written into the answer
+// box, which the game then judges as it judges a typed answer.
+//
 // The front end calls Tic on a timer while a game runs, and gives the answer box the keyboard
 // focus when one starts; the clock's length is data, its ticking the front end's.
 //
-// The clock's length is the player's choice (TControlesJeu::Secondes), read when a game is drawn:
-// a running game keeps the clock it began with.
+// "Tirer" draws the game chosen (TControlesJeu::Jeu): one of the named draws of
+// jeu/UTiragesNommes.h, the British show's by default, each with its rules and scoring. Choosing
+// a game sets the clock to its own (JeuChoisi); the clock's length is then the player's choice
+// (TControlesJeu::Secondes), read when a game is drawn: a running game keeps the clock it began
+// with.
 //
 // A game ends when it is answered, or is abandoned: a new game drawn before answering (the clock
 // run out or not), or the window closed (FormClose). An abandoned game counts in the record as
@@ -18,6 +25,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +35,8 @@
 #include "jeu/OPartie.h"
 #include "jeu/UPartieDuJour.h"
 #include "jeu/UTirageAuSort.h"
+#include "jeu/UTiragesNommes.h"
+#include "ui/OReponseTapee.h"
 #include "ui/UControles.h"
 
 namespace torvanel {
@@ -35,6 +45,21 @@ namespace torvanel {
 inline constexpr const char* TexteSecondesRestantes = TORVANEL_TEXTE("TFormJeu", "%1 s");
 inline constexpr const char* TexteTempsEcoule = TORVANEL_TEXTE("TFormJeu", "Temps écoulé");
 inline constexpr const char* TexteGraine = TORVANEL_TEXTE("TFormJeu", "Partie n° %1");
+// A named draw other than the British show's: its name, then the seed.
+inline constexpr const char* TexteGraineDuJeu = TORVANEL_TEXTE("TFormJeu", "%1 · n° %2");
+// The games offered, by TJeu: the name the window gives each.
+inline constexpr const char* NomsDesJeux[] = {
+    TORVANEL_TEXTE("TFormJeu", "Britannique"),
+    TORVANEL_TEXTE("TFormJeu", "Française"),
+    TORVANEL_TEXTE("TFormJeu", "Grandes 12 37 62 87"),
+    TORVANEL_TEXTE("TFormJeu", "Jeu de 24"),
+    TORVANEL_TEXTE("TFormJeu", "Krypto"),
+};
+// The games the window offers, in the order of its choice: every named draw but the custom one.
+inline constexpr TJeu JeuxOfferts[] = {TJeu::Britannique, TJeu::Francais, TJeu::AutresGrandes,
+                                       TJeu::VingtQuatre, TJeu::Krypto};
+inline constexpr const char* TexteSansDonne = TORVANEL_TEXTE(
+    "TFormJeu", "Aucune des %1 donnes essayées ne peut être résolue : tirez de nouveau.");
 inline constexpr const char* TextePartieDuJour =
     TORVANEL_TEXTE("TFormJeu", "Partie du jour n° %1 · %2");
 inline constexpr const char* TexteSansPartieDuJour =
@@ -49,6 +74,9 @@ inline constexpr const char* TexteEffacerLeRecord = TORVANEL_TEXTE(
     "Effacer le record ? Les parties, les points et les temps comptés jusqu'ici seront perdus.");
 inline constexpr const char* TexteEffacer = TORVANEL_TEXTE("TFormJeu", "Effacer");
 inline constexpr const char* TexteAnnuler = TORVANEL_TEXTE("TFormJeu", "Annuler");
+// A tapped step that the rules refuse, with the checker's reason.
+inline constexpr const char* TexteEtapeTapeeRefusee =
+    TORVANEL_TEXTE("TFormJeu", "Étape refusée : %1");
 
 // The player's record, kept between sessions.
 struct TRecord {
@@ -68,6 +96,7 @@ class TMemoireRecord {
 
 // The controls the handlers read and write; none may be null.
 struct TControlesJeu {
+  TEdit* Jeu;        // the game chosen, by its name (TDescriptionJeu::Nom): "british", "24", ...
   TEdit* NbGrandes;  // "0" to "4"
   TEdit* Secondes;   // the clock's length for the next game: "0" for none
   std::array<TLabel*, MaxPlaquettes> Plaquettes;
@@ -78,6 +107,10 @@ struct TControlesJeu {
   TMemo* Indices;
   TMemo* Verdict;
   TLabel* Record;
+  // The numbers to tap: the tiles, then the results of the steps built; and the operations, in
+  // the order of OperationsTapees.
+  std::array<TBouton*, MaxNombresTapes> Nombres;
+  std::array<TBouton*, std::size(OperationsTapees)> Operations;
   TMemoireRecord* MemoireRecord;
   TBoiteQuestion* Question;
 };
@@ -85,17 +118,28 @@ struct TControlesJeu {
 class TFormJeu {
  public:
   using THorloge = std::function<std::chrono::steady_clock::time_point()>;
-  // Puts the draw into the main window and searches it.
-  using TVoirSolutions = std::function<void(const TTirage&)>;
+  // Puts the draw into the main window and searches it under its rules.
+  using TVoirSolutions = std::function<void(const TTirage&, const TRegles&)>;
 
   TFormJeu(const TControlesJeu& controles, TVoirSolutions voir,
            THorloge horloge = &std::chrono::steady_clock::now,
            std::function<std::uint64_t()> graines = &GraineDuSysteme);
 
-  // A new game with the number of large tiles chosen and a seed of the system's.
+  // A new game of the game chosen (the British show's when the choice is none the window offers),
+  // with the number of large tiles chosen where the game has them, and a seed of the system's.
   void boutonTirerClick();
-  // A new game of that seed: torvanel --play --seed S. A game in progress is abandoned.
+  // A new British game of that seed: torvanel --play --seed S. A game in progress is abandoned.
   void Commencer(int nbGrandes, std::uint64_t graine);
+  // A new game of the draw asked for, of that seed; the choices show it. A game in progress is
+  // abandoned. A draw that gives up (no deal could be solved) throws, its message for the player,
+  // and no game is drawn.
+  void Commencer(const TDemandeDeTirage& demande, std::uint64_t graine);
+  // Another game is chosen: the clock becomes its own (none: "0").
+  void JeuChoisi();
+  // The game chosen, the British show's when the choice is none the window offers.
+  TJeu JeuDuChoix() const;
+  // Whether the game chosen lets the player choose its number of large tiles.
+  bool GrandesAuChoix() const;
   // "Partie du jour": the daily game of that date (the front end's local date), whatever the number
   // of large tiles chosen. A date with no daily game throws, its message for the player.
   void boutonPartieDuJourClick(TDate aujourdhui);
@@ -109,6 +153,13 @@ class TFormJeu {
   // judged as by ReponseValidee: returns true.
   bool EntreeDansLaReponse(std::string_view ligne);
   void boutonIndiceClick();
+  // Tapping: the number button of that rank (a tile's place, then the results' row), an operation;
+  // "Annuler" undoes the last step built, "Recommencer" all of them. Each rewrites the answer box
+  // with the steps built. A step the rules refuse is not made, and the hints' box says why.
+  void NombreTape(int bouton);
+  void OperationTapee(TOperation operation);
+  void boutonAnnulerEtapeClick();
+  void boutonRecommencerClick();
   void boutonVoirSolutionsClick();
   // Asks first; an empty record is left as it is.
   void boutonEffacerRecordClick();
@@ -131,9 +182,15 @@ class TFormJeu {
   void Abandonner();
   // The clock chosen: SecondesParDefaut where the choice cannot be read, none for 0.
   std::optional<int> SecondesChoisies() const;
-  void Demarrer(const TTirage& tirage, const std::string& titre);
+  void Demarrer(const TTirage& tirage, const TRegles& regles, TBareme bareme,
+                const std::string& titre);
+  // The rank of the number a button shows: the results' row begins after the tiles' six places,
+  // whatever the draw's number of tiles; none for a tile's place the draw leaves empty.
+  std::optional<int> NombreDuBouton(int bouton) const;
   void Compter(int points, bool exact, double secondes);
   void AfficherRecord();
+  // The buttons to tap, as the answer being built has them.
+  void AfficherTapee();
 
   TControlesJeu FControles;
   TVoirSolutions FVoir;
@@ -141,10 +198,12 @@ class TFormJeu {
   std::function<std::uint64_t()> FGraines;
   TTraduction FTraduction = [](const char* texte) { return std::string(texte); };
   std::optional<TPartie> FPartie;
+  TRegles FRegles;  // the game's
   std::chrono::steady_clock::time_point FDebut;
   bool FTerminee = false;                          // answered or abandoned
   std::optional<std::int64_t> FNumeroDuJour;       // the game's, for a daily game
   std::optional<TResultatDuJour> FResultatDuJour;  // once a daily game is answered
+  TReponseTapee FTapee;
 };
 
 }  // namespace torvanel

@@ -1,7 +1,9 @@
 #include "ui/FFenetreOTorvanel.h"
 
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "trees/OTorvanel.h"
 #include "trees/UExpression.h"
@@ -16,23 +18,56 @@ void TForm1::DefinirSeparateurDecimal(std::string separateur) {
 }
 
 void TForm1::DefinirTraduction(TTraduction traduction) {
+  FTraduction = traduction;
   FSeance.DefinirTraduction(std::move(traduction));
+}
+
+std::string TForm1::TexteDesReglesEnVigueur() const {
+  std::string parties;
+  const auto ajouter = [&](const char* partie) {
+    parties += (parties.empty() ? "" : ", ") + FTraduction(partie);
+  };
+  if (FRegles.Usage == TUsagePlaquettes::Toutes) {
+    ajouter(TexteChaquePlaquette);
+  }
+  if (FRegles.Arithmetique == TArithmetique::Fractions) {
+    ajouter(TexteFractions);
+  }
+  if (FRegles.EtapesNegatives) {
+    ajouter(TexteEtapesNegatives);
+  }
+  return parties.empty() ? "" : Completer(FTraduction(TexteRegles), {parties});
 }
 
 // The previous search is forgotten whatever happens next: a refused text or a failed search leaves
 // no best result, and the arrows do nothing until a search succeeds.
 void TForm1::boutonResoudreClick() {
-  FControles.MeilleurResultat->DefinirTexte("");
-  TSaisie textes;
-  for (std::size_t i = 0; i < FControles.plaquette.size(); ++i) {
-    textes[i] = FControles.plaquette[i]->Texte();
+  const std::string regles = TexteDesReglesEnVigueur();
+  FControles.MeilleurResultat->DefinirTexte(regles);
+  std::optional<TSaisieRefusee> refus;
+  if (FRegles.ParDefaut()) {
+    TSaisie textes;
+    for (std::size_t i = 0; i < FControles.plaquette.size(); ++i) {
+      textes[i] = FControles.plaquette[i]->Texte();
+    }
+    textes.back() = FControles.Cible->Texte();
+    refus = FSeance.Resoudre(textes, OptionsCochees());
+  } else {
+    // The rules' tiles, from the first box, then the target.
+    std::vector<std::string> textes;
+    for (int i = 0; i < FRegles.NbPlaquettes; ++i) {
+      textes.push_back(FControles.plaquette[i]->Texte());
+    }
+    textes.push_back(FControles.Cible->Texte());
+    refus = FSeance.Resoudre(textes, OptionsCochees(), FRegles);
   }
-  textes.back() = FControles.Cible->Texte();
-  if (const std::optional<TSaisieRefusee> refus = FSeance.Resoudre(textes, OptionsCochees())) {
+  if (refus) {
     FControles.Avertissement->Avertir(refus->Message);
     return;
   }
-  FControles.MeilleurResultat->DefinirTexte(FSeance.MeilleurResultat());
+  const std::string& meilleur = FSeance.MeilleurResultat();
+  FControles.MeilleurResultat->DefinirTexte(
+      regles.empty() || meilleur.empty() ? regles + meilleur : regles + '\n' + meilleur);
   MontrerOffre();
 }
 
@@ -78,6 +113,13 @@ void TForm1::MontrerOffre() {
 }
 
 void TForm1::MontrerSolution() {
+  if (!FSeance.Regles().RechercheParDefaut()) {
+    FControles.Memo1->Effacer();
+    FControles.Memo1->AjouterLignes(FSeance.EtapesOffertes(FSeance.Courante()));
+    FControles.NumSolution->DefinirTexte(std::to_string(FSeance.Courante() + 1));
+    FControles.Expression->DefinirTexte(FSeance.ExpressionOfferte(FSeance.Courante()));
+    return;
+  }
   const TArbreSolution& solution = FSeance.Montree();
   FControles.Memo1->Effacer();
   FControles.Memo1->AjouterLignes(Etapes(solution));

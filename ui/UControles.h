@@ -1,7 +1,8 @@
 // What the window's handlers need of a window toolkit, and no more: single-line boxes whose
-// text is read and set, static texts, check boxes whose state is read, a multi-line box whose
-// lines are cleared and appended, the modal warning box and the modal question box. The Qt window
-// and the in-memory controls of the tests both provide them. Texts are UTF-8.
+// text is read and set, static texts, buttons whose text and state are set, check boxes whose state
+// is read, a multi-line box whose lines are cleared and appended, the modal warning box and the
+// modal question box. The Qt window and the in-memory controls of the tests both provide them.
+// Texts are UTF-8.
 #pragma once
 
 #include <string>
@@ -23,6 +24,15 @@ class TLabel {
   virtual ~TLabel() = default;
   virtual std::string Texte() const = 0;
   virtual void DefinirTexte(const std::string& texte) = 0;
+};
+
+// A button whose text the handlers write: greyed out when not active, shown pressed when chosen.
+class TBouton {
+ public:
+  virtual ~TBouton() = default;
+  virtual void DefinirTexte(const std::string& texte) = 0;
+  virtual void Activer(bool actif) = 0;
+  virtual void Choisir(bool choisi) = 0;
 };
 
 // A check box; the user checks and unchecks it.

@@ -23,6 +23,21 @@ class TTexteMemoire : public TControle {
 using TEditMemoire = TTexteMemoire<TEdit>;
 using TLabelMemoire = TTexteMemoire<TLabel>;
 
+class TBoutonMemoire : public TBouton {
+ public:
+  void DefinirTexte(const std::string& texte) override { FTexte = texte; }
+  void Activer(bool actif) override { FActif = actif; }
+  void Choisir(bool choisi) override { FChoisi = choisi; }
+  const std::string& Texte() const { return FTexte; }
+  bool Actif() const { return FActif; }
+  bool Choisi() const { return FChoisi; }
+
+ private:
+  std::string FTexte;
+  bool FActif = true;
+  bool FChoisi = false;
+};
+
 class TCheckBoxMemoire : public TCheckBox {
  public:
   bool Cochee() const override { return FCochee; }

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -30,6 +32,7 @@ namespace {
 constexpr int IntervalleChrono = 250;
 
 constexpr int HauteurPlaquette = 24;
+constexpr int HauteurResultat = 18;
 constexpr int HauteurCible = 30;
 constexpr int HauteurHorloge = 20;
 // The answer box holds the five steps of the longest simplest calculation and the empty line
@@ -97,6 +100,19 @@ void TChoixQt::DefinirTexte(const std::string& texte) {
   FChoix->setValue(QString::fromStdString(texte).toInt());
 }
 
+std::string TChoixJeuQt::Texte() const {
+  return FChoix->currentData().toString().toStdString();
+}
+
+// The game a draw was made of is shown, not chosen: its clock stays as it is.
+void TChoixJeuQt::DefinirTexte(const std::string& texte) {
+  const QSignalBlocker sansChoix(FChoix);
+  const int rang = FChoix->findData(QString::fromStdString(texte));
+  if (rang >= 0) {
+    FChoix->setCurrentIndex(rang);
+  }
+}
+
 TRecordQSettings::TRecordQSettings() {
   QSettings reglages;
   const QSettings ancien(OrganisationInconnue, QCoreApplication::applicationName());
@@ -128,13 +144,30 @@ void TRecordQSettings::Ecrire(const TRecord& record) {
 TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
                              TFormJeu::THorloge horloge)
     : QWidget(parent, Qt::Window),
+      Jeu(new QComboBox(this)),
       NbGrandes(new QSpinBox(this)),
       Secondes(new QSpinBox(this)),
       boutonTirer(Bouton("boutonTirer", tr("Tirer"), &TFormJeu::boutonTirerClick)),
       boutonPartieDuJour(new QPushButton(tr("Partie du jour"), this)),
-      Plaquettes{Grand("plaquette_0", HauteurPlaquette), Grand("plaquette_1", HauteurPlaquette),
-                 Grand("plaquette_2", HauteurPlaquette), Grand("plaquette_3", HauteurPlaquette),
-                 Grand("plaquette_4", HauteurPlaquette), Grand("plaquette_5", HauteurPlaquette)},
+      Nombres{BoutonATaper("plaquette_0", HauteurPlaquette),
+              BoutonATaper("plaquette_1", HauteurPlaquette),
+              BoutonATaper("plaquette_2", HauteurPlaquette),
+              BoutonATaper("plaquette_3", HauteurPlaquette),
+              BoutonATaper("plaquette_4", HauteurPlaquette),
+              BoutonATaper("plaquette_5", HauteurPlaquette),
+              BoutonATaper("resultat_0", HauteurResultat),
+              BoutonATaper("resultat_1", HauteurResultat),
+              BoutonATaper("resultat_2", HauteurResultat),
+              BoutonATaper("resultat_3", HauteurResultat),
+              BoutonATaper("resultat_4", HauteurResultat)},
+      Operations{BoutonATaper("boutonPlus", HauteurResultat),
+                 BoutonATaper("boutonMoins", HauteurResultat),
+                 BoutonATaper("boutonFois", HauteurResultat),
+                 BoutonATaper("boutonDivise", HauteurResultat)},
+      boutonAnnulerEtape(
+          Bouton("boutonAnnulerEtape", tr("Annuler"), &TFormJeu::boutonAnnulerEtapeClick)),
+      boutonRecommencer(
+          Bouton("boutonRecommencer", tr("Recommencer"), &TFormJeu::boutonRecommencerClick)),
       Cible(Grand("Cible", HauteurCible)),
       Graine(new QLabel(this)),
       Horloge(Grand("Horloge", HauteurHorloge)),
@@ -151,10 +184,11 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
       boutonEffacerRecord(Bouton("boutonEffacerRecord", tr("Effacer le record"),
                                  &TFormJeu::boutonEffacerRecordClick)),
       Chrono(new QTimer(this)),
+      FJeu(Jeu),
       FNbGrandes(NbGrandes),
       FSecondes(Secondes),
-      FPlaquettes{TLabelQt(Plaquettes[0]), TLabelQt(Plaquettes[1]), TLabelQt(Plaquettes[2]),
-                  TLabelQt(Plaquettes[3]), TLabelQt(Plaquettes[4]), TLabelQt(Plaquettes[5])},
+      FNombres(AdaptateursDesNombres()),
+      FOperations(AdaptateursDesOperations()),
       FCible(Cible),
       FGraine(Graine),
       FHorloge(Horloge),
@@ -163,10 +197,11 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
       FVerdict(Verdict),
       FRecord(Record),
       FQuestion(this),
-      FForm({.NbGrandes = &FNbGrandes,
+      FForm({.Jeu = &FJeu,
+             .NbGrandes = &FNbGrandes,
              .Secondes = &FSecondes,
-             .Plaquettes = {&FPlaquettes[0], &FPlaquettes[1], &FPlaquettes[2], &FPlaquettes[3],
-                            &FPlaquettes[4], &FPlaquettes[5]},
+             .Plaquettes = {&FNombres[0], &FNombres[1], &FNombres[2], &FNombres[3], &FNombres[4],
+                            &FNombres[5]},
              .Cible = &FCible,
              .Graine = &FGraine,
              .Horloge = &FHorloge,
@@ -174,6 +209,10 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
              .Indices = &FIndices,
              .Verdict = &FVerdict,
              .Record = &FRecord,
+             .Nombres = {&FNombres[0], &FNombres[1], &FNombres[2], &FNombres[3], &FNombres[4],
+                         &FNombres[5], &FNombres[6], &FNombres[7], &FNombres[8], &FNombres[9],
+                         &FNombres[10]},
+             .Operations = {&FOperations[0], &FOperations[1], &FOperations[2], &FOperations[3]},
              .MemoireRecord = &FMemoireRecord,
              .Question = &FQuestion},
             std::move(voir), std::move(horloge)) {
@@ -187,6 +226,15 @@ TFenetreJeuQt::TFenetreJeuQt(TFormJeu::TVoirSolutions voir, QWidget* parent,
 }
 
 void TFenetreJeuQt::Preparer() {
+  // The games offered, each named in the window's language, its draw's name as its data; each
+  // chosen sets the clock to its own, and only the British ones let the large tiles be chosen.
+  Jeu->setObjectName("Jeu");
+  for (const TJeu jeu : JeuxOfferts) {
+    Jeu->addItem(QCoreApplication::translate("TFormJeu", NomsDesJeux[static_cast<int>(jeu)]),
+                 QString(DescriptionDuJeu(jeu).Nom));
+  }
+  connect(Jeu, &QComboBox::currentIndexChanged, this,
+          [this] { Executer([this] { FForm.JeuChoisi(); }); });
   NbGrandes->setObjectName("NbGrandes");
   NbGrandes->setRange(0, MaxGrandesPlaquettes);
   NbGrandes->setValue(2);
@@ -216,15 +264,24 @@ void TFenetreJeuQt::Preparer() {
   Graine->setObjectName("Graine");
   Reponse->setObjectName("Reponse");
   Record->setObjectName("Record");
-  // Room for the longest seed, or the last daily game, so that a new game never has to widen the
-  // window.
-  Graine->setMinimumWidth(std::max(
-      Graine->fontMetrics().horizontalAdvance(
-          QCoreApplication::translate("TFormJeu", TexteGraine).arg("18446744073709551615")),
-      Graine->fontMetrics().horizontalAdvance(
-          QCoreApplication::translate("TFormJeu", TextePartieDuJour)
-              .arg(QString::number(*NumeroDuJour(DernierJour)), "9999-12-31"))));
-  Graine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Room for the longest seed of each game, or the last daily game, so that a new game never has
+  // to widen the window.
+  const QString plusGrande = "18446744073709551615";
+  int titre = std::max(Graine->fontMetrics().horizontalAdvance(
+                           QCoreApplication::translate("TFormJeu", TexteGraine).arg(plusGrande)),
+                       Graine->fontMetrics().horizontalAdvance(
+                           QCoreApplication::translate("TFormJeu", TextePartieDuJour)
+                               .arg(QString::number(*NumeroDuJour(DernierJour)), "9999-12-31")));
+  for (const TJeu jeu : JeuxOfferts) {
+    titre = std::max(
+        titre,
+        Graine->fontMetrics().horizontalAdvance(
+            QCoreApplication::translate("TFormJeu", TexteGraineDuJeu)
+                .arg(QCoreApplication::translate("TFormJeu", NomsDesJeux[static_cast<int>(jeu)]),
+                     plusGrande)));
+  }
+  Graine->setMinimumWidth(titre);
+  Graine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   const QFontMetrics chiffresHorloge(Horloge->font());
   Horloge->setMinimumWidth(std::max(
       {chiffresHorloge.horizontalAdvance(QCoreApplication::translate("TFormJeu", TexteTempsEcoule)),
@@ -243,10 +300,15 @@ void TFenetreJeuQt::Preparer() {
   connect(boutonPartieDuJour, &QPushButton::clicked, Reponse, [this] { Reponse->setFocus(); });
   Chrono->setInterval(IntervalleChrono);
 
-  // Row by row: the large tiles, "Tirer", "Partie du jour" and the game's title; the tiles; the
-  // target and the clock; the answer beside "Répondre", "Indice" and the clock's choice; the hints
-  // or the verdict; "Voir toutes les solutions" and "Partager"; the record.
+  // Row by row: the game, the large tiles, "Tirer" and "Partie du jour"; the tiles; the results
+  // and the operations; the game's title, the target and the clock; the answer beside
+  // "Répondre", "Indice" and the clock's choice; the hints or the verdict; "Voir toutes les
+  // solutions" and "Partager"; the record.
   auto* choix = new QHBoxLayout;
+  auto* etiquetteJeu = new QLabel(tr("Jeu :"), this);
+  etiquetteJeu->setBuddy(Jeu);
+  choix->addWidget(etiquetteJeu);
+  choix->addWidget(Jeu);
   auto* etiquetteGrandes = new QLabel(tr("Grandes plaquettes :"), this);
   etiquetteGrandes->setBuddy(NbGrandes);
   choix->addWidget(etiquetteGrandes);
@@ -254,13 +316,27 @@ void TFenetreJeuQt::Preparer() {
   choix->addWidget(boutonTirer);
   choix->addWidget(boutonPartieDuJour);
   choix->addStretch();
-  choix->addWidget(Graine);
   auto* tuiles = new QHBoxLayout;
-  for (QLabel* plaquette : Plaquettes) {
-    plaquette->setFrameShape(QFrame::StyledPanel);
-    tuiles->addWidget(plaquette);
+  for (int i = 0; i < MaxPlaquettes; ++i) {
+    tuiles->addWidget(Nombres[i]);
   }
+  // Below the tiles, one row: the results, the operations, "Annuler" and "Recommencer". The
+  // game's title beside the target, which leaves the window no taller than its verdict needs.
+  auto* calcul = new QHBoxLayout;
+  for (std::size_t i = MaxPlaquettes; i < Nombres.size(); ++i) {
+    calcul->addWidget(Nombres[i]);
+  }
+  calcul->addStretch();
+  for (QAbstractButton* operation : Operations) {
+    // A sign needs no room for digits.
+    operation->setMinimumWidth(operation->fontMetrics().height() * 3 / 2);
+    calcul->addWidget(operation);
+  }
+  calcul->addStretch();
+  calcul->addWidget(boutonAnnulerEtape);
+  calcul->addWidget(boutonRecommencer);
   auto* cible = new QHBoxLayout;
+  cible->addWidget(Graine);
   cible->addWidget(Cible, 1);
   cible->addWidget(Horloge);
   auto* boutonsReponse = new QVBoxLayout;
@@ -282,6 +358,7 @@ void TFenetreJeuQt::Preparer() {
   auto* colonne = new QVBoxLayout(this);
   colonne->addLayout(choix);
   colonne->addLayout(tuiles);
+  colonne->addLayout(calcul);
   colonne->addLayout(cible);
   colonne->addLayout(reponse);
   colonne->addWidget(IndicesOuVerdict, 1);
@@ -297,11 +374,9 @@ void TFenetreJeuQt::Preparer() {
       tr("(100 + 6) × 3 − 75, ou une étape par ligne : 100 + 6 = 106") + '\n' +
       tr("Entrée après une étape : ligne suivante · Ctrl+Entrée : répondre"));
   // What a screen reader says of each control.
+  Jeu->setAccessibleName(tr("Jeu"));
   NbGrandes->setAccessibleName(tr("Nombre de grandes plaquettes"));
   Secondes->setAccessibleName(tr("Temps pour répondre"));
-  for (std::size_t i = 0; i < Plaquettes.size(); ++i) {
-    Plaquettes[i]->setAccessibleName(tr("Plaquette %1").arg(i + 1));
-  }
   Cible->setAccessibleName(tr("Résultat à atteindre"));
   Graine->setAccessibleName(tr("Numéro de la partie"));
   boutonPartager->setToolTip(
@@ -315,10 +390,25 @@ void TFenetreJeuQt::Preparer() {
                               boutonVoirSolutions, boutonPartager, boutonEffacerRecord}) {
     bouton->setAccessibleName(bouton->text());
   }
+  boutonAnnulerEtape->setAccessibleName(tr("Annuler la dernière étape"));
+  boutonRecommencer->setAccessibleName(tr("Recommencer toutes les étapes"));
+  // The numbers and the operations to tap, in the order of the rows, before the answer box.
+  setTabOrder(Jeu, NbGrandes);
   setTabOrder(NbGrandes, Secondes);
   setTabOrder(Secondes, boutonTirer);
   setTabOrder(boutonTirer, boutonPartieDuJour);
-  setTabOrder(boutonPartieDuJour, Reponse);
+  QWidget* precedent = boutonPartieDuJour;
+  for (QWidget* bouton : Nombres) {
+    setTabOrder(precedent, bouton);
+    precedent = bouton;
+  }
+  for (QWidget* bouton : Operations) {
+    setTabOrder(precedent, bouton);
+    precedent = bouton;
+  }
+  setTabOrder(precedent, boutonAnnulerEtape);
+  setTabOrder(boutonAnnulerEtape, boutonRecommencer);
+  setTabOrder(boutonRecommencer, Reponse);
   setTabOrder(Reponse, boutonRepondre);
   setTabOrder(boutonRepondre, boutonIndice);
   setTabOrder(boutonIndice, boutonVoirSolutions);
@@ -337,6 +427,63 @@ QLabel* TFenetreJeuQt::Grand(const char* nom, int hauteur) {
   etiquette->setMinimumWidth(QFontMetrics(police).horizontalAdvance("0000"));
   etiquette->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return etiquette;
+}
+
+QAbstractButton* TFenetreJeuQt::BoutonATaper(const QString& nom, int hauteur) {
+  QFont police = font();
+  police.setPixelSize(hauteur);
+  police.setBold(true);
+  QAbstractButton* bouton = nullptr;
+  if (hauteur == HauteurPlaquette) {
+    auto* plaquette = new QPushButton(this);
+    plaquette->setAutoDefault(true);
+    bouton = plaquette;
+  } else {
+    auto* petit = new QToolButton(this);
+    petit->setFocusPolicy(Qt::StrongFocus);
+    petit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    bouton = petit;
+  }
+  bouton->setObjectName(nom);
+  bouton->setFont(police);
+  // Room for a tile's four digits, and for a result's three with the button's margins, so that a
+  // result of up to three digits never moves the row under the finger (a longer one widens its
+  // own).
+  bouton->setMinimumWidth(
+      QFontMetrics(police).horizontalAdvance(hauteur == HauteurPlaquette ? "0000" : "000 "));
+  return bouton;
+}
+
+// Each button tapped hands its rank to the handlers; the names say which tile, result or
+// operation it is.
+std::vector<TBoutonQt> TFenetreJeuQt::AdaptateursDesNombres() {
+  std::vector<TBoutonQt> adaptateurs;
+  adaptateurs.reserve(Nombres.size());
+  for (std::size_t i = 0; i < Nombres.size(); ++i) {
+    const bool plaquette = i < MaxPlaquettes;
+    const int rang = static_cast<int>(plaquette ? i : i - MaxPlaquettes) + 1;
+    const QString nom = plaquette ? tr("Plaquette %1").arg(rang) : tr("Résultat %1").arg(rang);
+    adaptateurs.emplace_back(Nombres[i], nom + " : %1", nom);
+    connect(Nombres[i], &QAbstractButton::clicked, this,
+            [this, i] { Executer([this, i] { FForm.NombreTape(static_cast<int>(i)); }); });
+  }
+  return adaptateurs;
+}
+
+std::vector<TBoutonQt> TFenetreJeuQt::AdaptateursDesOperations() {
+  const QString symboles[] = {"+", "\u2212", "\u00d7", "\u00f7"};
+  const QString noms[] = {tr("Plus"), tr("Moins"), tr("Multiplié par"), tr("Divisé par")};
+  std::vector<TBoutonQt> adaptateurs;
+  adaptateurs.reserve(Operations.size());
+  for (std::size_t i = 0; i < Operations.size(); ++i) {
+    Operations[i]->setText(symboles[i]);
+    adaptateurs.emplace_back(Operations[i], QString(), noms[i]);
+    const TOperation operation = OperationsTapees[i];
+    connect(Operations[i], &QAbstractButton::clicked, this, [this, operation] {
+      Executer([this, operation] { FForm.OperationTapee(operation); });
+    });
+  }
+  return adaptateurs;
 }
 
 QPushButton* TFenetreJeuQt::Bouton(const char* nom, const QString& texte,
@@ -413,6 +560,7 @@ void TFenetreJeuQt::Executer(const std::function<void()>& action) {
 
 void TFenetreJeuQt::Actualiser() {
   const bool enCours = FForm.EnCours();
+  NbGrandes->setEnabled(FForm.GrandesAuChoix());
   Reponse->setReadOnly(!enCours);
   boutonRepondre->setEnabled(enCours);
   boutonIndice->setEnabled(enCours);
@@ -449,6 +597,32 @@ void TFenetreJeuQt::MontrerToutLeVerdict(std::optional<QMargins> cadre) {
   }
   // The window grows downwards to take it in; should it then run past the screen, up it goes.
   layout()->activate();
+  const QRect dehors = frameGeometry();
+  if (dehors.bottom() > ecran.bottom()) {
+    move(dehors.left(), std::max(ecran.top(), ecran.bottom() + 1 - dehors.height()));
+  }
+}
+
+void TFenetreJeuQt::moveEvent(QMoveEvent* evenement) {
+  QWidget::moveEvent(evenement);
+  if (FCadreVu || Cadre(*this).isNull()) {
+    return;
+  }
+  FCadreVu = true;
+  const QRect ecran = screen()->availableGeometry();
+  const QRect dehors = frameGeometry();
+  move(std::clamp(dehors.left(), ecran.left(),
+                  std::max(ecran.left(), ecran.right() + 1 - dehors.width())),
+       std::clamp(dehors.top(), ecran.top(),
+                  std::max(ecran.top(), ecran.bottom() + 1 - dehors.height())));
+}
+
+void TFenetreJeuQt::resizeEvent(QResizeEvent* evenement) {
+  QWidget::resizeEvent(evenement);
+  if (!isVisible() || Cadre(*this).isNull()) {
+    return;
+  }
+  const QRect ecran = screen()->availableGeometry();
   const QRect dehors = frameGeometry();
   if (dehors.bottom() > ecran.bottom()) {
     move(dehors.left(), std::max(ecran.top(), ecran.bottom() + 1 - dehors.height()));

@@ -5,10 +5,15 @@
 // player's record, kept in QSettings. Its controls are laid out by Qt's layouts, so that they fit
 // whatever the scale and the translation; its behaviour is TFormJeu's.
 //
+// The tiles are buttons to tap, as are the results of the steps built (a row below them, empty
+// until a step makes one) and the four operations, with "Annuler" and "Recommencer"; the steps
+// built show in the answer box.
+//
 // In the answer box, Enter after a step opens the next line and on any other line answers, as
 // TFormJeu::EntreeDansLaReponse decides; Ctrl+Enter always answers.
 #pragma once
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
@@ -17,12 +22,14 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <array>
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "ui/FFenetreJeu.h"
 #include "ui/qt/UControlesQt.h"
@@ -38,6 +45,17 @@ class TChoixQt : public TEdit {
 
  private:
   QSpinBox* FChoix;
+};
+
+// The game chosen, in a list of the games offered, as the handlers read its name.
+class TChoixJeuQt : public TEdit {
+ public:
+  explicit TChoixJeuQt(QComboBox* choix) : FChoix(choix) {}
+  std::string Texte() const override;
+  void DefinirTexte(const std::string& texte) override;
+
+ private:
+  QComboBox* FChoix;
 };
 
 // The record in the desktop's usual place for settings, under "jeu/". A record kept where the
@@ -71,9 +89,21 @@ class TFenetreJeuQt : public QWidget {
 
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override;
+  // Once the window manager has framed the window, the frame may be larger than the one Placer
+  // guessed from the main window's (whose size is fixed, so some managers leave out its resize
+  // handle): the first time, the window moves to be whole on its screen.
+  void moveEvent(QMoveEvent* evenement) override;
+  // The window grown for a verdict runs past the bottom of the screen once the window manager has
+  // resized it (it may do so later than the layout asks): up it goes.
+  void resizeEvent(QResizeEvent* evenement) override;
 
  private:
   QLabel* Grand(const char* nom, int hauteur);
+  // A button to tap, its text in bold at that height: a push button for a tile, a tool button,
+  // which asks no more room than its text, for a result or an operation.
+  QAbstractButton* BoutonATaper(const QString& nom, int hauteur);
+  std::vector<TBoutonQt> AdaptateursDesNombres();
+  std::vector<TBoutonQt> AdaptateursDesOperations();
   QPushButton* Bouton(const char* nom, const QString& texte, void (TFormJeu::*gestionnaire)());
   QPlainTextEdit* Texte(const char* nom, int lignes);
   void Executer(const std::function<void()>& action);
@@ -85,11 +115,16 @@ class TFenetreJeuQt : public QWidget {
   void MontrerToutLeVerdict(std::optional<QMargins> cadre = std::nullopt);
   void Preparer();
 
+  QComboBox* Jeu;
   QSpinBox* NbGrandes;
   QSpinBox* Secondes;
   QPushButton* boutonTirer;
   QPushButton* boutonPartieDuJour;
-  std::array<QLabel*, MaxPlaquettes> Plaquettes;
+  // The numbers to tap: the tiles, then the results.
+  std::array<QAbstractButton*, MaxNombresTapes> Nombres;
+  std::array<QAbstractButton*, std::size(OperationsTapees)> Operations;
+  QPushButton* boutonAnnulerEtape;
+  QPushButton* boutonRecommencer;
   QLabel* Cible;
   QLabel* Graine;
   QLabel* Horloge;
@@ -104,10 +139,14 @@ class TFenetreJeuQt : public QWidget {
   QLabel* Record;
   QPushButton* boutonEffacerRecord;
   QTimer* Chrono;
+  bool FCadreVu = false;
 
+  TChoixJeuQt FJeu;
   TChoixQt FNbGrandes;
   TChoixQt FSecondes;
-  std::array<TLabelQt, MaxPlaquettes> FPlaquettes;
+  // The tiles' buttons first, which show the draw's tiles as well.
+  std::vector<TBoutonQt> FNombres;
+  std::vector<TBoutonQt> FOperations;
   TLabelQt FCible;
   TLabelQt FGraine;
   TLabelQt FHorloge;

@@ -301,8 +301,8 @@ void TFenetreQt::OuvrirJeu() {
   if (!FenetreJeu) {
     // A window of its own, with no parent for the window manager to hand the focus back to; the
     // main window owns it and closes it with itself.
-    FenetreJeu =
-        std::make_unique<TFenetreJeuQt>([this](const TTirage& tirage) { VoirSolutions(tirage); });
+    FenetreJeu = std::make_unique<TFenetreJeuQt>(
+        [this](const TTirage& tirage, const TRegles& regles) { VoirSolutions(tirage, regles); });
     FenetreJeu->Placer(*this);
   }
   FenetreJeu->show();
@@ -315,9 +315,15 @@ void TFenetreQt::Jouer(int nbGrandes, std::uint64_t graine) {
   FenetreJeu->Commencer(nbGrandes, graine);
 }
 
-void TFenetreQt::VoirSolutions(const TTirage& tirage) {
-  for (std::size_t i = 0; i < plaquette.size() && i < tirage.Plaquettes.size(); ++i) {
-    plaquette[i]->setText(QString::number(tirage.Plaquettes[i]));
+void TFenetreQt::VoirSolutions(const TTirage& tirage, const TRegles& regles) {
+  // The rules' tiles fill the first boxes; the others, which the search does not read, are left
+  // empty and greyed out, in their places.
+  FForm1.DefinirRegles(regles);
+  for (std::size_t i = 0; i < plaquette.size(); ++i) {
+    const bool lue = static_cast<int>(i) < regles.NbPlaquettes;
+    plaquette[i]->setText(
+        lue && i < tirage.Plaquettes.size() ? QString::number(tirage.Plaquettes[i]) : QString());
+    plaquette[i]->setEnabled(lue);
   }
   Cible->setText(QString::number(tirage.Cible));
   Executer(&TForm1::boutonResoudreClick);

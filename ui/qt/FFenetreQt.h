@@ -62,8 +62,9 @@ class TFenetreQt : public QWidget {
   void OrdonnerLaTabulation();
   void LireSeparateurDecimal();
   void OuvrirJeu();
-  // Puts the game's draw into the boxes and searches it.
-  void VoirSolutions(const TTirage& tirage);
+  // Puts the game's draw into the boxes and searches it under its rules, which the window keeps
+  // for its searches until another draw is put in.
+  void VoirSolutions(const TTirage& tirage, const TRegles& regles);
   // Runs a handler; a failure that leaves it is reported and the window carries on.
   void Executer(void (TForm1::*gestionnaire)());
 

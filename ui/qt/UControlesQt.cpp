@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <utility>
+
 namespace torvanel {
 
 std::string TEditQt::Texte() const {
@@ -23,6 +25,22 @@ std::string TEditLignesQt::Texte() const {
 
 void TEditLignesQt::DefinirTexte(const std::string& texte) {
   FBoite->setPlainText(QString::fromStdString(texte));
+}
+
+TBoutonQt::TBoutonQt(QAbstractButton* bouton, QString nom, QString vide)
+    : FBouton(bouton), FNom(std::move(nom)), FVide(std::move(vide)) {
+  FBouton->setCheckable(true);
+  FBouton->setAccessibleName(FVide);
+}
+
+std::string TBoutonQt::Texte() const {
+  return FBouton->text().toStdString();
+}
+
+void TBoutonQt::DefinirTexte(const std::string& texte) {
+  const QString nombre = QString::fromStdString(texte);
+  FBouton->setText(nombre);
+  FBouton->setAccessibleName(nombre.isEmpty() || !FNom.contains("%1") ? FVide : FNom.arg(nombre));
 }
 
 std::string TLabelQt::Texte() const {

@@ -1,6 +1,7 @@
 // The handlers' controls backed by Qt widgets, and the modal message and question boxes.
 #pragma once
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFont>
 #include <QLabel>
@@ -43,6 +44,23 @@ class TLabelQt : public TLabel {
 
  private:
   QLabel* FEtiquette;
+};
+
+// A button to tap, whose text the handlers write and read: a screen reader names it by its place
+// and its number ("Plaquette 1 : 25"), or by its place alone while it holds none.
+class TBoutonQt : public TBouton, public TLabel {
+ public:
+  // `nom` holds "%1" where the number goes, or none; `vide` names the button without one.
+  TBoutonQt(QAbstractButton* bouton, QString nom, QString vide);
+  std::string Texte() const override;
+  void DefinirTexte(const std::string& texte) override;
+  void Activer(bool actif) override { FBouton->setEnabled(actif); }
+  void Choisir(bool choisi) override { FBouton->setChecked(choisi); }
+
+ private:
+  QAbstractButton* FBouton;
+  QString FNom;
+  QString FVide;
 };
 
 class TCheckBoxQt : public TCheckBox {

@@ -99,6 +99,50 @@
         <source>Copie votre résultat de la partie du jour, sans la partie elle-même</source>
         <translation>Copies your result of the daily game, without the game itself</translation>
     </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Recommencer</source>
+        <translation>Start over</translation>
+    </message>
+    <message>
+        <source>Annuler la dernière étape</source>
+        <translation>Undo the last step</translation>
+    </message>
+    <message>
+        <source>Recommencer toutes les étapes</source>
+        <translation>Undo every step</translation>
+    </message>
+    <message>
+        <source>Résultat %1</source>
+        <translation>Result %1</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Moins</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Multiplié par</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>Divisé par</source>
+        <translation>Divided by</translation>
+    </message>
+    <message>
+        <source>Jeu :</source>
+        <translation>Game:</translation>
+    </message>
+    <message>
+        <source>Jeu</source>
+        <translation>Game</translation>
+    </message>
 </context>
 <context>
     <name>TFenetreQt</name>
@@ -191,6 +235,22 @@ and press the search button.</translation>
         <source>Meilleur résultat : %1 ou %2, à %3 près</source>
         <translation>Best result: %1 or %2, %3 away</translation>
     </message>
+    <message>
+        <source>Règles : %1</source>
+        <translation>Rules: %1</translation>
+    </message>
+    <message>
+        <source>chaque plaquette</source>
+        <translation>every tile</translation>
+    </message>
+    <message>
+        <source>fractions</source>
+        <translation>fractions</translation>
+    </message>
+    <message>
+        <source>étapes négatives</source>
+        <translation>negative steps</translation>
+    </message>
 </context>
 <context>
     <name>TFormJeu</name>
@@ -225,6 +285,30 @@ and press the search button.</translation>
     <message>
         <source>Réponse invalide, 0 point : %1</source>
         <translation>Invalid answer, 0 points: %1</translation>
+    </message>
+    <message>
+        <source>Le compte est bon !</source>
+        <translation>Exact answer!</translation>
+    </message>
+    <message>
+        <source>Votre réponse : %1, à %2 près</source>
+        <translation>Your answer: %1, %2 away</translation>
+    </message>
+    <message>
+        <source>Résolu !</source>
+        <translation>Solved!</translation>
+    </message>
+    <message>
+        <source>Non résolu : votre réponse vaut %1, à %2 près</source>
+        <translation>Not solved: your answer is %1, %2 away</translation>
+    </message>
+    <message>
+        <source>Votre réponse : %1, hors délai</source>
+        <translation>Your answer: %1, after the clock</translation>
+    </message>
+    <message>
+        <source>Réponse invalide : %1</source>
+        <translation>Invalid answer: %1</translation>
     </message>
     <message>
         <source>Indices pris : %1</source>
@@ -319,8 +403,16 @@ and press the search button.</translation>
         <translation>Best possible: %1 or %2, %3 away, distinct calculations: %4</translation>
     </message>
     <message>
+        <source>Meilleur possible : aucune réponse ne respecte les règles</source>
+        <translation>Best possible: no answer keeps to the rules</translation>
+    </message>
+    <message>
         <source>Indice 1 : au mieux %1 ou %2, à %3 près</source>
         <translation>Hint 1: at best %1 or %2, %3 away</translation>
+    </message>
+    <message>
+        <source>Indice 1 : aucune réponse ne respecte les règles</source>
+        <translation>Hint 1: no answer keeps to the rules</translation>
     </message>
     <message>
         <source>Indice 2 : la cible est parmi les plaquettes</source>
@@ -453,6 +545,38 @@ and press the search button.</translation>
     <message>
         <source>Copié dans le presse-papiers</source>
         <translation>Copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Étape refusée : %1</source>
+        <translation>Step refused: %1</translation>
+    </message>
+    <message>
+        <source>%1 · n° %2</source>
+        <translation>%1 · no. %2</translation>
+    </message>
+    <message>
+        <source>Britannique</source>
+        <translation>British</translation>
+    </message>
+    <message>
+        <source>Française</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Grandes 12 37 62 87</source>
+        <translation>Large 12 37 62 87</translation>
+    </message>
+    <message>
+        <source>Jeu de 24</source>
+        <translation>24 game</translation>
+    </message>
+    <message>
+        <source>Krypto</source>
+        <translation>Krypto</translation>
+    </message>
+    <message>
+        <source>Aucune des %1 donnes essayées ne peut être résolue : tirez de nouveau.</source>
+        <translation>None of the %1 deals tried can be solved: draw again.</translation>
     </message>
 </context>
 </TS>
