@@ -300,19 +300,17 @@ std::string TLiaison::NouvellePartie(std::string_view nom, std::string_view text
     // The British show's game as it always was.
     FPartie.emplace(TirerPartie(static_cast<int>(nbGrandes), valeur));
     FNbDonnes = 1;
-    FRegles = TRegles{};
   } else {
     TDemandeDeTirage demande;
     demande.Jeu = *jeu;
     demande.NbGrandes = static_cast<int>(nbGrandes);
-    TTirageNomme tire = TirerDuJeu(demande, valeur);
+    const TTirageNomme tire = TirerDuJeu(demande, valeur);
     if (tire.Abandon) {
       return "{\"erreur\":\"donnes\",\"jeu\":" + Json(nom) +
              ",\"max\":" + std::to_string(MaxDonnes) + "}";
     }
     FNbDonnes = tire.NbDonnes;
-    FRegles = tire.Regles;
-    FPartie.emplace(PartieNommee(std::move(tire)));
+    FPartie.emplace(tire);
   }
   FJeu = *jeu;
   FGraine = std::to_string(valeur);
@@ -338,10 +336,11 @@ std::string TLiaison::PartieDuTirage(const std::vector<std::string>& textes,
     FPartie.emplace(std::move(std::get<TTirage>(lu)));
     FJeu = TJeu::Britannique;
   } else {
-    FPartie.emplace(PartieLibre(std::move(std::get<TTirage>(lu)), *regles));
+    // Any other: a custom draw's clock and scoring.
+    const TDescriptionJeu& libre = DescriptionDuJeu(TJeu::Libre);
+    FPartie.emplace(std::move(std::get<TTirage>(lu)), *regles, libre.Secondes, libre.Bareme);
     FJeu = TJeu::Libre;
   }
-  FRegles = *regles;
   FNbDonnes = 1;
   FGraine.clear();
   FGrandes = -1;
@@ -363,7 +362,6 @@ std::string TLiaison::PartieDuJour(std::string_view texte) {
   FPartie.emplace(std::move(partie.Tirage));
   FJeu = TJeu::Britannique;
   FNbDonnes = 1;
-  FRegles = TRegles{};
   FGraine = std::to_string(partie.Graine);
   FGrandes = partie.NbGrandes;
   FJour = numero;
@@ -394,21 +392,8 @@ std::string TLiaison::DecrirePartie() const {
          ",\"plaquettes\":" + JsonValeurs(tirage.Plaquettes) + ",\"cible\":" + Json(tirage.Cible) +
          ",\"secondes\":" + std::to_string(FPartie->Secondes().value_or(0)) +
          ",\"jeu\":" + Json(DescriptionDuJeu(FJeu).Nom) +
-         ",\"regles\":" + Json(TexteDesRegles(ReglesDeLaPartie())) +
+         ",\"regles\":" + Json(TexteDesRegles(FPartie->Regles())) +
          ",\"donnes\":" + std::to_string(FNbDonnes) + "}";
-}
-
-TPartie TLiaison::PartieNommee(TTirageNomme tire) {
-  return TPartie(std::move(tire.Tirage), tire.Secondes);
-}
-
-TPartie TLiaison::PartieLibre(TTirage tirage, const TRegles& regles) {
-  (void)regles;
-  return TPartie(std::move(tirage), DescriptionDuJeu(TJeu::Libre).Secondes);
-}
-
-TRegles TLiaison::ReglesDeLaPartie() const {
-  return FRegles;
 }
 
 std::string TLiaison::Indice() {

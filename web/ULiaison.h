@@ -117,7 +117,6 @@ class TLiaison {
   std::optional<TPartie> FPartie;
   TJeu FJeu = TJeu::Britannique;  // the game's draw; custom for a game given by its values
   int FNbDonnes = 1;              // the deals it took
-  TRegles FRegles;                // its rules
   std::string FGraine;            // the game's seed, empty for a game given by its tiles
   int FGrandes = -1;
   std::int64_t FJour = 0;            // the daily game's number, 0 for any other game
@@ -129,11 +128,6 @@ class TLiaison {
   static std::optional<TRegles> ReglesDesTextes(std::size_t nbTextes, std::string_view texte);
   static std::string RefusDesRegles(std::string_view texte);
   std::string DecrirePartie() const;
-  // The game of a named draw, under its rules, clock and scoring; of values under other rules,
-  // a custom draw's.
-  static TPartie PartieNommee(TTirageNomme tire);
-  static TPartie PartieLibre(TTirage tirage, const TRegles& regles);
-  TRegles ReglesDeLaPartie() const;
   // "raison" and "boite" of a refused draw, for a JSON object.
   std::string JsonRefus(const TRefusTirage& refus) const;
   std::string DecrireVerdict() const;
