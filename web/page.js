@@ -757,7 +757,8 @@ async function juger() {
     return;
   }
   const fin = performance.now();
-  const horsDelai = (fin - jeu.debut) / 1000 > jeu.partie.secondes;
+  // A game without a clock is never late.
+  const horsDelai = jeu.partie.secondes > 0 && (fin - jeu.debut) / 1000 > jeu.partie.secondes;
   const verdict = await moteur.appeler("juger", $("reponse").value, horsDelai);
   if (verdict.refus) {
     // Not read: the game goes on, for an answer the engine takes.

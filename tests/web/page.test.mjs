@@ -1085,7 +1085,8 @@ test("the named draws: the French show's, the 24 game's, Krypto's, with their ru
         nom,
       );
     }
-    assert.ok(!verdict[0].startsWith("Réponse invalide"), `${nom}: ${verdict[0]}`);
+    // Solved, whenever it is: the game has no clock.
+    assert.equal(verdict[0], "Résolu !", nom);
   }
   // A game named by its values keeps its rules in its link.
   await page.goto(adresse + "#jeu-1-3-4-6-24/every-tile,fractions");
@@ -1162,6 +1163,15 @@ if (captures) {
         await page.screenshot({ path: join(captures, `francais-${nom}-${langue}.png`), fullPage: true });
         await page.goto(adresse + "#jeu-24-1");
         await page.waitForFunction(() => document.documentElement.dataset.partie === "2");
+        await page.click("#indice");
+        // Answered with the deal's first solution, as "Toutes les solutions" shows it.
+        const solutions = await nouvellePage(langue, largeur);
+        await ouvrir(solutions, await page.$eval("#voir-solutions", (e) => e.getAttribute("href")));
+        const { expression } = await lire(solutions);
+        await solutions.close();
+        await page.type("#reponse", expression);
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => document.documentElement.dataset.verdict === "2");
         await page.screenshot({ path: join(captures, `jeu-vingt-quatre-${nom}-${langue}.png`), fullPage: true });
         await page.close();
       }
