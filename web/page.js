@@ -145,6 +145,9 @@ function appliquerLangue() {
   for (const element of document.querySelectorAll("[data-texte]")) {
     element.textContent = texte(element.dataset.texte);
   }
+  for (const element of document.querySelectorAll("[data-jeu]")) {
+    element.textContent = nomDuJeu(element.dataset.jeu);
+  }
   for (const element of document.querySelectorAll("[data-nom]")) {
     element.setAttribute("aria-label", texte(element.dataset.nom));
   }
@@ -575,7 +578,7 @@ function partieRefusee(reponse) {
     return texte("lienSansPartie", texte("reglesRefusees", reponse.valeur, reponse.connues.join(",")));
   }
   if (reponse.erreur === "donnes") {
-    return texte("donnesEpuisees", texte("jeu-" + reponse.jeu), reponse.max);
+    return texteDuMoteur("Aucune des %1 donnes essayées ne peut être résolue : tirez de nouveau.", reponse.max);
   }
   const cle = reponse.erreur === "grandes" ? "grandesRefusees" : "graineRefusee";
   return texte("lienSansPartie", texte(cle, reponse.valeur, reponse.min, reponse.max));
@@ -827,7 +830,7 @@ function textePartie(partie) {
   if (partie.jeu === "british") {
     return texte("graine", partie.graine, partie.grandes);
   }
-  const nom = partie.grandes >= 0 ? texte("jeuGrandes", texte("jeu-" + partie.jeu), partie.grandes) : texte("jeu-" + partie.jeu);
+  const nom = partie.grandes >= 0 ? texte("jeuGrandes", nomDuJeu(partie.jeu), partie.grandes) : nomDuJeu(partie.jeu);
   const donnes = partie.donnes > 1 ? texte("donnes", partie.donnes) : "";
   return texte("graineDuJeu", partie.graine, nom + donnes);
 }

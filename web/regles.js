@@ -9,6 +9,19 @@
 // named draws.
 const OFFRE = { regles: [], maxPlaquettes: 6, jeux: [] };
 
+// The named draws as the game window names them, in its words, which its catalog translates.
+const NOMS_DES_JEUX = {
+  british: "Britannique",
+  french: "Française",
+  "large-set": "Grandes 12 37 62 87",
+  24: "Jeu de 24",
+  krypto: "Krypto",
+};
+
+function nomDuJeu(nom) {
+  return texteDuMoteur(NOMS_DES_JEUX[nom] || nom);
+}
+
 // A link's rules follow its values after a "/", which no value written by the page holds (a
 // value's "/" is written %2F): "#1-3-4-6-24/every-tile,fractions". None: the default search.
 const SEPARATEUR_REGLES = "/";
@@ -103,8 +116,8 @@ function appliquerOffre(bornes) {
     ...OFFRE.jeux.map((description) => {
       const option = document.createElement("option");
       option.value = description.nom;
-      option.dataset.texte = "jeu-" + description.nom;
-      option.textContent = texte("jeu-" + description.nom);
+      option.dataset.jeu = description.nom;
+      option.textContent = nomDuJeu(description.nom);
       return option;
     }),
   );

@@ -1021,10 +1021,10 @@ test("the named draws: the French show's, the 24 game's, Krypto's, with their ru
   await page.waitForFunction(() => document.querySelectorAll("#jeu-choisi option").length > 0);
   const offerts = await page.$$eval("#jeu-choisi option", (l) => l.map((o) => [o.value, o.textContent, o.selected]));
   assert.deepEqual(offerts, [
-    ["british", "Émission britannique", true],
-    ["french", "Émission française", false],
-    ["large-set", "Autres grandes plaquettes (12 37 62 87)", false],
-    ["24", "Jeu du 24", false],
+    ["british", "Britannique", true],
+    ["french", "Française", false],
+    ["large-set", "Grandes 12 37 62 87", false],
+    ["24", "Jeu de 24", false],
     ["krypto", "Krypto", false],
   ]);
   // The French show: six plates of the twenty-four, no choice of large tiles, 45 seconds.
