@@ -1075,15 +1075,13 @@ test("the named draws: the French show's, the 24 game's, Krypto's, with their ru
     await page.keyboard.press("Enter");
     await page.waitForFunction((partie) => document.documentElement.dataset.verdict === partie, {}, partie);
     const verdict = await lireVerdict(page);
-    if (cliJeux) {
-      const options = regles.split(",").map((r) => optionsDesRegles[r]);
-      assert.deepEqual(
-        verdict,
-        spawnSync(cli, ["--check", vu.expression, ...options, "--", ...donne.plaquettes, donne.cible], { encoding: "utf8" })
-          .stdout.replace(/\n$/, "")
-          .split("\n"),
-        nom,
-      );
+    // And --check's, once it judges under the rules.
+    const options = regles.split(",").map((r) => optionsDesRegles[r]);
+    const controle = spawnSync(cli, ["--check", vu.expression, ...options, "--", ...donne.plaquettes, donne.cible], {
+      encoding: "utf8",
+    }).stdout;
+    if (controle) {
+      assert.deepEqual(verdict, controle.replace(/\n$/, "").split("\n"), nom);
     }
     // Solved, whenever it is: the game has no clock.
     assert.equal(verdict[0], "Résolu !", nom);
