@@ -705,18 +705,16 @@ async function ouvrirPartie(description) {
       nouvellePartie(nomme.jeu, avecGrandes ? morceaux[0] : "", morceaux.at(-1));
       return;
     }
-  } else if (!nomme) {
-    const morceaux = tirageDeLAdresse("#" + valeurs) || [];
-    if (morceaux.length === 2 && !regles) {
-      nouvellePartie("british", morceaux[0], morceaux[1]);
-      return;
-    }
-    if (morceaux.length > 2 && morceaux.length <= OFFRE.maxPlaquettes + 1) {
-      moteur.appeler("partieDuTirage", morceaux, regles).then(commencerPartie);
-      return;
-    }
   }
-  refuserPartie(texte("lienSansPartie", texte("formePartie")));
+  // Values, a first tile 24 included.
+  const morceaux = tirageDeLAdresse("#" + valeurs) || [];
+  if (morceaux.length === 2 && !regles) {
+    nouvellePartie("british", morceaux[0], morceaux[1]);
+  } else if (morceaux.length > 2 && morceaux.length <= OFFRE.maxPlaquettes + 1) {
+    moteur.appeler("partieDuTirage", morceaux, regles).then(commencerPartie);
+  } else {
+    refuserPartie(texte("lienSansPartie", texte("formePartie")));
+  }
 }
 
 // The daily game's result, in the engine's words and without a tile, the target or a step: to the

@@ -1095,6 +1095,11 @@ test("the named draws: the French show's, the 24 game's, Krypto's, with their ru
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => document.documentElement.dataset.verdict === "4");
   assert.ok(!(await lireVerdict(page))[0].startsWith("Réponse invalide"));
+  // Values whose first tile is 24 are values, not the 24 game.
+  await page.goto(adresse + "#jeu-24-50-75-100-3-6-952");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "5");
+  const valeurs24 = await lirePartie(page);
+  assert.deepEqual([valeurs24.plaquettes, valeurs24.cible], [["24", "50", "75", "100", "3", "6"], "952"]);
   assert.deepEqual(page.erreurs, []);
   await page.close();
 });
