@@ -607,8 +607,14 @@ class TLecteur {
     const auto plaquette = std::find_if(FDisponibles.begin(), FDisponibles.end(),
                                         [](const TDisponible& d) { return d.EstPlaquette; });
     TRationnel oubliee = plaquette != FDisponibles.end() ? plaquette->Valeur : TRationnel();
-    if (plaquette == FDisponibles.end()) {
-      const std::uint64_t tuiles = FDisponibles.front().Plaquettes;
+    const TDisponible& reste = FDisponibles.front();
+    if (plaquette == FDisponibles.end() &&
+        std::find(FPlaquettes.begin(), FPlaquettes.end(), reste.Valeur) != FPlaquettes.end()) {
+      // A result of a tile's value, used in its place where the steps name it: the tile is what
+      // the answer leaves out.
+      oubliee = reste.Valeur;
+    } else if (plaquette == FDisponibles.end()) {
+      const std::uint64_t tuiles = reste.Plaquettes;
       for (std::size_t i = 0; i < FPlaquettes.size() && i < 64; ++i) {
         if ((tuiles >> i) & 1) {
           oubliee = FPlaquettes[i];

@@ -23,11 +23,12 @@
 //     own (TGenreFaute::PlaquetteInutilisee, the first such tile in the draw's order);
 //   - fractions: every value is exact; a step's result may be written as one ("3 / 4 = 3/4", no
 //     blank around the bar), and so may its operands in steps ("8 - 3/4 = 29/4");
-//   - negative steps: a - b whichever is larger, and a minus before an operand (a tile or a
-//     parenthesis) that is no drawn negative tile changes its sign, as the training sets write
-//     it: "-44 + 504" is the step 504 - 44, "-(3 - 5) * 2" the steps 5 - 3 and 2 * 2. An answer
-//     whose sign stays negative at the end is refused unless its last step is a subtraction,
-//     which is then taken the other way round.
+//   - negative steps: a - b whichever is larger, and in an expression a minus before an operand
+//     (a tile or a parenthesis) that is no drawn negative tile changes its sign, as the training
+//     sets write it: "-44 + 504" is the step 504 - 44, "-(3 - 5) * 2" the steps 5 - 3 and 2 * 2.
+//     A sign still pending when its operand is a subtraction's result takes that subtraction the
+//     other way round; an answer whose sign stays negative at the end is refused
+//     (TIllisible::SigneSansEtape), since no step makes it.
 #pragma once
 
 #include <cstdint>

@@ -461,6 +461,10 @@ TEST(LectureReponseTest, ReadsAnswersUnderEachRules) {
       {"3 + 3 = 6; 8 + 8 = 16", t3388, Toutes4Entiers, "la plaquette 3 n'est pas utilisée"},
       {"8 + 8 = 16; 3 + 3 = 6", t3388, Toutes4Entiers, "la plaquette 8 n'est pas utilisée"},
       {"8 + 8 + 3 + 3", t3388, Toutes4Entiers, "22"},
+      {"3 + 3 = 6; 6 * 4 = 24",
+       {{3, 3, 6, 4}, 24},
+       Toutes4Entiers,
+       "la plaquette 6 n'est pas utilisée"},
       // ... where 0 and 1 use a tile up.
       {"(3 - 3) * 8 + 8", t3388, Toutes4Entiers, "8"},
       {"(8 - 8) / 3 + 3", t3388, Toutes4Fractions, "3"},

@@ -8,7 +8,10 @@ set -u
 export LANGUAGE=en
 cli=$1
 dossier=$(mktemp -d)
-trap 'rm -rf "$dossier"' EXIT
+# Only this shell cleans up: a subshell killed before it has reset the traps it was forked with
+# would otherwise run this one, and take the folder away from the cases still running.
+principal=$BASHPID
+trap '[ "$BASHPID" != "$principal" ] || rm -rf "$dossier"' EXIT
 echecs=0
 echouer() {
   echo "$*"
