@@ -142,6 +142,9 @@ TEST_F(FenetreJeuTest, DrawsTheGameChosenWithItsRulesAndClock) {
   EXPECT_EQ(graine.Texte(), "Française · n° 1");
   EXPECT_EQ(horloge.Texte(), "45 s");
   EXPECT_EQ(Tuiles(), "2 3 6 1 2 75 524");
+  // The French show's scoring: the distance, no points.
+  Repondre("75 * 6");
+  EXPECT_EQ(verdict.Lignes().front(), "Votre réponse : 450, à 74 près");
 
   jeu.DefinirTexte("large-set");
   fenetre.JeuChoisi();
@@ -396,6 +399,9 @@ TEST_F(FenetreJeuTest, TappingUnderTheRulesOfTheGame) {
   }
   EXPECT_EQ(reponse.Texte(), "2 * 7 = 14\n14 - 2 = 12\n12 * 2 = 24");
   EXPECT_EQ(nombres[8].Texte(), "24");
+  // Judged under the game's rules and scoring.
+  fenetre.ReponseValidee();
+  EXPECT_EQ(verdict.Lignes().front(), "Résolu !");
 }
 
 // Steps one a line: Enter after a step goes on to the next line; Enter on a line that is not a

@@ -138,10 +138,9 @@ std::optional<int> TFormJeu::SecondesChoisies() const {
   return *lu == 0 ? std::nullopt : std::optional<int>(static_cast<int>(*lu));
 }
 
-void TFormJeu::Demarrer(const TTirage& tirage, const TRegles& regles, TBareme /*bareme*/,
+void TFormJeu::Demarrer(const TTirage& tirage, const TRegles& regles, TBareme bareme,
                         const std::string& titre) {
-  FPartie.emplace(tirage, SecondesChoisies());
-  FRegles = regles;
+  FPartie.emplace(tirage, regles, SecondesChoisies(), bareme);
   FDebut = FHorloge();
   FTerminee = false;
   FResultatDuJour.reset();
@@ -161,7 +160,7 @@ void TFormJeu::Demarrer(const TTirage& tirage, const TRegles& regles, TBareme /*
     nombres.push_back(Nombre(plaquette));
   }
   FTapee.Commencer(nombres, [this](std::string_view reponse) {
-    return LireReponse(reponse, FPartie->Tirage(), FRegles);
+    return LireReponse(reponse, FPartie->Tirage(), FPartie->Regles());
   });
   AfficherTapee();
   Tic();
@@ -323,7 +322,7 @@ void TFormJeu::AfficherTapee() {
 
 void TFormJeu::boutonVoirSolutionsClick() {
   if (FPartie) {
-    FVoir(FPartie->Tirage(), FRegles);
+    FVoir(FPartie->Tirage(), FPartie->Regles());
   }
 }
 

@@ -198,7 +198,6 @@ class TFormJeu {
   std::function<std::uint64_t()> FGraines;
   TTraduction FTraduction = [](const char* texte) { return std::string(texte); };
   std::optional<TPartie> FPartie;
-  TRegles FRegles;  // the game's
   std::chrono::steady_clock::time_point FDebut;
   bool FTerminee = false;                          // answered or abandoned
   std::optional<std::int64_t> FNumeroDuJour;       // the game's, for a daily game
