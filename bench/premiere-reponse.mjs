@@ -93,6 +93,8 @@ try {
     for (let s = 0; s < sites.length; ++s) {
       const page = await navigateur.newPage();
       await page.setCacheEnabled(false);
+      // Nor the service worker's cache: every file from the server.
+      await page.setBypassServiceWorker(true);
       if (phases) {
         await page.evaluateOnNewDocument(observer);
       }

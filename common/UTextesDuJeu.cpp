@@ -154,7 +154,7 @@ std::string TexteIndice(const TIndice& indice, const TTraduction& traduction) {
   return "";
 }
 
-std::string TexteFaute(const TFaute& faute, const TTraduction& traduction) {
+std::string TexteFauteSansPosition(const TFaute& faute, const TTraduction& traduction) {
   const std::string operation = TexteOperation(faute.Etape);
   std::string texte;
   switch (faute.Genre) {
@@ -242,10 +242,20 @@ std::string TexteFaute(const TFaute& faute, const TTraduction& traduction) {
                     {operation, Nombre(faute.Etape.Resultat), Nombre(faute.Nombre)});
       break;
     case TGenreFaute::PlaquetteInutilisee:
-      // A tile left out lies nowhere in the text.
       return Texte(traduction, TextePlaquetteInutilisee, {Nombre(faute.Nombre)});
   }
-  return Texte(traduction, TexteCaractere, {std::to_string(faute.Position), texte});
+  return texte;
+}
+
+std::string TexteFaute(const TFaute& faute, const TTraduction& traduction) {
+  // An empty answer, one too long to read, or a tile left out lies nowhere in the text.
+  if (faute.Genre == TGenreFaute::Aucune || faute.Genre == TGenreFaute::PlaquetteInutilisee ||
+      (faute.Genre == TGenreFaute::Illisible && (faute.Lecture == TIllisible::ReponseVide ||
+                                                 faute.Lecture == TIllisible::ReponseTropLongue))) {
+    return TexteFauteSansPosition(faute, traduction);
+  }
+  return Texte(traduction, TexteCaractere,
+               {std::to_string(faute.Position), TexteFauteSansPosition(faute, traduction)});
 }
 
 }  // namespace torvanel

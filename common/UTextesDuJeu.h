@@ -87,5 +87,8 @@ std::string TexteIndice(const TIndice& indice, const TTraduction& traduction);
 
 // "caractère 7 : 7 n'est pas parmi les plaquettes"; empty for a valid answer.
 std::string TexteFaute(const TFaute& faute, const TTraduction& traduction);
+// The same without the character where it lies ("100 / 3 n'est pas une division exacte"), for a
+// step that was tapped rather than typed, which has no text to point into.
+std::string TexteFauteSansPosition(const TFaute& faute, const TTraduction& traduction);
 
 }  // namespace torvanel

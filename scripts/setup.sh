@@ -11,7 +11,7 @@ paquets=(
   xvfb openbox x11-xserver-utils x11-utils locales
   groff-base desktop-file-utils appstream dpkg-dev file lintian
   gnuplot-nox parallel openssh-server openssh-client rsync tmux libc-l10n
-  emscripten chromium python3
+  emscripten chromium python3 poppler-utils librsvg2-bin
   pybind11-dev python3-pybind11 python3-dev python3-pytest python3-pip python3-venv
 )
 

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TiragesRefuses.h"
 #include "common/UJson.h"
+#include "jeu/OPartie.h"
+#include "jeu/UPartiesEtiquetees.h"
 
 namespace torvanel {
 namespace {
@@ -159,7 +165,8 @@ TEST(LiaisonTest, PlaysAGame) {
       "{\"valide\":true,\"points\":7,\"lignes\":[\"Votre réponse : 525, à 1 près : 7 points\","
       "\"Indices pris : 1\",\"Meilleur possible : le compte est bon, calculs distincts : 23\","
       "\"Le plus simple : 25 - 1 + 50 * 10\",\"25 - 1 = 24\",\"50 * 10 = 500\","
-      "\"24 + 500 = 524\"],\"nbEtapes\":3}");
+      "\"24 + 500 = 524\"],\"nbEtapes\":3,\"distance\":\"1\",\"exact\":false,"
+      "\"horsDelai\":false,\"indices\":1}");
   // The same game's texts in another language: the hints taken and the verdict given.
   liaison.DefinirLangue(
       "Indice 1 : le compte est bon est possible\tHint 1: the target can be reached exactly\n"
@@ -292,6 +299,92 @@ TEST(LiaisonTest, RefusesAnAnswerBeyondItsBoundsUnread) {
   const std::string profonde = std::string(100, '(') + "50" + std::string(100, ')') + " × 10";
   const std::string reponse = profonde + std::string(1000 - 100 - 100 - 7, ' ');
   EXPECT_TRUE(liaison.Juger(reponse, false).starts_with("{\"valide\":true,"));
+}
+
+// A tapped step is read by the checker after the steps made before it: its true result, or the
+// checker's reason for refusing it, without a character to point at.
+TEST(LiaisonTest, ReadsATappedStepAsTheCheckerReadsIt) {
+  TLiaison liaison;
+  EXPECT_EQ(liaison.Etape({"", "50", "+", "5"}), "{}");  // no game yet
+  liaison.NouvellePartie("british", "2", "1");           // 25 50 5 1 5 10 -> 524
+  const struct {
+    std::vector<std::string> Textes;
+    std::string Reponse;
+  } cas[] = {
+      {{"", "50", "+", "5"}, "{\"resultat\":\"55\",\"ligne\":\"50 + 5 = 55\"}"},
+      {{"50 + 5 = 55", "55", "×", "10"}, "{\"resultat\":\"550\",\"ligne\":\"55 * 10 = 550\"}"},
+      // A result equal to its first operand, and the allowance for a product by 1.
+      {{"", "5", "×", "1"}, "{\"resultat\":\"5\",\"ligne\":\"5 * 1 = 5\"}"},
+      {{"", "50", "÷", "25"}, "{\"resultat\":\"2\",\"ligne\":\"50 / 25 = 2\"}"},
+      {{"", "50", "−", "25"}, "{\"resultat\":\"25\",\"ligne\":\"50 - 25 = 25\"}"},
+      {{"", "25", "÷", "10"}, "{\"refus\":\"25 / 10 n'est pas une division exacte\"}"},
+      {{"", "25", "÷", "50"}, "{\"refus\":\"25 / 50 n'est pas une division exacte\"}"},
+      {{"", "10", "−", "25"},
+       "{\"refus\":\"10 - 25 : les règles ôtent le plus petit nombre du plus grand\"}"},
+      {{"50 + 25 = 75", "50", "+", "10"},
+       "{\"refus\":\"50 sert plus souvent qu'il n'a été tiré\"}"},
+  };
+  for (const auto& [textes, reponse] : cas) {
+    EXPECT_EQ(liaison.Etape(textes), reponse)
+        << textes[0] << " | " << textes[1] << textes[2] << textes[3];
+  }
+  // The steps made by tapping are an answer the checker takes.
+  EXPECT_TRUE(liaison.Juger("50 + 5 = 55\n55 * 10 = 550", false)
+                  .starts_with("{\"valide\":true,\"points\":0,"));
+}
+
+// A sheet's games are the labelled games of the seeds from the one given on, as the terminal's
+// sheet draws them, each with its labels; the same seed gives the same sheet, and what is out of
+// bounds is refused with the bounds.
+TEST(LiaisonTest, DrawsASheetOfGames) {
+  TLiaison liaison;
+  const std::string feuille = liaison.Feuille({"3", "2", "7", "20", "60", "1"});
+  EXPECT_EQ(liaison.Feuille({"3", "2", "7", "20", "60", "1"}), feuille);
+  TDemandeDeParties demande;
+  demande.GrandesPlaquettes = 2;
+  demande.ExactesSeulement = true;
+  demande.DifficulteMin = 20;
+  demande.DifficulteMax = 60;
+  std::string attendu = "{\"graine\":\"7\",\"parties\":[";
+  const std::vector<TPartieEtiquetee> parties = PartiesEtiquetees(demande, 7, 3);
+  ASSERT_EQ(parties.size(), 3U);
+  for (const TPartieEtiquetee& partie : parties) {
+    const TEtiquettes& etiquettes = partie.Etiquettes;
+    ASSERT_TRUE(etiquettes.Exacte);
+    std::string plaquettes;
+    for (const std::int64_t p : partie.Tirage.Plaquettes) {
+      plaquettes += (plaquettes.empty() ? "\"" : ",\"") + std::to_string(p) + "\"";
+    }
+    std::string etapes;
+    for (const std::string& e : etiquettes.Etapes) {
+      etapes += (etapes.empty() ? "\"" : ",\"") + e + "\"";
+    }
+    attendu += std::string(&partie == &parties.front() ? "" : ",") + "{\"plaquettes\":[" +
+               plaquettes + "],\"cible\":\"" + std::to_string(partie.Tirage.Cible) +
+               "\",\"difficulte\":" + std::to_string(*etiquettes.Difficulte) +
+               ",\"exact\":true,\"valeurs\":[\"" + std::to_string(partie.Tirage.Cible) +
+               "\"],\"distance\":\"0\",\"expression\":\"" + etiquettes.Expression +
+               "\",\"etapes\":[" + etapes + "]}";
+  }
+  EXPECT_EQ(feuille, attendu + "]}");
+  // Without "solvable only", a game that misses its target has its best values: with no large
+  // tile, some of ten do.
+  const std::string approchees = liaison.Feuille({"10", "0", "1", "0", "100", "0"});
+  EXPECT_NE(approchees.find("\"exact\":false"), std::string::npos) << approchees;
+  EXPECT_EQ(liaison.Feuille({"41", "2", "7", "0", "100", "1"}),
+            "{\"erreur\":\"nombre\",\"valeur\":\"'41'\",\"min\":\"1\",\"max\":\"40\"}");
+  EXPECT_TRUE(
+      liaison.Feuille({"0", "2", "7", "0", "100", "1"}).starts_with("{\"erreur\":\"nombre\""));
+  EXPECT_TRUE(
+      liaison.Feuille({"5", "5", "7", "0", "100", "1"}).starts_with("{\"erreur\":\"grandes\""));
+  EXPECT_TRUE(
+      liaison.Feuille({"5", "2", "x", "0", "100", "1"}).starts_with("{\"erreur\":\"graine\""));
+  for (const auto& [min, max] : {std::pair{"60", "20"}, {"0", "101"}, {"x", "100"}}) {
+    EXPECT_EQ(liaison.Feuille({"5", "2", "7", min, max, "1"}),
+              "{\"erreur\":\"difficulte\",\"valeur\":\"'" + std::string(min) + "-" + max +
+                  "'\",\"min\":\"0\",\"max\":\"100\"}")
+        << min << "-" << max;
+  }
 }
 
 }  // namespace

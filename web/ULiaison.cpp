@@ -16,8 +16,11 @@
 #include "common/UTexteDesRegles.h"
 #include "common/UTextesDuJeu.h"
 #include "common/UValeurRefusee.h"
+#include "jeu/ULectureReponse.h"
 #include "jeu/UPartieDuJour.h"
+#include "jeu/UPartiesEtiquetees.h"
 #include "jeu/UTirageAuSort.h"
+#include "search/ODifficulte.h"
 #include "trees/OTorvanel.h"
 #include "trees/UExpression.h"
 
@@ -423,11 +426,41 @@ std::string TLiaison::Juger(std::string_view reponse, bool horsDelai) {
   return DecrireVerdict();
 }
 
+std::string TLiaison::Etape(const std::vector<std::string>& textes) const {
+  if (!FPartie || textes.size() != 4) {
+    return "{}";
+  }
+  // The step stated with its first operand as result: the checker gives the true one, in the
+  // answer's steps if it is so, or as the fault's step if not.
+  const std::string avant = textes[0].empty() ? std::string() : textes[0] + '\n';
+  const TReponseLue lue =
+      LireReponse(avant + textes[1] + ' ' + textes[2] + ' ' + textes[3] + " = " + textes[1],
+                  FPartie->Tirage(), FPartie->Regles());
+  const TPasJoue* pas = nullptr;
+  // Under "every tile", a tile left out is no fault of the step: the answer is still being built.
+  const bool etapeLue = lue.Valide() || lue.Faute.Genre == TGenreFaute::PlaquetteInutilisee;
+  if (etapeLue && !lue.Etapes.empty()) {
+    pas = &lue.Etapes.back();
+  } else if (lue.Faute.Genre == TGenreFaute::ResultatFaux) {
+    pas = &lue.Faute.Etape;
+  }
+  if (pas == nullptr) {
+    return "{\"refus\":" + Json(TexteFauteSansPosition(lue.Faute, FTraduction)) + "}";
+  }
+  return "{\"resultat\":" + Json(pas->Resultat.Texte()) +
+         ",\"ligne\":" + Json(TexteOperation(*pas) + " = " + pas->Resultat.Texte()) + "}";
+}
+
 std::string TLiaison::DecrireVerdict() const {
-  return "{\"valide\":" + std::string(FVerdict->Reponse.Valide() ? "true" : "false") +
+  const bool valide = FVerdict->Reponse.Valide();
+  return "{\"valide\":" + std::string(valide ? "true" : "false") +
          ",\"points\":" + std::to_string(FVerdict->Points) +
          ",\"lignes\":" + Json(LignesDuVerdict(*FVerdict, FTraduction)) +
-         ",\"nbEtapes\":" + std::to_string(FVerdict->Meilleur.Etapes.size()) + "}";
+         ",\"nbEtapes\":" + std::to_string(FVerdict->Meilleur.Etapes.size()) +
+         ",\"distance\":" + Json(valide ? FVerdict->DistanceExacte.Texte() : std::string()) +
+         ",\"exact\":" + (valide && FVerdict->DistanceExacte.EstNulle() ? "true" : "false") +
+         ",\"horsDelai\":" + (FVerdict->HorsDelai ? "true" : "false") +
+         ",\"indices\":" + std::to_string(FVerdict->NbIndices) + "}";
 }
 
 std::string TLiaison::TextesDePartie() {
@@ -449,6 +482,69 @@ std::string TLiaison::Partage(std::string_view adressePage, double secondes) con
   const TResultatDuJour resultat =
       ResultatDuJour(FJour, *FVerdict, static_cast<std::int64_t>(secondes));
   return "{\"lignes\":" + Json(LignesDuPartage(resultat, adressePage, FTraduction)) + "}";
+}
+
+std::string TLiaison::Feuille(const std::vector<std::string>& textes) const {
+  if (textes.size() != 6) {
+    return "{}";
+  }
+  const auto lire = [](std::string_view texte, std::uint64_t& valeur) {
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+    return erreur == std::errc() && fin == texte.data() + texte.size();
+  };
+  const auto refus = [](const char* quoi, std::string_view texte, std::uint64_t min,
+                        std::uint64_t max) {
+    return "{\"erreur\":" + Json(quoi) + ",\"valeur\":" + Json(Citer(texte)) +
+           ",\"min\":" + Json(std::to_string(min)) + ",\"max\":" + Json(std::to_string(max)) + "}";
+  };
+  std::uint64_t nombre = 0;
+  std::uint64_t grandes = 0;
+  std::uint64_t graine = 0;
+  std::uint64_t min = 0;
+  std::uint64_t max = 0;
+  if (!lire(textes[0], nombre) || nombre < 1 || nombre > MaxPartiesDeLaFeuille) {
+    return refus("nombre", textes[0], 1, MaxPartiesDeLaFeuille);
+  }
+  if (!lire(textes[1], grandes) || grandes > MaxGrandesPlaquettes) {
+    return refus("grandes", textes[1], 0, MaxGrandesPlaquettes);
+  }
+  if (textes[2].empty()) {
+    graine = GraineDuSysteme();
+  } else if (!lire(textes[2], graine)) {
+    return refus("graine", textes[2], 0, std::numeric_limits<std::uint64_t>::max());
+  }
+  // The show's draw, as the terminal's sheet draws it (jeu/UPartiesEtiquetees.h).
+  TDemandeDeParties demande;
+  demande.GrandesPlaquettes = static_cast<int>(grandes);
+  demande.ExactesSeulement = textes[5] == "1";
+  const bool difficulteLue = lire(textes[3], min) && lire(textes[4], max) && max <= DifficulteMax;
+  demande.DifficulteMin = static_cast<int>(std::min<std::uint64_t>(min, DifficulteMax));
+  demande.DifficulteMax = static_cast<int>(std::min<std::uint64_t>(max, DifficulteMax));
+  if (!difficulteLue || DemandePossible(demande)) {
+    return refus("difficulte", textes[3] + "-" + textes[4], 0, DifficulteMax);
+  }
+  const std::vector<TPartieEtiquetee> tirees = PartiesEtiquetees(demande, graine, nombre);
+  if (tirees.size() < nombre) {
+    return "{\"erreur\":\"introuvable\",\"rang\":" + std::to_string(tirees.size() + 1) + "}";
+  }
+  std::string parties;
+  for (const TPartieEtiquetee& partie : tirees) {
+    const TEtiquettes& etiquettes = partie.Etiquettes;
+    std::vector<std::string> valeurs;
+    for (const TRationnel& valeur : etiquettes.Meilleures) {
+      valeurs.push_back(valeur.Texte());
+    }
+    parties += std::string(parties.empty() ? "" : ",") +
+               "{\"plaquettes\":" + JsonValeurs(partie.Tirage.Plaquettes) +
+               ",\"cible\":" + Json(partie.Tirage.Cible) +
+               ",\"difficulte\":" + std::to_string(etiquettes.Difficulte.value_or(-1)) +
+               ",\"exact\":" + (etiquettes.Exacte ? "true" : "false") +
+               ",\"valeurs\":" + Json(valeurs) +
+               ",\"distance\":" + Json(etiquettes.Distance.Texte()) +
+               ",\"expression\":" + Json(etiquettes.Expression) +
+               ",\"etapes\":" + Json(etiquettes.Etapes) + "}";
+  }
+  return "{\"graine\":" + Json(std::to_string(graine)) + ",\"parties\":[" + parties + "]}";
 }
 
 }  // namespace torvanel
@@ -545,6 +641,14 @@ EMSCRIPTEN_KEEPALIVE const char* tv_indice() {
 EMSCRIPTEN_KEEPALIVE const char* tv_juger(const char* bloc, int taille, int horsDelai) {
   const std::vector<std::string> textes = Textes(bloc, taille);
   return Reponse(Liaison().Juger(textes.empty() ? "" : textes.front(), horsDelai != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_etape(const char* bloc, int taille) {
+  return Reponse(Liaison().Etape(Textes(bloc, taille)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_feuille(const char* bloc, int taille) {
+  return Reponse(Liaison().Feuille(Textes(bloc, taille)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_partage(const char* adressePage, double secondes) {

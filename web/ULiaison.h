@@ -26,6 +26,9 @@ namespace torvanel {
 // jeu/ULectureReponse.h) or this depth, it is refused unread and the page says so.
 inline constexpr std::size_t MaxParenthesesImbriquees = 100;
 
+// The games of a printed sheet: a page of them for a class, and a page of their answers.
+inline constexpr int MaxPartiesDeLaFeuille = 40;
+
 // Texts handed over by the page in one block of the engine's memory, so that any character goes
 // through as it is, a line break or a NUL included: the count of texts, each one's length in
 // bytes (32-bit, little-endian, as WebAssembly's memory holds them), then their bytes in turn.
@@ -95,9 +98,15 @@ class TLiaison {
   std::string NumeroDuJour(int annee, int mois, int jour) const;
   // The next hint, counted as taken: {"rang", "nbIndices", "texte"}, or {} once all are taken.
   std::string Indice();
+  // A step tapped in the game: the steps made so far, one a line, then its first operand, its
+  // operation (+ - × ÷) and its second operand, read by the game's own checker under the game's
+  // rules as though typed after them: {"resultat", "ligne": the step as the steps are written},
+  // or {"refus": why the checker refuses it}; {} with no game.
+  std::string Etape(const std::vector<std::string>& textes) const;
   // The verdict on the player's answer, given late or not: {"valide", "points", "lignes",
-  // "nbEtapes"}, its lines as the window and the terminal write them, the last nbEtapes of them
-  // the steps of a simplest calculation. An answer beyond the bounds is not read and the game goes
+  // "nbEtapes", "distance": a valid answer's, "exact", "horsDelai", "indices": the hints taken},
+  // its lines as the window and the terminal write them, the last nbEtapes of them the steps of a
+  // simplest calculation. An answer beyond the bounds is not read and the game goes
   // on: {"refus": "caracteres" or "parentheses", "max"}.
   std::string Juger(std::string_view reponse, bool horsDelai);
   // The game's texts again, in the language set since: {"indices": [...], "verdict": the
@@ -107,6 +116,16 @@ class TLiaison {
   // seconds, with the page's address: {"lignes": [...]}, or {} for any other game or before the
   // verdict.
   std::string Partage(std::string_view adressePage, double secondes) const;
+
+  // A sheet to print, as the terminal's: that many games (1 to MaxPartiesDeLaFeuille) of the
+  // show's draw with that many large tiles, the games of the seeds from that one on (none: one
+  // from the system's randomness) kept by a difficulty from min to max and, if asked, a target
+  // reached (jeu/UPartiesEtiquetees.h), all decimal texts; each with its labels, its best values
+  // and a simplest calculation: {"graine", "parties": [{"plaquettes", "cible", "difficulte",
+  // "exact", "valeurs", "distance", "expression", "etapes"}]}, or {"erreur": "nombre",
+  // "grandes", "graine", "difficulte" (with "valeur", "min", "max") or "introuvable" (with
+  // "rang": the first game that no draw met)}.
+  std::string Feuille(const std::vector<std::string>& textes) const;
 
  private:
   std::map<std::string, std::string, std::less<>> FTraductions;

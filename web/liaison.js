@@ -77,6 +77,10 @@ const FONCTIONS_MOTEUR = {
     ),
   partage: (m, adressePage, secondes) =>
     m.ccall("tv_partage", "string", ["string", "number"], [String(adressePage), Number(secondes)]),
+  etape: (m, textes) =>
+    avecTextes(m, textes, (bloc, taille) => m.ccall("tv_etape", "string", ["number", "number"], [bloc, taille])),
+  feuille: (m, textes) =>
+    avecTextes(m, textes, (bloc, taille) => m.ccall("tv_feuille", "string", ["number", "number"], [bloc, taille])),
   textesDePartie: (m) => m.ccall("tv_textes_de_partie", "string", [], []),
 };
 

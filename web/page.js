@@ -157,6 +157,10 @@ function appliquerLangue() {
   $("langue").lang = etat.langue === "fr" ? "en" : "fr";
   afficherComptes();
   afficherPartie();
+  afficherTapotage();
+  afficherReleve();
+  afficherFeuille();
+  direHorsLigne(horsLigne.etat);
 }
 
 async function changerLangue() {
@@ -444,7 +448,15 @@ function demarrer() {
   boites = [1, 2, 3, 4, 5, 6].map((i) => $("p" + i)).concat([$("cible")]);
   appliquerLangue();
   langueDuMoteur();
-  offrePrete = moteur.appeler("bornes").then(appliquerBornes);
+  offrePrete = moteur.appeler("bornes").then((bornes) => {
+    appliquerBornes(bornes);
+    brancherFeuille(bornes);
+  });
+  brancherTapotage();
+  brancherHorloge();
+  brancherReleve();
+  brancherFormulaireFeuille();
+  brancherHorsLigne();
 
   $("tirage").addEventListener("submit", (evenement) => {
     evenement.preventDefault();
@@ -472,6 +484,8 @@ function demarrer() {
   }
   $("onglet-resoudre").addEventListener("click", () => afficherOnglet("resoudre"));
   $("onglet-jouer").addEventListener("click", () => afficherOnglet("jeu"));
+  $("onglet-releve").addEventListener("click", () => afficherOnglet("releve"));
+  $("onglet-feuille").addEventListener("click", () => afficherOnglet("feuille"));
   $("jeu-choisi").addEventListener("change", () => choisirJeu($("jeu-choisi").value));
   $("tirer").addEventListener("submit", (evenement) => {
     evenement.preventDefault();
@@ -507,11 +521,19 @@ function demarrer() {
 // The practice game. The engine draws the game, reads and scores the answer, and gives the hints
 // and the best possible; the page runs the clock and shows what the engine says.
 
+// Each tab: its button and its section.
+const ONGLETS = {
+  resoudre: ["onglet-resoudre", "resolution"],
+  jeu: ["onglet-jouer", "jeu"],
+  releve: ["onglet-releve", "releve"],
+  feuille: ["onglet-feuille", "feuille-section"],
+};
+
 function afficherOnglet(nom) {
-  $("resolution").hidden = nom !== "resoudre";
-  $("jeu").hidden = nom !== "jeu";
-  $("onglet-resoudre").setAttribute("aria-pressed", String(nom === "resoudre"));
-  $("onglet-jouer").setAttribute("aria-pressed", String(nom === "jeu"));
+  for (const [cle, [bouton, section]] of Object.entries(ONGLETS)) {
+    $(section).hidden = nom !== cle;
+    $(bouton).setAttribute("aria-pressed", String(nom === cle));
+  }
 }
 
 function arreterHorloge() {
@@ -523,17 +545,16 @@ function afficherHorloge() {
   if (!jeu.partie) {
     return;
   }
-  // A draw played without a clock (the 24 game, Krypto) shows none.
-  $("temps").hidden = !jeu.partie.secondes;
-  if (!jeu.partie.secondes) {
-    $("horloge").textContent = texte("sansHorloge");
-    arreterHorloge();
-    return;
-  }
   // Once answered, the clock stays as it was at the answer.
   const ecoulees = ((jeu.fin ?? performance.now()) - jeu.debut) / 1000;
-  const reste = Math.max(0, Math.ceil(jeu.partie.secondes - ecoulees));
-  $("temps").max = jeu.partie.secondes;
+  // A game without a clock (as chosen, or as its draw has none) is never late.
+  $("temps").hidden = jeu.secondes === 0;
+  if (jeu.secondes === 0) {
+    $("horloge").textContent = texte("horlogeAucune");
+    return;
+  }
+  const reste = Math.max(0, Math.ceil(jeu.secondes - ecoulees));
+  $("temps").max = jeu.secondes;
   $("temps").value = reste;
   $("horloge").textContent = reste > 0 ? texteDuMoteur("%1 s", reste) : texteDuMoteur("Temps écoulé");
   if (reste === 0) {
@@ -561,7 +582,7 @@ function dateLongue(texte) {
   return new Intl.DateTimeFormat(langue, { weekday: "long", year: "numeric", month: "long", day: "numeric" }).format(date);
 }
 
-const jeu = { partie: null, lien: null, debut: 0, fin: null, minuterie: null, indices: [], verdict: null, numero: 0, partages: 0 };
+const jeu = { partie: null, secondes: 0, lien: null, debut: 0, fin: null, minuterie: null, indices: [], verdict: null, numero: 0, partages: 0 };
 
 // Why the engine refused a game, in the page's words, with the bounds the engine gives.
 function partieRefusee(reponse) {
@@ -608,6 +629,9 @@ async function commencerPartie(reponse) {
     choix.checked = reponse.grandes >= 0 ? Number(choix.value) === reponse.grandes : choix.checked;
   }
   jeu.partie = reponse;
+  jeu.secondes = secondesChoisies(reponse.secondes);
+  commencerTapotage(reponse.plaquettes);
+  $("releve-partie").textContent = "";
   jeu.indices = [];
   jeu.verdict = null;
   $("partage-fait").textContent = "";
@@ -632,7 +656,16 @@ async function commencerPartie(reponse) {
   afficherPartie();
   afficherHorloge();
   jeu.minuterie = setInterval(afficherHorloge, 250);
-  $("reponse").focus();
+  // On a touch screen the first number to tap, so that no keyboard covers the buttons.
+  if (window.matchMedia("(pointer: coarse)").matches) {
+    $("nombres-tapes").querySelector("button")?.focus();
+  } else {
+    $("reponse").focus();
+  }
+  if (jeu.numero === 0) {
+    // From the page's opening to its first game shown: the figure the tests read.
+    document.documentElement.dataset.partieMs = String(Math.round(performance.now()));
+  }
   document.documentElement.dataset.partie = String(++jeu.numero);
 }
 
@@ -758,8 +791,7 @@ async function juger() {
     return;
   }
   const fin = performance.now();
-  // A game without a clock is never late.
-  const horsDelai = jeu.partie.secondes > 0 && (fin - jeu.debut) / 1000 > jeu.partie.secondes;
+  const horsDelai = jeu.secondes > 0 && (fin - jeu.debut) / 1000 > jeu.secondes;
   const verdict = await moteur.appeler("juger", $("reponse").value, horsDelai);
   if (verdict.refus) {
     // Not read: the game goes on, for an answer the engine takes.
@@ -779,7 +811,9 @@ async function juger() {
   $("reponse").readOnly = true;
   $("valider").disabled = true;
   $("indice").disabled = true;
+  figerTapotage(true);
   afficherPartie();
+  enregistrerPartie(jeu.partie, verdict, (jeu.fin - jeu.debut) / 1000);
   document.documentElement.dataset.verdict = String(jeu.numero);
 }
 

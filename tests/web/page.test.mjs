@@ -9,7 +9,8 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdirSync } from "node:fs";
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
 import { lancerChromium, servir } from "./chromium.mjs";
@@ -64,9 +65,10 @@ after(async () => {
   serveur?.close();
 });
 
-// A page whose browser asks for that language, at that width.
-async function nouvellePage(langue = "fr", largeur = 1024) {
-  const page = await navigateur.newPage();
+// A page whose browser asks for that language, at that width; in a context of its own (its
+// storage and service workers apart) when given one.
+async function nouvellePage(langue = "fr", largeur = 1024, contexte = navigateur) {
+  const page = await contexte.newPage();
   await page.setViewport({ width: largeur, height: 800 });
   await page.evaluateOnNewDocument((langue) => {
     Object.defineProperty(navigator, "languages", { get: () => [langue] });
@@ -360,6 +362,17 @@ test("nothing overflows sideways at a phone's 360 px", async () => {
       const largeur = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
       assert.ok(largeur[0] <= largeur[1], `${langue}, ${ancre}: ${largeur[0]} px wide in ${largeur[1]}`);
     }
+    // The record, and a sheet of 40 games shown before it is printed.
+    await page.click("#onglet-releve");
+    const releve = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+    assert.ok(releve[0] <= releve[1], `${langue}, the record: ${releve[0]} px wide in ${releve[1]}`);
+    await page.click("#onglet-feuille");
+    await page.waitForFunction(() => document.querySelectorAll("#feuille-grandes option").length === 5);
+    await page.$eval("#feuille-nombre", (e) => (e.value = "40"));
+    await page.click("#preparer-feuille");
+    await page.waitForFunction(() => document.documentElement.dataset.feuille === "1");
+    const feuille = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+    assert.ok(feuille[0] <= feuille[1], `${langue}, the sheet: ${feuille[0]} px wide in ${feuille[1]}`);
     await page.close();
   }
 });
@@ -641,8 +654,8 @@ test("a whole game: a link names it, a hint, an answer and its verdict in torvan
 
 // A page whose clock reads that time: Date, with no argument or through Date.now, gives it, set
 // before the page's scripts run; the time zone's local date is not UTC's there.
-async function pageALHeure(temps, fuseau = "Pacific/Auckland", langue = "fr", largeur = 1024) {
-  const page = await nouvellePage(langue, largeur);
+async function pageALHeure(temps, fuseau = "Pacific/Auckland", langue = "fr", largeur = 1024, contexte = navigateur) {
+  const page = await nouvellePage(langue, largeur, contexte);
   await page.emulateTimezone(fuseau);
   await page.evaluateOnNewDocument((temps) => {
     const VraieDate = Date;
@@ -1061,7 +1074,7 @@ test("the named draws: the French show's, the 24 game's, Krypto's, with their ru
     if (nom === "24") {
       assert.equal(donne.cible, "24");
     }
-    assert.equal(await page.$eval("#horloge", (e) => e.textContent), "Sans limite de temps", nom);
+    assert.equal(await page.$eval("#horloge", (e) => e.textContent), "Sans horloge", nom);
     assert.equal(await page.$eval("#temps", (e) => e.hidden), true, nom);
     const voir = await page.$eval("#voir-solutions", (e) => e.getAttribute("href"));
     assert.equal(voir, "#" + donne.plaquettes.concat([donne.cible]).join("-") + "/" + regles, nom);
@@ -1104,7 +1117,524 @@ test("the named draws: the French show's, the 24 game's, Krypto's, with their ru
   await page.close();
 });
 
+// Answers built by tapping: a number, an operation, a number make a step.
+async function taperEtape(page, gauche, operation, droite) {
+  const avant = await page.evaluate(() => document.documentElement.dataset.tapotage || "0");
+  await page.click(`#nombres-tapes button[data-rang='${gauche}']`);
+  await page.click(`#operations-tapees button[data-operation='${operation}']`);
+  await page.click(`#nombres-tapes button[data-rang='${droite}']`);
+  await page.waitForFunction((avant) => (document.documentElement.dataset.tapotage || "0") !== avant, {}, avant);
+}
+
+async function lireTapotage(page) {
+  return page.evaluate(() => ({
+    nombres: [...document.querySelectorAll("#nombres-tapes button")].map((b) => b.textContent + (b.disabled ? "-" : "")),
+    etapes: [...document.querySelectorAll("#etapes-tapees li")].map((li) => li.textContent),
+    reponse: document.getElementById("reponse").value,
+    refus: document.getElementById("refus-tapotage").textContent,
+  }));
+}
+
+test("a whole game answered by tapping: steps, a refused one, undo, start again, and --check's verdict", async () => {
+  const page = await nouvellePage("fr", 360);
+  await page.goto(adresse + "#jeu-2-1"); // 25 50 5 1 5 10 -> 524
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  const valeurs = ["25", "50", "5", "1", "5", "10", "524"];
+  // Every button is named and big enough for a finger at a phone's width.
+  const boutons = await page.$$eval("#tapotage button", (l) =>
+    l.map((b) => ({ nom: b.getAttribute("aria-label") || b.textContent, l: b.offsetWidth, h: b.offsetHeight })),
+  );
+  assert.equal(boutons.length, 6 + 4 + 2);
+  for (const { nom, l, h } of boutons) {
+    assert.ok(nom.trim() !== "" && l >= 44 && h >= 44, `${nom}: ${l}×${h}`);
+  }
+  assert.equal(await page.$eval("#nombres-tapes button[data-rang='0']", (b) => b.getAttribute("aria-label")), "Plaquette 25");
+  await taperEtape(page, 0, "−", 3);
+  assert.deepEqual(await lireTapotage(page), {
+    nombres: ["25-", "50", "5", "1-", "5", "10", "24"],
+    etapes: ["25 - 1 = 24"],
+    reponse: "25 - 1 = 24",
+    refus: "",
+  });
+  assert.equal(await page.$eval("#nombres-tapes button[data-rang='6']", (b) => b.getAttribute("aria-label")), "Résultat 24");
+  // The checker refuses an inexact division: said, and nothing is used.
+  await taperEtape(page, 2, "÷", 5);
+  const refuse = await lireTapotage(page);
+  assert.equal(refuse.refus, "5 / 10 n'est pas une division exacte");
+  assert.deepEqual(refuse.etapes, ["25 - 1 = 24"]);
+  // A step undone gives its numbers back; starting again gives back the tiles alone.
+  await taperEtape(page, 2, "+", 4);
+  assert.deepEqual((await lireTapotage(page)).nombres, ["25-", "50", "5-", "1-", "5-", "10", "24", "10"]);
+  await page.click("#annuler");
+  assert.deepEqual(await lireTapotage(page), {
+    nombres: ["25-", "50", "5", "1-", "5", "10", "24"],
+    etapes: ["25 - 1 = 24"],
+    reponse: "25 - 1 = 24",
+    refus: "",
+  });
+  await page.click("#recommencer");
+  assert.deepEqual(await lireTapotage(page), { nombres: valeurs.slice(0, 6), etapes: [], reponse: "", refus: "" });
+  // By keyboard: Enter on a focused number, the operation's key, Backspace to undo.
+  await taperEtape(page, 0, "−", 3);
+  await page.focus("#nombres-tapes button[data-rang='1']");
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("*");
+  await page.focus("#nombres-tapes button[data-rang='5']");
+  const avant = await page.evaluate(() => document.documentElement.dataset.tapotage);
+  await page.keyboard.press("Enter");
+  await page.waitForFunction((avant) => document.documentElement.dataset.tapotage !== avant, {}, avant);
+  assert.deepEqual((await lireTapotage(page)).etapes, ["25 - 1 = 24", "50 * 10 = 500"]);
+  await page.keyboard.press("Backspace");
+  assert.deepEqual((await lireTapotage(page)).etapes, ["25 - 1 = 24"]);
+  await taperEtape(page, 1, "×", 5);
+  await taperEtape(page, 6, "+", 7);
+  const fait = await lireTapotage(page);
+  assert.deepEqual(fait.etapes, ["25 - 1 = 24", "50 * 10 = 500", "24 + 500 = 524"]);
+  await page.click("#valider");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+  assert.deepEqual(await lireVerdict(page), verdictCli(fait.etapes.join("; "), valeurs, "fr"));
+  assert.equal((await lireVerdict(page))[0], "Le compte est bon ! 10 points");
+  // Answered: nothing more to tap.
+  assert.deepEqual(await page.$$eval("#tapotage button", (l) => l.filter((b) => !b.disabled).length), 0);
+  // Typing takes the answer back from the buttons, in a new game.
+  await page.goto(adresse + "#jeu-2-2");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "2");
+  await taperEtape(page, 0, "+", 1);
+  await page.type("#reponse", " + 1");
+  assert.deepEqual((await lireTapotage(page)).etapes, []);
+  assert.match((await lireTapotage(page)).reponse, / \+ 1$/);
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
+test("the clock: the draw's 30 s, any number of seconds kept for the next visit, or none", async () => {
+  const contexte = await navigateur.createBrowserContext();
+  const page = await nouvellePage("fr", 1024, contexte);
+  await page.goto(adresse + "#jeu-2-1");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  assert.equal(await page.$eval("#temps", (e) => e.max), 30);
+  await page.click("input[name=horloge][value=libre]");
+  await page.$eval("#secondes-libres", (e) => (e.value = "1"));
+  await page.$eval("#secondes-libres", (e) => e.dispatchEvent(new Event("change")));
+  await page.click("#tirer-partie");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "2");
+  assert.equal(await page.$eval("#temps", (e) => e.max), 1);
+  await page.waitForFunction(() => document.getElementById("horloge").textContent === "Temps écoulé");
+  const tuile = await page.$eval("#plaquettes-jeu li", (li) => li.textContent);
+  await repondre(page, tuile);
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "2");
+  assert.equal((await lireVerdict(page))[0], `Votre réponse : ${tuile}, hors délai : 0 point`);
+  // Kept for the next visit; without a clock, no game is late.
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  assert.equal(await page.$eval("input[name=horloge]:checked", (e) => e.value), "libre");
+  assert.equal(await page.$eval("#secondes-libres", (e) => e.value), "1");
+  await page.click("input[name=horloge][value=aucune]");
+  await page.click("#tirer-partie");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "2");
+  await new Promise((fait) => setTimeout(fait, 1500));
+  assert.deepEqual(
+    await page.evaluate(() => [document.getElementById("horloge").textContent, document.getElementById("temps").hidden]),
+    ["Sans horloge", true],
+  );
+  const seule = await page.$eval("#plaquettes-jeu li", (li) => li.textContent);
+  await repondre(page, seule);
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "2");
+  assert.match((await lireVerdict(page))[0], new RegExp(`^Votre réponse : ${seule}, à \\d+ près`));
+  assert.deepEqual(page.erreurs, []);
+  await contexte.close();
+});
+
+// The record as the page shows it.
+async function lireReleve(page) {
+  return page.evaluate(() => ({
+    parties: document.getElementById("releve-parties").textContent,
+    points: document.getElementById("releve-points").textContent,
+    exactes: document.getElementById("releve-exactes").textContent,
+    serie: document.getElementById("releve-serie").textContent,
+    plusLongue: document.getElementById("releve-plus-longue").textContent,
+    barres: [...document.querySelectorAll("#graphique-releve rect.barre")].map((r) => Number(r.dataset.points)),
+    lignes: [...document.querySelectorAll("#dernieres-parties li")].map((li) => li.textContent),
+  }));
+}
+
+// A game played at that time in that context: opened, answered, its verdict shown.
+async function jouerLe(contexte, temps, ancre, reponse) {
+  const page = await pageALHeure(Date.parse(temps), "Europe/Paris", "fr", 1024, contexte);
+  await page.goto(adresse + ancre);
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  await repondre(page, reponse);
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+}
+
+test("the record: each game kept, its figures, streaks and chart, after a reload; exported, cleared once confirmed, imported back", async () => {
+  const contexte = await navigateur.createBrowserContext();
+  // Four days: the 14th, then the 16th to the 18th (two games that day), seen on the 19th.
+  await jouerLe(contexte, "2026-12-14T09:00:00Z", "#jeu-2-1", "25 - 1 + 50 × 10"); // exact, 10
+  await jouerLe(contexte, "2026-12-16T09:00:00Z", "#jour-6", "(4 + 6 × 9) × (5 + 8) - 3"); // 7
+  await jouerLe(contexte, "2026-12-17T09:00:00Z", "#jeu-2-1", "(50 + 5) × 10 - 25"); // 7
+  await jouerLe(contexte, "2026-12-18T09:00:00Z", "#jeu-25-50-75-100-3-6-952", "100 / 3"); // invalid, 0
+  await jouerLe(contexte, "2026-12-18T10:00:00Z", "#jeu-2-1", "50 × 10"); // 24 away, 0
+  const page = await pageALHeure(Date.parse("2026-12-19T09:00:00Z"), "Europe/Paris", "fr", 1024, contexte);
+  await page.goto(adresse);
+  await page.click("#onglet-releve");
+  const vu = await lireReleve(page);
+  assert.deepEqual(
+    { ...vu, barres: vu.barres.slice(-6) },
+    {
+      parties: "5",
+      points: "24",
+      exactes: "1",
+      serie: "3 jours",
+      plusLongue: "3 jours",
+      barres: [10, 0, 7, 7, 0, 0],
+      lignes: [
+        "18 déc. · partie n°\u00a01, 2\u00a0grande(s) · 0 points, à 24 près · 0 s",
+        "18 déc. · 25 50 75 100 3 6 952 · réponse invalide · 0 s",
+        "17 déc. · partie n°\u00a01, 2\u00a0grande(s) · 7 points, à 1 près · 0 s",
+        "16 déc. · partie du jour n°\u00a06 · 7 points, à 3 près · 0 s",
+        "14 déc. · partie n°\u00a01, 2\u00a0grande(s) · 10 points, compte exact · 0 s",
+      ],
+    },
+  );
+  assert.equal(vu.barres.length, 30);
+  // The export, as the file the browser would save.
+  await page.evaluate(() => {
+    HTMLAnchorElement.prototype.click = function () {
+      window.exporte = { href: this.href, nom: this.download };
+    };
+  });
+  await page.click("#exporter-releve");
+  const exporte = await page.evaluate(async () => ({ nom: window.exporte.nom, texte: await (await fetch(window.exporte.href)).text() }));
+  assert.equal(exporte.nom, "torvanel-releve-2026-12-19.json");
+  const parties = JSON.parse(exporte.texte).parties;
+  assert.deepEqual(
+    parties.map((p) => [p.jourJoue, p.jour, p.graine, p.grandes, p.tirage, p.regles, p.points, p.distance, p.exact, p.indices]),
+    [
+      ["2026-12-14", null, "1", 2, "25 50 5 1 5 10 524", "", 10, "0", true, 0],
+      ["2026-12-16", 6, null, 0, "4 6 5 8 3 9 754", "", 7, "3", false, 0],
+      ["2026-12-17", null, "1", 2, "25 50 5 1 5 10 524", "", 7, "1", false, 0],
+      ["2026-12-18", null, null, null, "25 50 75 100 3 6 952", "", 0, "", false, 0],
+      ["2026-12-18", null, "1", 2, "25 50 5 1 5 10 524", "", 0, "24", false, 0],
+    ],
+  );
+  // Cleared only once confirmed; kept by a reload either way.
+  await page.click("#effacer-releve");
+  assert.equal(await page.$eval("#question-effacement", (e) => e.textContent), "Effacer les 5 parties du relevé\u00a0? Cela ne se défait pas.");
+  await page.click("#garder-releve");
+  await page.reload();
+  await page.click("#onglet-releve");
+  assert.equal((await lireReleve(page)).parties, "5");
+  await page.click("#effacer-releve");
+  await page.click("#effacer-vraiment");
+  assert.equal(await page.$eval("#etat-releve", (e) => e.textContent), "Relevé effacé.");
+  await page.reload();
+  await page.click("#onglet-releve");
+  assert.deepEqual((await lireReleve(page)).parties, "0");
+  // The file imported back gives the same record, each game once.
+  const dossier = mkdtempSync(join(tmpdir(), "torvanel-releve-"));
+  const fichier = join(dossier, exporte.nom);
+  writeFileSync(fichier, exporte.texte);
+  const importer = async (chemin) => {
+    const numero = await page.evaluate(() => document.documentElement.dataset.etatReleve);
+    await (await page.$("#fichier-releve")).uploadFile(chemin);
+    await page.waitForFunction((numero) => document.documentElement.dataset.etatReleve !== numero, {}, numero);
+    return page.$eval("#etat-releve", (e) => e.textContent);
+  };
+  assert.equal(await importer(fichier), "5 partie(s) importée(s), 0 déjà au relevé.");
+  assert.deepEqual(await lireReleve(page), vu);
+  assert.equal(await importer(fichier), "0 partie(s) importée(s), 5 déjà au relevé.");
+  const faux = join(dossier, "faux.json");
+  // One game of the file not as the record keeps it (its points a text): the whole file refused.
+  writeFileSync(faux, JSON.stringify({ format: "torvanel-releve", version: 1, parties: [parties[1], { ...parties[0], points: "10" }] }));
+  assert.equal(await importer(faux), "faux.json n'est pas un relevé de Torvanel\u00a0: rien n'est importé.");
+  await page.reload();
+  await page.click("#onglet-releve");
+  assert.deepEqual(await lireReleve(page), vu);
+  rmSync(dossier, { recursive: true, force: true });
+  assert.deepEqual(page.erreurs, []);
+  await contexte.close();
+});
+
+test("a storage that is full or refused leaves the game played and says the record is not kept", async () => {
+  const cas = [
+    ["full", () => (Storage.prototype.setItem = () => {
+      throw new DOMException("full", "QuotaExceededError");
+    }), "Le relevé n'est pas gardé\u00a0: le stockage du navigateur est plein."],
+    ["refused", () => Object.defineProperty(window, "localStorage", {
+      get() {
+        throw new DOMException("denied", "SecurityError");
+      },
+    }), "Le relevé n'est pas gardé\u00a0: le navigateur refuse le stockage à cette page."],
+  ];
+  for (const [nom, panne, message] of cas) {
+    const contexte = await navigateur.createBrowserContext();
+    const page = await nouvellePage("fr", 1024, contexte);
+    await page.evaluateOnNewDocument(panne);
+    await page.goto(adresse + "#jeu-2-1");
+    await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+    await repondre(page, "(50 + 5) × 10 - 25");
+    await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+    assert.equal((await lireVerdict(page))[0], "Votre réponse : 525, à 1 près : 7 points", nom);
+    assert.equal(await page.$eval("#releve-partie", (e) => e.textContent), message, nom);
+    await page.click("#onglet-releve");
+    assert.equal((await lireReleve(page)).parties, "1", nom);
+    assert.deepEqual(page.erreurs, [], nom);
+    await contexte.close();
+  }
+});
+
+// The time from the page's opening to a game shown (dataset.partieMs).
+async function tempsDeLaPartie(page) {
+  return Number(await page.evaluate(() => document.documentElement.dataset.partieMs));
+}
+
+test("the page installed: offline it opens, solves and plays; new files are taken at the next visit", async () => {
+  // A copy of the site on a server of its own, which the test takes away, then changes.
+  const dossier = mkdtempSync(join(tmpdir(), "torvanel-site-"));
+  const absent = dossier + "-absent";
+  cpSync(site, dossier, { recursive: true });
+  const { serveur: hote, adresse: ici } = await servir(dossier);
+  const contexte = await navigateur.createBrowserContext();
+  const page = await nouvellePage("fr", 1024, contexte);
+  await page.goto(ici + "#jour-6");
+  await page.waitForFunction(() => document.documentElement.dataset.horsLigne === "pret");
+  assert.equal(await page.$eval("#hors-ligne", (e) => e.textContent), "Prête hors connexion\u00a0: la page s'ouvre et joue sans réseau.");
+  // Installable, as chromium judges it (outside a context of its own, which it takes for
+  // incognito); the manifest read without a fault.
+  const installee = await nouvellePage("fr");
+  await installee.goto(adresse + "#jour-6");
+  await installee.waitForFunction(() => document.documentElement.dataset.horsLigne === "pret");
+  const session = await installee.createCDPSession();
+  assert.deepEqual((await session.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+  assert.deepEqual((await session.send("Page.getAppManifest")).errors, []);
+  await installee.close();
+  // The manifest names the page, its icons and its start.
+  const manifeste = JSON.parse(readFileSync(join(site, "manifest.webmanifest"), "utf8"));
+  assert.equal(manifeste.start_url, "./#jour");
+  for (const icone of manifeste.icons) {
+    assert.equal((await page.evaluate((src) => fetch(src).then((r) => r.status), icone.src)), 200, icone.src);
+  }
+  // Each a new document (the query makes it so), served by the worker from its cache.
+  const enLigne = [];
+  for (let i = 0; i < 5; ++i) {
+    await page.goto(ici + `?en-ligne-${i}#jour-6`);
+    await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+    enLigne.push(await tempsDeLaPartie(page));
+  }
+  assert.equal(await page.evaluate(() => Boolean(navigator.serviceWorker.controller)), true);
+  // No network at all: the browser offline, and no file left on the server (each answered 404).
+  renameSync(dossier, absent);
+  await page.setOfflineMode(true);
+  const horsLigne = [];
+  for (let i = 0; i < 5; ++i) {
+    await page.goto(ici + `?hors-ligne-${i}#jour-6`);
+    await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+    horsLigne.push(await tempsDeLaPartie(page));
+  }
+  console.log(`# #jour-6 shown ${enLigne.join(", ")} ms after opening, cached; ${horsLigne.join(", ")} ms offline`);
+  const tirage = ["4", "6", "5", "8", "3", "9", "754"];
+  await page.type("#reponse", "(4 + 6 × 9) × (5 + 8) - 3");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+  assert.deepEqual(await lireVerdict(page), verdictCli("(4 + 6 × 9) × (5 + 8) - 3", tirage, "fr"));
+  await page.goto(ici + "?resoudre#25-50-75-100-3-6-952");
+  await page.waitForFunction(() => document.documentElement.dataset.affiche !== undefined);
+  commeLaCli(await lire(page), ["25", "50", "75", "100", "3", "6", "952"]);
+  assert.deepEqual(page.erreurs, []);
+  // New files, as a new build makes them (the worker's version with them): the visit after they
+  // are out installs them, and the next one shows them.
+  renameSync(absent, dossier);
+  const textes = join(dossier, "textes.js");
+  writeFileSync(textes, readFileSync(textes, "utf8").replace('partieDuJour: "Partie du jour"', 'partieDuJour: "Partie du jour !"'));
+  const sw = join(dossier, "sw.js");
+  writeFileSync(sw, readFileSync(sw, "utf8").replace(/const VERSION = "[0-9a-f]+"/, 'const VERSION = "nouvelle"'));
+  await page.setOfflineMode(false);
+  await page.goto(ici + "?mise-a-jour#jour-6");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  assert.equal(await page.$eval("#partie-du-jour", (e) => e.textContent), "Partie du jour");
+  await page.waitForFunction(async () => (await caches.keys()).join() === "torvanel-nouvelle", { polling: 100 });
+  await page.goto(ici + "?visite-suivante#jour-6");
+  await page.waitForFunction(() => document.documentElement.dataset.partie === "1");
+  assert.equal(await page.$eval("#partie-du-jour", (e) => e.textContent), "Partie du jour !");
+  await contexte.close();
+  hote.closeAllConnections();
+  hote.close();
+  rmSync(dossier, { recursive: true, force: true });
+});
+
+// The text of a PDF's page, as pdftotext reads it in the order it was laid out, its blanks as one.
+function texteDuPdf(pdf, numero) {
+  return execFileSync("pdftotext", ["-raw", "-f", String(numero), "-l", String(numero), pdf, "-"], { encoding: "utf8" })
+    .replace(/\f/g, "")
+    .split(/\s+/)
+    .filter(Boolean);
+}
+
+test("a printed sheet of 40 games: the same again from its seed, and its PDF's two pages, A4 and Letter, are its games and answers", async () => {
+  const page = await nouvellePage("fr", 1280);
+  await page.goto(adresse);
+  await page.click("#onglet-feuille");
+  await page.waitForFunction(() => document.querySelectorAll("#feuille-grandes option").length === 5);
+  const preparer = async (numero) => {
+    await page.$eval("#feuille-nombre", (e) => (e.value = "40"));
+    await page.$eval("#feuille-graine", (e) => (e.value = "2026"));
+    await page.click("#preparer-feuille");
+    await page.waitForFunction((numero) => document.documentElement.dataset.feuille === numero, {}, numero);
+    return page.evaluate(() => ({
+      jeux: [...document.querySelectorAll(".partie-feuille")].map((li) => [
+        li.querySelector(".plaquettes-feuille").textContent.split(" "),
+        li.querySelector(".cible-feuille").textContent,
+      ]),
+      reponses: [...document.querySelectorAll(".reponses-feuille li")].map((li) => li.textContent),
+      ms: Number(document.documentElement.dataset.feuilleMs),
+    }));
+  };
+  const feuille = await preparer("1");
+  const encore = await preparer("2");
+  console.log(`# a sheet of 40 games with their answers ready ${feuille.ms}, ${encore.ms} ms after the button`);
+  assert.deepEqual([encore.jeux, encore.reponses], [feuille.jeux, feuille.reponses]);
+  assert.equal(feuille.jeux.length, 40);
+  // Each answer printed is an exact calculation of its game, as --check judges it.
+  feuille.reponses.forEach((reponse, i) => {
+    const [, numero, expression, valeur] = /^(\d+)\. (.+) = (\d+)$/.exec(reponse);
+    assert.equal(Number(numero), i + 1);
+    assert.equal(valeur, feuille.jeux[i][1], reponse);
+    assert.equal(verdictCli(expression, [...feuille.jeux[i][0], feuille.jeux[i][1]], "fr")[0], "Le compte est bon ! 10 points", reponse);
+  });
+  // The terminal's sheet of the same seed, once it has one: the same games and calculations.
+  if (spawnSync(cli, ["--help"], { encoding: "utf8" }).stdout.includes("--sheet")) {
+    const html = execFileSync(cli, ["--sheet", "40", "--seed", "2026", "--exact", "--large", "2"], { encoding: "utf8" });
+    const terminal = await navigateur.newPage();
+    await terminal.setContent(html);
+    const vu = await terminal.evaluate(() => ({
+      jeux: [...document.querySelectorAll(".jeux li")].map((li) => [
+        [...li.querySelectorAll(".plaquette")].map((p) => p.textContent),
+        li.querySelector(".cible").textContent,
+      ]),
+      calculs: [...document.querySelectorAll(".reponses li .calcul")].map((c) => c.textContent),
+    }));
+    await terminal.close();
+    assert.deepEqual(vu.jeux, feuille.jeux);
+    assert.deepEqual(vu.calculs, feuille.reponses.map((r) => r.replace(/^\d+\. /, "")));
+  }
+  const entete = "Torvanel — 40 parties 2 grande(s) plaquette(s) · difficulté 0 à 100 · toutes solubles · graine 2026".split(" ");
+  const dossier = mkdtempSync(join(tmpdir(), "torvanel-feuille-"));
+  for (const [papier, taille] of [["A4", "(A4)"], ["Letter", "(letter)"]]) {
+    await page.select("#feuille-papier", papier);
+    const pdf = join(dossier, `feuille-${papier}.pdf`);
+    await page.pdf({ path: pdf, preferCSSPageSize: true });
+    const infos = execFileSync("pdfinfo", [pdf], { encoding: "utf8" });
+    assert.match(infos, /^Pages:\s+2$/m, papier);
+    assert.match(infos.split("\n").find((l) => l.startsWith("Page size:")), new RegExp(`\\${taille.slice(0, -1)}\\)$`), papier);
+    assert.deepEqual(
+      texteDuPdf(pdf, 1),
+      [...entete, "Nom", ":", ...feuille.jeux.flatMap(([plaquettes, cible], i) => [`${i + 1}.`, ...plaquettes, cible])],
+      papier,
+    );
+    assert.deepEqual(
+      texteDuPdf(pdf, 2),
+      ["Torvanel", "—", "les", "réponses", "des", "40", "parties", ...entete.slice(4), ...feuille.reponses.flatMap((r) => r.split(" "))],
+      papier,
+    );
+    if (captures) {
+      mkdirSync(captures, { recursive: true });
+      execFileSync("pdftoppm", ["-png", "-r", "70", pdf, join(captures, `feuille-${papier}`)]);
+    }
+  }
+  rmSync(dossier, { recursive: true, force: true });
+  // Out of bounds: said in one line, nothing drawn.
+  await page.$eval("#feuille-nombre", (e) => (e.value = "41"));
+  await page.$eval("#preparer-feuille", (bouton) => bouton.click());
+  await page.waitForFunction(() => document.getElementById("erreur-feuille").textContent !== "");
+  assert.equal(await page.$eval("#erreur-feuille", (e) => e.textContent), "le nombre de parties '41' n'est pas de 1 à 40");
+  assert.deepEqual(page.erreurs, []);
+  await page.close();
+});
+
 if (captures) {
+  test("screenshots of the page as an application: tapping, the verdict, the record, the sheet", async () => {
+    mkdirSync(captures, { recursive: true });
+    // Pressed from the page's script: a full page's screenshot resizes the view, which a mouse's
+    // click just after may miss.
+    const appuyer = (page, selecteur) => page.$eval(selecteur, (bouton) => bouton.click());
+    const taper = async (page, gauche, operation, droite, numero) => {
+      await appuyer(page, `#nombres-tapes button[data-rang='${gauche}']`);
+      await appuyer(page, `#operations-tapees button[data-operation='${operation}']`);
+      await appuyer(page, `#nombres-tapes button[data-rang='${droite}']`);
+      await page.waitForFunction((numero) => document.documentElement.dataset.tapotage === numero, {}, numero);
+    };
+    // A month of games to draw the record's chart: a game most days, more on some.
+    const parties = [];
+    for (let jour = 1; jour <= 19; ++jour) {
+      for (let n = 0; n < (jour % 4 === 0 ? 0 : 1 + (jour % 3)); ++n) {
+        const points = [10, 7, 5, 0][(jour + n) % 4];
+        parties.push({
+          quand: Date.parse(`2026-12-${String(jour).padStart(2, "0")}T1${n}:00:00Z`),
+          jourJoue: `2026-12-${String(jour).padStart(2, "0")}`,
+          jour: jour >= 14 ? jour - 13 : null,
+          graine: jour >= 14 ? null : String(jour),
+          grandes: 2,
+          tirage: "25 50 5 1 5 10 524",
+          regles: "",
+          points,
+          distance: ["0", "3", "8", "24"][(jour + n) % 4],
+          exact: points === 10,
+          valide: true,
+          secondes: 12 + jour,
+          indices: n,
+        });
+      }
+    }
+    const releveFixe = JSON.stringify({ format: "torvanel-releve", version: 1, parties });
+    for (const langue of ["fr", "en"]) {
+      for (const [nom, largeur] of [["bureau", 1280], ["telephone", 360]]) {
+        for (const theme of ["clair", "sombre"]) {
+          const contexte = await navigateur.createBrowserContext();
+          const page = await pageALHeure(Date.parse("2026-12-19T12:00:00Z"), "Europe/Paris", langue, largeur, contexte);
+          await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: theme === "sombre" ? "dark" : "light" }]);
+          await page.evaluateOnNewDocument((releve) => {
+            if (!localStorage.getItem("torvanel-releve")) {
+              localStorage.setItem("torvanel-releve", releve);
+            }
+          }, releveFixe);
+          const suffixe = `${nom}-${langue}-${theme}`;
+          await ouvrirPartieDuJour(page, "#jour");
+          // 4 6 5 8 3 9 -> 754: 6 × 9 = 54 tapped, then 4 + 54 chosen.
+          await taper(page, 1, "×", 5, "1");
+          await appuyer(page, "#nombres-tapes button[data-rang='0']");
+          await appuyer(page, "#operations-tapees button[data-operation='+']");
+          await page.screenshot({ path: join(captures, `jour-tapotage-${suffixe}.png`), fullPage: true });
+          await appuyer(page, "#nombres-tapes button[data-rang='6']");
+          await page.waitForFunction(() => document.documentElement.dataset.tapotage === "2");
+          await taper(page, 2, "+", 3, "3"); // 5 + 8 = 13
+          await taper(page, 7, "×", 8, "4"); // 58 × 13 = 754
+          await appuyer(page, "#valider");
+          await page.waitForFunction(() => document.documentElement.dataset.verdict === "1");
+          await page.evaluate(() => {
+            navigator.share = async () => {};
+          });
+          await appuyer(page, "#partager");
+          await page.waitForFunction(() => document.documentElement.dataset.partage === "1");
+          await page.screenshot({ path: join(captures, `jour-verdict-${suffixe}.png`), fullPage: true });
+          await appuyer(page, "#onglet-releve");
+          await page.screenshot({ path: join(captures, `releve-${suffixe}.png`), fullPage: true });
+          await appuyer(page, "#onglet-feuille");
+          await page.waitForFunction(() => document.querySelectorAll("#feuille-grandes option").length === 5);
+          await page.$eval("#feuille-nombre", (e) => (e.value = "12"));
+          await page.$eval("#feuille-graine", (e) => (e.value = "2026"));
+          await appuyer(page, "#preparer-feuille");
+          await page.waitForFunction(() => document.documentElement.dataset.feuille === "1");
+          await page.screenshot({ path: join(captures, `feuille-${suffixe}.png`), fullPage: true });
+          assert.deepEqual(page.erreurs, [], suffixe);
+          await contexte.close();
+        }
+      }
+    }
+  });
+
   test("screenshots", async () => {
     mkdirSync(captures, { recursive: true });
     for (const langue of ["fr", "en"]) {
@@ -1193,6 +1723,8 @@ test("time to the first solution from opening a link (a figure, not a limit)", a
   for (let i = 0; i < 5; ++i) {
     const page = await nouvellePage("fr");
     await page.setCacheEnabled(false);
+    // Nor the service worker's cache: every file from the server.
+    await page.setBypassServiceWorker(true);
     await ouvrir(page, "#25-50-75-100-3-6-952");
     mesures.push(Number(await page.evaluate(() => document.documentElement.dataset.premiereReponse)));
     await page.close();
