@@ -8,6 +8,8 @@
 
 #include "cli/UAnalyses.h"
 #include "cli/UCommandesDeJeu.h"
+#include "cli/UFeuilleDeJeux.h"
+#include "cli/UGenerationDeParties.h"
 #include "cli/UListage.h"
 #include "cli/UMessages.h"
 #include "cli/UOptions.h"
@@ -191,6 +193,10 @@ int ExecuterLigneDeCommande(const std::vector<std::string>& arguments, const TEn
     case TMode::Jeux:
     case TMode::Resume:
       return ExecuterAnalyse(ligne, entree.Flux, sortie, erreurs);
+    case TMode::Generer:
+      return GenererDesParties(ligne, entree, sortie, erreurs);
+    case TMode::Feuille:
+      return EcrireFeuille(ligne, sortie, erreurs);
   }
   return SortieErreurUsage;
 }

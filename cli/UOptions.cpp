@@ -35,11 +35,13 @@ constexpr unsigned Jouer = Bit(TMode::Jouer);
 constexpr unsigned JouerDuJour = Bit(TMode::JouerDuJour);
 constexpr unsigned Jeux = Bit(TMode::Jeux);
 constexpr unsigned Resume = Bit(TMode::Resume);
-constexpr unsigned TousLesModes = Bit(TMode::Resume) * 2 - 1;
-// The modes that take the rules' flags: those that solve or judge a draw, and the summary, which
-// reads the rules back from the result lines.
+constexpr unsigned Generer = Bit(TMode::Generer);
+constexpr unsigned Feuille = Bit(TMode::Feuille);
+constexpr unsigned TousLesModes = Bit(TMode::Feuille) * 2 - 1;
+// The modes that take the rules' flags: those that solve or judge a draw, the summary, which
+// reads the rules back from the result lines, and the labelled sets.
 constexpr unsigned ModesDesRegles =
-    Resoudre | Lot | Verifier | VerifierLot | Indices | Resume | Tirer;
+    Resoudre | Lot | Verifier | VerifierLot | Indices | Resume | Tirer | Generer;
 
 constexpr TEntierLarge PlusGrandEntier = std::numeric_limits<std::int64_t>::max();
 constexpr TEntierLarge PlusGrandNaturel = std::numeric_limits<std::uint64_t>::max();
@@ -352,6 +354,105 @@ constexpr TOption Options[] = {
      .Aide = N_("with --summary: write the summary to DIR as well (made if need be), as "
                 "summary.txt, the tables distances.tsv, targets.tsv, tile-sets.tsv and, rated, "
                 "difficulty.tsv, and every table in summary.json")},
+
+    // Sets of games, labelled or printed.
+    {.Nom = "--generate",
+     .Modes = Generer,
+     .Choisit = true,
+     .Genre = TGenre::Nombre,
+     .NomValeur = N_("N"),
+     .Min = 1,
+     .Max = PlusGrandEntier,
+     .Aide = N_("write N games, each labelled by the search of its tiles and target, one JSON "
+                "object a line (--jsonl): nums (the tiles), target, exact, best (the best "
+                "values), distance, solutions, distinct, steps (the fewest), difficulty, "
+                "simplest and simplest_steps (a simplest best "
+                "calculation), seed. Game i is the game of seed S + i, so runs from consecutive "
+                "seeds join into one; they are written in order on every core")},
+    {.Nom = "--jsonl",
+     .Modes = Generer,
+     .Aide = N_("with --generate: one JSON object a line, the form it writes (the one so far)")},
+    {.Nom = "--sheet",
+     .Modes = Feuille,
+     .Choisit = true,
+     .Genre = TGenre::Nombre,
+     .NomValeur = N_("N"),
+     .Min = 1,
+     .Max = 40,
+     .Aide = N_("write a sheet of N games (1 to 40) to print, as one HTML page with its style: "
+                "page 1 the games with room to write, page 2 the answers, a simplest "
+                "calculation for each and the best possible where the target cannot be reached, "
+                "and the seed that gives the sheet again")},
+    {.Nom = "--seed",
+     .Modes = Generer | Feuille,
+     .Genre = TGenre::Nombre,
+     .NomValeur = N_("S"),
+     .Max = PlusGrandNaturel,
+     .Aide = N_("with --generate or --sheet: from seed S, 0 to 18446744073709551615, the same on "
+                "every machine; game i is that of seed S + i. Without it a seed is taken from "
+                "the system and shown")},
+    {.Nom = "--tiles",
+     .Modes = Generer,
+     .Genre = TGenre::Intervalle,
+     .NomValeur = N_("LO-HI"),
+     .Min = 1,
+     .Max = 6,
+     .Aide = N_("with --generate: from LO to HI tiles a game, each number as likely (default 4)")},
+    {.Nom = "--values",
+     .Modes = Generer,
+     .Genre = TGenre::Intervalle,
+     .NomValeur = N_("LO-HI"),
+     .Max = PlusGrandEntier,
+     .Aide = N_("with --generate: each tile from LO to HI, drawn alone so that values may repeat "
+                "(default 1-13)")},
+    {.Nom = "--targets",
+     .Modes = Generer,
+     .Genre = TGenre::Intervalle,
+     .NomValeur = N_("LO-HI"),
+     .Max = PlusGrandEntier,
+     .Aide = N_("with --generate: the target from LO to HI (default 24)")},
+    {.Nom = "--game",
+     .Modes = Generer | Feuille,
+     .Genre = TGenre::Texte,
+     .NomValeur = N_("NAME"),
+     .Attendu = N_("a game: british, french, large-set, 24 or krypto"),
+     .Aide = N_("with --generate or --sheet: the games of a named draw, under its rules, as "
+                "--draw --game draws them: british (the sheet's default), french, large-set (its "
+                "large tiles 12 37 62 87), 24 or krypto; with --generate, instead of --tiles, "
+                "--values and --targets")},
+    {.Nom = "--large",
+     .Modes = Generer | Feuille,
+     .Genre = TGenre::Nombre,
+     .NomValeur = N_("K"),
+     .Max = 4,
+     .Aide = N_("with --generate or --sheet: british or large-set games with 0 to 4 large tiles "
+                "(default 2)")},
+    {.Nom = "--exact",
+     .Modes = Generer | Feuille,
+     .Aide = N_("with --generate or --sheet: keep only games whose target can be reached")},
+    {.Nom = "--difficulty",
+     .Modes = Generer | Feuille,
+     .Genre = TGenre::Intervalle,
+     .NomValeur = N_("LO-HI"),
+     .Max = 100,
+     .Aide = N_("with --generate or --sheet: keep only games whose difficulty (as --rate gives "
+                "it, under the game's rules) lies from LO to HI")},
+    {.Nom = "--min-steps",
+     .Modes = Generer,
+     .Genre = TGenre::Nombre,
+     .NomValeur = N_("K"),
+     .Max = 5,
+     .Aide = N_("with --generate: keep only games whose simplest best calculation takes K steps "
+                "or more")},
+    {.Nom = "--jobs",
+     .Modes = Generer,
+     .Genre = TGenre::Nombre,
+     .NomValeur = N_("N"),
+     .Min = 1,
+     .Max = 1024,
+     .Aide = N_("with --generate: on N threads (default one per core). Each game tries at most "
+                "1000 draws to meet the filters; when one gives up, the games before it are "
+                "written, standard error says which, and the exit status is 1")},
 };
 
 // The options are the rules' names, as the result line writes them.
@@ -383,6 +484,8 @@ constexpr TDefinitionMode Modes[] = {
     {TMode::JouerDuJour, 0, nullptr, nullptr, false},
     {TMode::Jeux, 0, nullptr, nullptr, true},
     {TMode::Resume, 0, nullptr, N_("< RESULTS"), true},
+    {TMode::Generer, 0, nullptr, nullptr, false},
+    {TMode::Feuille, 0, nullptr, nullptr, false},
 };
 
 const TDefinitionMode& Definition(TMode mode) {
@@ -648,6 +751,7 @@ constexpr TPartieDeLAide PartiesDeLAide[] = {
      N_("The practice game:\n"), FinDuJeu},
     {Jeux | Resume, N_("Every game of a pool of tiles (scripts/every-game.sh runs these):\n"),
      nullptr},
+    {Generer | Feuille, N_("Sets of games:\n"), nullptr},
 };
 
 // The columns a terminal shows of a text: its UTF-8 characters.

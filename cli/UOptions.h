@@ -4,8 +4,9 @@
 // table; a new option is one entry there, and its behaviour where its mode runs.
 //
 // The modes: the solving of one draw (no mode option), --batch, --draw, --daily, --check,
-// --batch --check, --hint, --play, --play --daily, --tile-sets and --summary. The mode is the one
-// that the mode options on the line choose together; two that choose none together are refused.
+// --batch --check, --hint, --play, --play --daily, --tile-sets, --summary, --generate and --sheet.
+// The mode is the one that the mode options on the line choose together; two that choose none
+// together are refused.
 //
 // How a line is read:
 //   - Options may come before, between or after the values, until "--", after which every
@@ -46,7 +47,9 @@ enum class TMode {
   Jouer,
   JouerDuJour,  // --play --daily
   Jeux,
-  Resume
+  Resume,
+  Generer,  // --generate: labelled games, as JSON lines
+  Feuille   // --sheet: a sheet of games to print, with its answers
 };
 
 // What the reader made of a command line.

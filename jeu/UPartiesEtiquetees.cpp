@@ -69,6 +69,7 @@ class TEtiqueteur {
         FPlusSimple = PremiereDesPlusSimples(*FDynamique);
         const TArbreSolution& arbre = *FDynamique->Solution(*FPlusSimple);
         FEtiquettes.Expression = Expression(arbre);
+        FEtiquettes.Valeur = arbre.Racine().Valeur;
         if (!arbre.Racine().EstFeuille()) {
           FEtiquettes.Etapes = Etapes(arbre);
         }
@@ -78,6 +79,7 @@ class TEtiqueteur {
         const TSolutionSousRegles& solution = *FSousRegles->Solution(*FPlusSimple);
         FEtiquettes.NbEtapesMin = FSousRegles->NbEtapes(*FPlusSimple);
         FEtiquettes.Expression = solution.Expression();
+        FEtiquettes.Valeur = solution.Valeur();
         if (FEtiquettes.NbEtapesMin > 0) {
           FEtiquettes.Etapes = solution.Etapes();
         }
@@ -86,12 +88,13 @@ class TEtiqueteur {
     return FEtiquettes.NbEtapesMin;
   }
 
-  std::optional<int> Difficulte() {
-    if (!FEtiquettes.Difficulte && FDynamique) {
+  int Difficulte() {
+    if (!FEtiquettes.Difficulte) {
       FEtiquettes.Difficulte =
-          NoterTirage(FTirage.Plaquettes, FTirage.Cible, FDynamique->MeilleureValeur());
+          FDynamique ? NoterTirage(FTirage.Plaquettes, FTirage.Cible, FDynamique->MeilleureValeur())
+                     : FSousRegles->Difficulte();
     }
-    return FEtiquettes.Difficulte;
+    return *FEtiquettes.Difficulte;
   }
 
   TEtiquettes Terminer() && {
@@ -119,9 +122,9 @@ bool Garder(const TDemandeDeParties& demande, TEtiqueteur& etiqueteur) {
     return false;
   }
   if (demande.DifficulteMin || demande.DifficulteMax) {
-    const std::optional<int> difficulte = etiqueteur.Difficulte();
-    if (!difficulte || *difficulte < demande.DifficulteMin.value_or(0) ||
-        *difficulte > demande.DifficulteMax.value_or(DifficulteMax)) {
+    const int difficulte = etiqueteur.Difficulte();
+    if (difficulte < demande.DifficulteMin.value_or(0) ||
+        difficulte > demande.DifficulteMax.value_or(DifficulteMax)) {
       return false;
     }
   }
@@ -136,25 +139,34 @@ TRegles ReglesDuTirage(TRegles regles, const TTirage& tirage) {
 }  // namespace
 
 std::optional<TDemandeImpossible> DemandePossible(const TDemandeDeParties& demande) {
-  if (!demande.GrandesPlaquettes &&
-      (demande.NbPlaquettesMin < 1 || demande.NbPlaquettesMax > MaxPlaquettes ||
-       demande.NbPlaquettesMin > demande.NbPlaquettesMax)) {
-    return TDemandeImpossible::NbPlaquettes;
-  }
-  if (demande.GrandesPlaquettes &&
-      (*demande.GrandesPlaquettes < 0 || *demande.GrandesPlaquettes > MaxGrandesPlaquettes)) {
-    return TDemandeImpossible::NbPlaquettes;
-  }
-  if (!demande.GrandesPlaquettes && demande.ValeurMin > demande.ValeurMax) {
-    return TDemandeImpossible::Valeurs;
-  }
-  if (!demande.GrandesPlaquettes && demande.CibleMin > demande.CibleMax) {
-    return TDemandeImpossible::Cibles;
+  if (demande.Jeu) {
+    const TDemandeDeTirage& jeu = *demande.Jeu;
+    if (!DemandeValide(jeu)) {
+      if (jeu.Jeu != TJeu::Libre || !jeu.Regles.Valides()) {
+        return TDemandeImpossible::NbPlaquettes;
+      }
+      return jeu.CibleMin > jeu.CibleMax ? TDemandeImpossible::Cibles : TDemandeImpossible::Valeurs;
+    }
+  } else if (demande.GrandesPlaquettes) {
+    if (*demande.GrandesPlaquettes < 0 || *demande.GrandesPlaquettes > MaxGrandesPlaquettes) {
+      return TDemandeImpossible::NbPlaquettes;
+    }
+  } else {
+    if (demande.NbPlaquettesMin < 1 || demande.NbPlaquettesMax > MaxPlaquettes ||
+        demande.NbPlaquettesMin > demande.NbPlaquettesMax) {
+      return TDemandeImpossible::NbPlaquettes;
+    }
+    if (demande.ValeurMin > demande.ValeurMax) {
+      return TDemandeImpossible::Valeurs;
+    }
+    if (demande.CibleMin > demande.CibleMax) {
+      return TDemandeImpossible::Cibles;
+    }
   }
   const int min = demande.DifficulteMin.value_or(0);
   const int max = demande.DifficulteMax.value_or(DifficulteMax);
   if ((demande.DifficulteMin || demande.DifficulteMax) &&
-      (min < 0 || max > DifficulteMax || min > max || !demande.Regles.RechercheParDefaut())) {
+      (min < 0 || max > DifficulteMax || min > max)) {
     return TDemandeImpossible::Difficulte;
   }
   return std::nullopt;
@@ -170,10 +182,21 @@ std::optional<TPartieEtiquetee> PartieEtiquetee(const TDemandeDeParties& demande
   assert(!DemandePossible(demande));
   std::mt19937_64 alea(graine);
   for (std::uint64_t essai = 0; essai < maxEssais; ++essai) {
-    TTirage tirage = !demande.GrandesPlaquettes ? TirerDesValeurs(demande, alea)
-                     : essai == 0               ? TirerPartie(*demande.GrandesPlaquettes, graine)
-                                                : TirerPartie(*demande.GrandesPlaquettes, alea());
-    const TRegles regles = ReglesDuTirage(demande.Regles, tirage);
+    TTirage tirage;
+    TRegles regles = demande.Regles;
+    if (demande.Jeu) {
+      TTirageNomme nomme = TirerDuJeu(*demande.Jeu, essai == 0 ? graine : alea());
+      if (nomme.Abandon) {
+        continue;
+      }
+      tirage = std::move(nomme.Tirage);
+      regles = nomme.Regles;
+    } else if (demande.GrandesPlaquettes) {
+      tirage = TirerPartie(*demande.GrandesPlaquettes, essai == 0 ? graine : alea());
+    } else {
+      tirage = TirerDesValeurs(demande, alea);
+    }
+    regles = ReglesDuTirage(regles, tirage);
     TEtiqueteur etiqueteur(tirage, regles);
     if (Garder(demande, etiqueteur)) {
       TEtiquettes etiquettes = std::move(etiqueteur).Terminer();

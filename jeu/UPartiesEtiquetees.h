@@ -14,15 +14,15 @@
 // each reduced by TirerSous (jeu/UTirageAuSort.h), within MaxEssaisParPartie draws; one draw
 // takes, in this order, the number of tiles (when the range holds more than one), each tile, then
 // the target. So without filters, seed 1 with four tiles from 1 to 13 and the target 24 is one
-// fixed game on every machine (a test keeps it). Drawn by the show's rules, the first draw is the
-// game of the seed itself, TirerPartie(K, S), as --draw --seed S gives it; each further one that
-// of the next output of the generator, taken as a seed.
+// fixed game on every machine (a test keeps it). Drawn by the show's rules or as a named draw,
+// the first draw is the game of the seed itself, TirerPartie(K, S) or TirerDuJeu(demande, S), as
+// --draw --seed S gives it; each further one that of the next output of the generator, taken as
+// a seed.
 //
 // The labels (TEtiquettes) come from the search the faces use for the rules: under the default
 // search (TRegles::RechercheParDefaut) TSolutionDynamique, its simplest solution
-// (PremiereDesPlusSimples) and its difficulty (search/ODifficulte.h); under other rules
-// TSolveurSousRegles, which rates no difficulty yet: the label is then absent and a difficulty
-// filter is refused (DemandePossible).
+// (PremiereDesPlusSimples) and its difficulty (search/ODifficulte.h, NoterTirage); under other
+// rules TSolveurSousRegles, its simplest solution and its Difficulte.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "jeu/UTiragesNommes.h"
 #include "search/UPlaquettes.h"
 #include "search/URationnel.h"
 #include "search/URegles.h"
@@ -47,6 +48,10 @@ struct TDemandeDeParties {
   // Drawn instead by the show's rules, as --draw draws them (jeu/UTirageAuSort.h): that many large
   // tiles, six tiles in all, a target from 101 to 999; the ranges above are then not read.
   std::optional<int> GrandesPlaquettes;
+  // Drawn instead as that named draw (jeu/UTiragesNommes.h), under its rules (a custom draw's are
+  // the ones it asks for): the ranges, GrandesPlaquettes and Regles are then not read. A deal
+  // that gives up counts as a draw that meets no filter.
+  std::optional<TDemandeDeTirage> Jeu;
   // The search: its NbPlaquettes is each game's own number of tiles, whatever it says here.
   TRegles Regles;
   // The filters.
@@ -58,10 +63,11 @@ struct TDemandeDeParties {
 
 // Why a request cannot run: each range must run low to high within its bounds.
 enum class TDemandeImpossible {
-  NbPlaquettes,  // outside 1 to MaxPlaquettes, or Min above Max
-  Valeurs,       // Min above Max
+  NbPlaquettes,  // outside 1 to MaxPlaquettes, or Min above Max; a named draw's large tiles or
+                 // rules out of bounds
+  Valeurs,       // Min above Max; a custom draw's pool smaller than its tiles
   Cibles,        // Min above Max
-  Difficulte,    // outside 0 to 100, Min above Max, or asked for under rules that rate none
+  Difficulte,    // outside 0 to 100, or Min above Max
 };
 std::optional<TDemandeImpossible> DemandePossible(const TDemandeDeParties& demande);
 
@@ -79,10 +85,12 @@ struct TEtiquettes {
   std::int64_t NbSolutions = 0;   // the expressions kept at that distance
   int NbCalculsDistincts = 0;     // the different calculations among them
   int NbEtapesMin = 0;            // the steps of a simplest one: 0 when the target is a tile
-  std::optional<int> Difficulte;  // 0 to 100, under the default search
-  // A simplest best calculation: its steps ("75 * 3 = 225"), none for a lone tile, and on one line.
+  std::optional<int> Difficulte;  // 0 to 100
+  // A simplest best calculation: its steps ("75 * 3 = 225"), none for a lone tile, on one line,
+  // and its value, one of the best (of two, the one it makes).
   std::vector<std::string> Etapes;
   std::string Expression;
+  TRationnel Valeur;
 };
 
 // The labels of that game under those rules (their number of tiles is the game's). At most

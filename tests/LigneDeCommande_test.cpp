@@ -110,7 +110,7 @@ TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndOneLineThatSaysWhatIsAl
       {{"--batch", "--jobs"},
        "torvanel-cli: --jobs takes a whole number from 1 to 1024" + usageLot},
       {{"--jobs", "2", "1", "2", "3", "4", "5", "6", "7"},
-       "torvanel-cli: --jobs goes with --batch" + usage},
+       "torvanel-cli: --jobs goes with --batch, --batch --check or --generate" + usage},
       {{"--batch", "--max", "1"}, "torvanel-cli: --max does not go with --batch" + usageLot},
       {{"--batch", "1", "2", "3"},
        "torvanel-cli: unexpected value '1': --batch takes none" + usageLot},
@@ -488,6 +488,11 @@ TEST(LigneDeCommandeTest, HelpPrintsTheUsageTheOptionsAndTheExitStatuses) {
       "       torvanel-cli --summary [--every-tile] [--fractions] [--negative-steps] "
       "[--large VALUES] [--distinct] [--expression] [--rate] [--pool POOL] [--out DIR] "
       "< RESULTS\n"
+      "       torvanel-cli --generate N [--every-tile] [--fractions] [--negative-steps] [--jsonl] "
+      "[--seed S] [--tiles LO-HI] [--values LO-HI] [--targets LO-HI] [--game NAME] [--large K] "
+      "[--exact] [--difficulty LO-HI] [--min-steps K] [--jobs N]\n"
+      "       torvanel-cli --sheet N [--seed S] [--game NAME] [--large K] [--exact] "
+      "[--difficulty LO-HI]\n"
       "       torvanel-cli --help | --version\n\n"))
       << r.sortie;
   for (const char* ligne :

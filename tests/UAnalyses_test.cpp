@@ -65,7 +65,7 @@ TEST(AnalysesTest, ReportsEachFaultOnALineOfItsOwnThenTheUsage) {
        "torvanel-cli: unexpected value '5': --tile-sets takes none\n" +
            usageJeux},
       {{"--summary", "--targets", "1", "--count", "--large"},
-       "torvanel-cli: --targets goes with --draw or --tile-sets, not --summary\n"
+       "torvanel-cli: --targets goes with --draw, --tile-sets or --generate, not --summary\n"
        "torvanel-cli: --count goes with --draw or --tile-sets, not --summary\n"
        "torvanel-cli: --large takes a list of values\n" +
            usageResume},

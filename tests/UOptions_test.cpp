@@ -97,17 +97,20 @@ TEST(OptionsTest, RefusesRepeatsClashesStrayValuesAndValuesThatLookLikeOptions) 
       {{"--summary", "--out", "--rate"}, "--out takes a folder, got the option '--rate'"},
       {AvecTirage({"--max", "--5"}), "--max takes " + nombre + ", got the option '--5'"},
       // Options of another mode, and unknown ones.
-      {AvecTirage({"--jobs", "2"}), "--jobs goes with --batch"},
+      {AvecTirage({"--jobs", "2"}), "--jobs goes with --batch, --batch --check or --generate"},
       {AvecTirage({"--count", "5"}), "--count goes with --draw or --tile-sets"},
-      {AvecTirage({"--large", "2"}), "--large goes with --draw, --play, --tile-sets or --summary"},
+      {AvecTirage({"--large", "2"}),
+       "--large goes with --draw, --play, --tile-sets, --summary, --generate or --sheet"},
       {{"--batch", "--max", "1"}, "--max does not go with --batch"},
       {{"--draw", "--distinct"}, "--distinct does not go with --draw"},
       {{"--draw", "--clock", "3"}, "--clock goes with --play, not --draw"},
-      {{"--play", "--exact"}, "--exact goes with --draw, not --play"},
-      {{"--summary", "--targets", "1"}, "--targets goes with --draw or --tile-sets, not --summary"},
+      {{"--play", "--exact"}, "--exact goes with --draw, --generate or --sheet, not --play"},
+      {{"--summary", "--targets", "1"},
+       "--targets goes with --draw, --tile-sets or --generate, not --summary"},
       {{"--play", "--fractions"}, "--fractions does not go with --play"},
       {{"--tile-sets", "standard", "--every-tile"}, "--every-tile does not go with --tile-sets"},
-      {AvecTirage({"--tiles", "4"}), "--tiles goes with --batch, --draw or --batch --check"},
+      {AvecTirage({"--tiles", "4"}),
+       "--tiles goes with --batch, --draw, --batch --check or --generate"},
       {{"--batch", "--check", "--distinct"}, "--distinct does not go with --batch --check"},
       {AvecTirage({"--verbose"}), "unknown option '--verbose'"},
       // Values.
@@ -145,9 +148,10 @@ TEST(OptionsTest, RefusesRepeatsClashesStrayValuesAndValuesThatLookLikeOptions) 
   }
   // An option of another mode takes its value with it, if it takes one under every mode.
   EXPECT_EQ(LireLigneDeCommande({"--summary", "--targets", "1", "--count", "--sets"}).Fautes(),
-            (std::vector<std::string>{"--targets goes with --draw or --tile-sets, not --summary",
-                                      "--count goes with --draw or --tile-sets, not --summary",
-                                      "--sets goes with --tile-sets, not --summary"}));
+            (std::vector<std::string>{
+                "--targets goes with --draw, --tile-sets or --generate, not --summary",
+                "--count goes with --draw or --tile-sets, not --summary",
+                "--sets goes with --tile-sets, not --summary"}));
 }
 
 // --help and --version, as options, are answered whatever else the line holds.
@@ -189,9 +193,11 @@ TEST(OptionsTest, TakesAnOptionalDateForTheDailyGame) {
       {{"--daily", "+2026-12-19"}, "--daily takes " + date + ", got '+2026-12-19'"},
       {{"--daily", "2026-12-19", "2026-12-20"},
        "unexpected value '2026-12-20': --daily takes none"},
-      {{"--daily", "--seed", "3"}, "--seed goes with --draw or --play, not --daily"},
+      {{"--daily", "--seed", "3"},
+       "--seed goes with --draw, --play, --generate or --sheet, not --daily"},
       {{"--play", "--daily", "--large", "1"},
-       "--large goes with --draw, --play, --tile-sets or --summary, not --play --daily"},
+       "--large goes with --draw, --play, --tile-sets, --summary, --generate or --sheet, not "
+       "--play --daily"},
       {{"--daily", "--draw"}, "--daily and --draw are two modes: give one"},
   };
   for (const auto& [arguments, faute] : refus) {

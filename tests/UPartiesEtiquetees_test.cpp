@@ -70,6 +70,7 @@ TEST(PartiesEtiqueteesTest, LabelsAreTheSolversOwn) {
       EXPECT_EQ(etiquettes.NbCalculsDistincts, solveur.NbCalculsDistincts());
       const TArbreSolution& plusSimple = *solveur.Solution(PremiereDesPlusSimples(solveur));
       EXPECT_EQ(etiquettes.Expression, Expression(plusSimple));
+      EXPECT_EQ(etiquettes.Valeur, TRationnel(plusSimple.Racine().Valeur));
       EXPECT_EQ(etiquettes.Etapes,
                 plusSimple.Racine().EstFeuille() ? std::vector<std::string>{} : Etapes(plusSimple));
       const int difficulte =
@@ -85,9 +86,10 @@ TEST(PartiesEtiqueteesTest, LabelsAreTheSolversOwn) {
       EXPECT_EQ(etiquettes.NbCalculsDistincts, solveur.NbCalculsDistincts());
       const int rang = PremiereDesPlusSimples(solveur);
       EXPECT_EQ(etiquettes.Expression, solveur.Solution(rang)->Expression());
+      EXPECT_EQ(etiquettes.Valeur, solveur.Solution(rang)->Valeur());
       EXPECT_EQ(etiquettes.NbEtapesMin, solveur.NbEtapes(rang));
       EXPECT_EQ(etiquettes.Etapes, solveur.Solution(rang)->Etapes());
-      EXPECT_FALSE(etiquettes.Difficulte);  // not rated under rules yet
+      EXPECT_EQ(etiquettes.Difficulte, solveur.Difficulte());
     }
     EXPECT_EQ(etiquettes.NbEtapesMin, static_cast<int>(etiquettes.Etapes.size()));
   }
@@ -162,6 +164,24 @@ TEST(PartiesEtiqueteesTest, TheShowsDrawStartsFromTheSeedsGame) {
   }
 }
 
+// A named draw is drawn as its game is, under its rules, and a deal that gives up is one more try.
+TEST(PartiesEtiqueteesTest, NamedDrawsAreTheirGamesUnderTheirRules) {
+  for (const TJeu jeu : {TJeu::Francais, TJeu::VingtQuatre, TJeu::Krypto}) {
+    SCOPED_TRACE(DescriptionDuJeu(jeu).Nom);
+    TDemandeDeParties demande;
+    demande.Jeu = TDemandeDeTirage{};
+    demande.Jeu->Jeu = jeu;
+    const std::optional<TPartieEtiquetee> partie = PartieEtiquetee(demande, 12);
+    ASSERT_TRUE(partie);
+    const TTirageNomme attendu = TirerDuJeu(*demande.Jeu, 12);
+    EXPECT_EQ(partie->Tirage.Plaquettes, attendu.Tirage.Plaquettes);
+    EXPECT_EQ(partie->Tirage.Cible, attendu.Tirage.Cible);
+    EXPECT_EQ(partie->Regles, attendu.Regles);
+    EXPECT_EQ(partie->Etiquettes.Expression, Etiqueter(attendu.Tirage, attendu.Regles).Expression);
+    EXPECT_EQ(partie->Etiquettes.Difficulte, Etiqueter(attendu.Tirage, attendu.Regles).Difficulte);
+  }
+}
+
 // Each end of a range is drawn, and nothing past it.
 TEST(PartiesEtiqueteesTest, RangesAreDrawnEndToEnd) {
   TDemandeDeParties demande;
@@ -233,9 +253,6 @@ TEST(PartiesEtiqueteesTest, ImpossibleRequestsAreTold) {
          d.DifficulteMin = 10;
          d.Regles.Arithmetique = TArithmetique::Fractions;
        },
-       TDemandeImpossible::Difficulte},
-      {"rules without difficulty",
-       [](TDemandeDeParties& d) { d.Regles.Arithmetique = TArithmetique::Fractions; },
        std::nullopt},
   };
   for (const TCas& c : cas) {

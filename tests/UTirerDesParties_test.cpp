@@ -129,7 +129,8 @@ TEST(TirerDesPartiesTest, SaysWhenTheDifficultyCannotBeMet) {
   }
   const Resultat jouer = Executer({"--play", "--exact", "--seed", "1"});
   EXPECT_EQ(jouer.statut, 2);
-  EXPECT_TRUE(jouer.erreurs.starts_with("torvanel-cli: --exact goes with --draw, not --play;"))
+  EXPECT_TRUE(jouer.erreurs.starts_with(
+      "torvanel-cli: --exact goes with --draw, --generate or --sheet, not --play;"))
       << jouer.erreurs;
 }
 
