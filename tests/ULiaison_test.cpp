@@ -26,7 +26,8 @@ TEST(LiaisonTest, SolvesAsTheWindowAndReadsTheChosenSolutions) {
   TLiaison liaison;
   EXPECT_EQ(SansLeTemps(liaison.Resoudre({"25", "50", "75", "100", "3", "6", "952"})),
             "secondes\",\"1804941 Noeuds visités\"],\"noeuds\":1804941,\"solutions\":11,"
-            "\"meilleure\":\"952\",\"meilleurResultat\":\"Le compte est bon\",\"exact\":true}");
+            "\"meilleure\":\"952\",\"meilleurResultat\":\"Le compte est bon\",\"exact\":true,"
+            "\"regles\":\"\"}");
   EXPECT_EQ(liaison.Solution(0),
             "{\"rang\":0,\"total\":11,\"etapes\":[\"75 * 3 = 225\",\"100 + 6 = 106\","
             "\"225 * 106 = 23850\",\"23850 - 50 = 23800\",\"23800 / 25 = 952\"],"
@@ -44,15 +45,20 @@ TEST(LiaisonTest, SolvesAsTheWindowAndReadsTheChosenSolutions) {
 }
 
 // The window's warning, and why as every face words it: the first box refused, or that the
-// texts are not seven.
+// texts are too few or too many for a draw.
 TEST(LiaisonTest, WarnsAboutTheFirstBoxItCannotRead) {
   TLiaison liaison;
   EXPECT_EQ(liaison.Resoudre({"1", "2", "3", "x", "5", "", "7"}),
             "{\"erreur\":\"ERREUR ! Saisir des nombres uniquement\","
             "\"raison\":\"tile 4 'x' is not a number\",\"boite\":3}");
-  EXPECT_EQ(liaison.Resoudre({"1", "2", "3", "4", "5", "6"}),
-            "{\"erreur\":\"ERREUR ! Saisir des nombres uniquement\","
-            "\"raison\":\"expected 7 values, got 6\",\"boite\":-1}");
+  for (const std::vector<std::string>& textes :
+       {std::vector<std::string>{"1"}, {"1", "2", "3", "4", "5", "6", "7", "8"}}) {
+    EXPECT_EQ(
+        liaison.Resoudre(textes),
+        "{\"erreur\":\"ERREUR ! Saisir des nombres uniquement\",\"raison\":\"expected 7 values, "
+        "got " +
+            std::to_string(textes.size()) + "\",\"boite\":-1}");
+  }
   EXPECT_EQ(liaison.Solution(0), "{}");  // nothing is left on offer
   for (const TTirageRefuse& tirage : TiragesRefuses) {
     SCOPED_TRACE(tirage.refus);
@@ -63,6 +69,73 @@ TEST(LiaisonTest, WarnsAboutTheFirstBoxItCannotRead) {
     EXPECT_EQ(liaison.PartieDuTirage({tirage.textes.begin(), tirage.textes.end()}),
               "{\"erreur\":\"valeur\"," + raison);
   }
+}
+
+// Under rules whose search is not the default, the solver under rules answers, exactly; with
+// none, a draw of fewer tiles is the default search's. The rules come back as every face writes
+// them, and a text that names no rules is refused with the names there are.
+TEST(LiaisonTest, SolvesUnderTheRulesItIsGiven) {
+  TLiaison liaison;
+  const std::string vingtQuatre =
+      liaison.Resoudre({"1", "3", "4", "6", "24"}, "every-tile,fractions");
+  EXPECT_NE(vingtQuatre.find("\"meilleure\":\"24\",\"meilleurResultat\":\"Le compte est bon\","
+                             "\"exact\":true,\"regles\":\"every-tile,fractions\"}"),
+            std::string::npos)
+      << vingtQuatre;
+  EXPECT_EQ(
+      liaison.Solution(0),
+      "{\"rang\":0,\"total\":1,\"etapes\":[\"3 / 4 = 3/4\",\"1 - 3/4 = 1/4\",\"6 / 1/4 = 24\"],"
+      "\"expression\":\"6 / (1 - 3 / 4)\"}");
+  EXPECT_EQ(liaison.NbDistinctes(), "{\"distinctes\":1}");
+  // Whole numbers only: 24 cannot be made, the best is said exactly.
+  const std::string entiers = liaison.Resoudre({"1", "3", "4", "6", "24"}, "every-tile");
+  EXPECT_NE(entiers.find("\"exact\":false,\"regles\":\"every-tile\"}"), std::string::npos)
+      << entiers;
+  // Three tiles under the default search: today's solver, the rules' text empty.
+  const std::string trois = liaison.Resoudre({"2", "3", "5", "25"}, "");
+  EXPECT_NE(trois.find("\"exact\":true,\"regles\":\"\"}"), std::string::npos) << trois;
+  EXPECT_NE(liaison.Solution(0).find("\"expression\":\"(2 + 3) * 5\""), std::string::npos);
+  const std::string refus = ",\"connues\":[\"every-tile\",\"fractions\",\"negative-steps\"]}";
+  EXPECT_EQ(liaison.Resoudre({"1", "3", "4", "6", "24"}, "fractionz"),
+            "{\"erreur\":\"regles\",\"valeur\":\"'fractionz'\"" + refus);
+  EXPECT_EQ(liaison.Resoudre({"1", "3", "4", "6", "24"}, "fractions,fractions"),
+            "{\"erreur\":\"regles\",\"valeur\":\"'fractions,fractions'\"" + refus);
+  EXPECT_EQ(liaison.Solution(0), "{}");  // nothing is left on offer
+  EXPECT_EQ(liaison.PartieDuTirage({"1", "3", "4", "6", "24"}, "fractionz"),
+            "{\"erreur\":\"regles\",\"valeur\":\"'fractionz'\"" + refus);
+}
+
+// The named draws, each with its rules and clock; the British show's as it always was.
+TEST(LiaisonTest, DrawsTheNamedGames) {
+  TLiaison liaison;
+  const std::string vingtQuatre = liaison.NouvellePartie("24", "", "1");
+  EXPECT_TRUE(vingtQuatre.starts_with("{\"graine\":\"1\",\"grandes\":-1,\"plaquettes\":["))
+      << vingtQuatre;
+  EXPECT_NE(vingtQuatre.find("\"cible\":\"24\",\"secondes\":0,\"jeu\":\"24\","
+                             "\"regles\":\"every-tile,fractions\",\"donnes\":"),
+            std::string::npos)
+      << vingtQuatre;
+  EXPECT_NE(liaison.NouvellePartie("french", "", "1")
+                .find("\"secondes\":45,\"jeu\":\"french\",\"regles\":\"\""),
+            std::string::npos);
+  EXPECT_NE(liaison.NouvellePartie("krypto", "", "1")
+                .find("\"secondes\":0,\"jeu\":\"krypto\",\"regles\":\"every-tile\""),
+            std::string::npos);
+  const std::string speciale = liaison.NouvellePartie("large-set", "4", "1");
+  EXPECT_TRUE(speciale.starts_with("{\"graine\":\"1\",\"grandes\":4,\"plaquettes\":[")) << speciale;
+  for (const char* grande : {"\"12\"", "\"37\"", "\"62\"", "\"87\""}) {
+    EXPECT_NE(speciale.find(grande), std::string::npos) << speciale;
+  }
+  EXPECT_EQ(liaison.NouvellePartie("large-set", "5", "1"),
+            "{\"erreur\":\"grandes\",\"valeur\":\"'5'\",\"min\":\"0\",\"max\":\"4\"}");
+  EXPECT_EQ(liaison.NouvellePartie("chess", "", "1"),
+            "{\"erreur\":\"jeu\",\"valeur\":\"'chess'\"}");
+  EXPECT_EQ(liaison.NouvellePartie("custom", "", "1"),
+            "{\"erreur\":\"jeu\",\"valeur\":\"'custom'\"}");
+  // A game of values under other rules is a custom draw's, its rules with it.
+  EXPECT_NE(liaison.PartieDuTirage({"1", "3", "4", "6", "24"}, "every-tile,fractions")
+                .find("\"secondes\":0,\"jeu\":\"custom\",\"regles\":\"every-tile,fractions\""),
+            std::string::npos);
 }
 
 TEST(LiaisonTest, SpeaksTheLanguageItIsGiven) {
@@ -80,9 +153,10 @@ TEST(LiaisonTest, SpeaksTheLanguageItIsGiven) {
 
 TEST(LiaisonTest, PlaysAGame) {
   TLiaison liaison;
-  EXPECT_EQ(liaison.NouvellePartie("2", "1"),
+  EXPECT_EQ(liaison.NouvellePartie("british", "2", "1"),
             "{\"graine\":\"1\",\"grandes\":2,\"plaquettes\":[\"25\",\"50\",\"5\",\"1\",\"5\","
-            "\"10\"],\"cible\":\"524\",\"secondes\":30}");
+            "\"10\"],\"cible\":\"524\",\"secondes\":30,\"jeu\":\"british\",\"regles\":\"\","
+            "\"donnes\":1}");
   EXPECT_EQ(liaison.TextesDePartie(), "{\"indices\":[],\"verdict\":null}");
   EXPECT_EQ(liaison.Indice(),
             "{\"rang\":1,\"nbIndices\":5,\"texte\":\"Indice 1 : le compte est bon est possible\"}");
@@ -110,15 +184,15 @@ TEST(LiaisonTest, PlaysAGame) {
       liaison.Juger("100", true)
           .starts_with("{\"valide\":false,\"points\":0,\"lignes\":[\"Invalid answer, 0 points: "
                        "character 1: 100 is not among the tiles\",\"Indices pris : 1\""));
-  EXPECT_EQ(liaison.NouvellePartie("5", "1"),
+  EXPECT_EQ(liaison.NouvellePartie("british", "5", "1"),
             "{\"erreur\":\"grandes\",\"valeur\":\"'5'\",\"min\":\"0\",\"max\":\"4\"}");
-  EXPECT_EQ(liaison.NouvellePartie("2", "1x"),
+  EXPECT_EQ(liaison.NouvellePartie("british", "2", "1x"),
             "{\"erreur\":\"graine\",\"valeur\":\"'1x'\",\"min\":\"0\","
             "\"max\":\"18446744073709551615\"}");
-  EXPECT_TRUE(liaison.NouvellePartie("2", "99999999999999999999")
+  EXPECT_TRUE(liaison.NouvellePartie("british", "2", "99999999999999999999")
                   .starts_with("{\"erreur\":\"graine\",\"valeur\":\"'99999999999999999999'\""));
-  EXPECT_TRUE(
-      liaison.NouvellePartie("-1", "1").starts_with("{\"erreur\":\"grandes\",\"valeur\":\"'-1'"));
+  EXPECT_TRUE(liaison.NouvellePartie("british", "-1", "1")
+                  .starts_with("{\"erreur\":\"grandes\",\"valeur\":\"'-1'"));
   EXPECT_EQ(liaison.Indice(), "{}");  // no game after a refused one
   EXPECT_EQ(liaison.TextesDePartie(), "{}");
   EXPECT_EQ(liaison.PartieDuTirage({"25", "50", "75", "100", "3", "6", "952"}).substr(0, 25),
@@ -135,7 +209,7 @@ TEST(LiaisonTest, PlaysTheDailyGame) {
   EXPECT_EQ(liaison.PartieDuJour("6"),
             "{\"graine\":\"600001\",\"grandes\":0,\"jour\":\"6\",\"date\":\"2026-12-19\","
             "\"plaquettes\":[\"4\",\"6\",\"5\",\"8\",\"3\",\"9\"],\"cible\":\"754\","
-            "\"secondes\":30}");
+            "\"secondes\":30,\"jeu\":\"british\",\"regles\":\"\",\"donnes\":1}");
   EXPECT_EQ(liaison.TextesDePartie(), "{\"indices\":[],\"verdict\":null}");
   EXPECT_TRUE(liaison.PartieDuJour("8").starts_with(
       "{\"graine\":\"800003\",\"grandes\":2,\"jour\":\"8\",\"date\":\"2026-12-21\""));
@@ -155,7 +229,7 @@ TEST(LiaisonTest, PlaysTheDailyGame) {
   EXPECT_EQ(liaison.Partage("https://t.example/", 12.9),
             "{\"lignes\":[\"Torvanel, partie du jour n° 6\",\"7 points, à 3 près en 12 s, 1 "
             "indice\",\"https://t.example/#jour-6\"]}");
-  EXPECT_EQ(liaison.NouvellePartie("2", "1").find("jour"), std::string::npos);
+  EXPECT_EQ(liaison.NouvellePartie("british", "2", "1").find("jour"), std::string::npos);
   liaison.Juger("25 + 50", false);
   EXPECT_EQ(liaison.Partage("https://t.example/", 12), "{}");  // no daily game
 
@@ -204,9 +278,15 @@ TEST(LiaisonTest, TakesTheTextsAsTheyAreInTheirBlock) {
 // An answer beyond the bounds is not read, and the game goes on; one within them is judged.
 TEST(LiaisonTest, RefusesAnAnswerBeyondItsBoundsUnread) {
   TLiaison liaison;
-  liaison.NouvellePartie("2", "1");
+  liaison.NouvellePartie("british", "2", "1");
   EXPECT_EQ(liaison.Bornes(),
-            "{\"grandesMin\":0,\"grandesMax\":4,\"caracteresReponse\":1000,"
+            "{\"maxPlaquettes\":6,\"regles\":[\"every-tile\",\"fractions\",\"negative-steps\"],"
+            "\"jeux\":[{\"nom\":\"british\",\"grandes\":true,\"secondes\":30,\"regles\":\"\"},"
+            "{\"nom\":\"french\",\"grandes\":false,\"secondes\":45,\"regles\":\"\"},"
+            "{\"nom\":\"large-set\",\"grandes\":true,\"secondes\":30,\"regles\":\"\"},"
+            "{\"nom\":\"24\",\"grandes\":false,\"secondes\":0,\"regles\":\"every-tile,fractions\"},"
+            "{\"nom\":\"krypto\",\"grandes\":false,\"secondes\":0,\"regles\":\"every-tile\"}],"
+            "\"grandesMin\":0,\"grandesMax\":4,\"caracteresReponse\":1000,"
             "\"parenthesesReponse\":100,\"premierJour\":\"2026-12-14\"}");
   EXPECT_EQ(liaison.Juger(std::string(5000, '(') + "1" + std::string(5000, ')'), false),
             "{\"refus\":\"parentheses\",\"max\":100}");
@@ -226,7 +306,7 @@ TEST(LiaisonTest, RefusesAnAnswerBeyondItsBoundsUnread) {
 TEST(LiaisonTest, ReadsATappedStepAsTheCheckerReadsIt) {
   TLiaison liaison;
   EXPECT_EQ(liaison.Etape({"", "50", "+", "5"}), "{}");  // no game yet
-  liaison.NouvellePartie("2", "1");                      // 25 50 5 1 5 10 -> 524
+  liaison.NouvellePartie("british", "2", "1");           // 25 50 5 1 5 10 -> 524
   const struct {
     std::vector<std::string> Textes;
     std::string Reponse;

@@ -13,6 +13,7 @@
 #include "common/UJson.h"
 #include "common/ULectureTirage.h"
 #include "common/UPartage.h"
+#include "common/UTexteDesRegles.h"
 #include "common/UTextesDuJeu.h"
 #include "common/UValeurRefusee.h"
 #include "jeu/ULectureReponse.h"
@@ -98,6 +99,33 @@ std::string TexteDate(TDate date) {
   return texte;
 }
 
+// Each rule's name, in the order the rules' text writes them.
+std::vector<std::string> NomsDesRegles() {
+  return {NomToutesLesPlaquettes, NomFractions, NomEtapesNegatives};
+}
+
+// Whether a named draw takes the player's number of large tiles.
+bool PrendDesGrandes(TJeu jeu) {
+  return jeu == TJeu::Britannique || jeu == TJeu::AutresGrandes;
+}
+
+// The named draws a player chooses from, in the engine's order (a custom draw is named by its
+// values): [{"nom", "grandes": whether it takes a number of large tiles, "secondes": its clock,
+// 0 for none, "regles": its rules' text}].
+std::string JsonJeux() {
+  std::string json = "[";
+  for (const TDescriptionJeu& description : DescriptionsDesJeux) {
+    if (description.Jeu == TJeu::Libre) {
+      continue;
+    }
+    json += (json.size() > 1 ? "," : "") + std::string("{\"nom\":") + Json(description.Nom) +
+            ",\"grandes\":" + (PrendDesGrandes(description.Jeu) ? "true" : "false") +
+            ",\"secondes\":" + std::to_string(description.Secondes.value_or(0)) +
+            ",\"regles\":" + Json(TexteDesRegles(description.Regles)) + "}";
+  }
+  return json + ']';
+}
+
 std::int64_t DernierNumero() {
   return *NumeroDuJour(DernierJour);
 }
@@ -147,22 +175,52 @@ void TLiaison::DefinirLangue(std::string_view traductions, std::string separateu
   FSeance.DefinirSeparateurDecimal(std::move(separateurDecimal));
 }
 
-std::string TLiaison::Resoudre(const std::vector<std::string>& textes) {
+std::optional<TRegles> TLiaison::ReglesDesTextes(std::size_t nbTextes, std::string_view texte) {
+  // Texts that are no draw of any length are refused as the default's seven are.
+  if (nbTextes < 2 || nbTextes > NbTextesDuTirage) {
+    return TRegles{};
+  }
+  return LireTexteDesRegles(texte, static_cast<int>(nbTextes - 1));
+}
+
+std::string TLiaison::Resoudre(const std::vector<std::string>& textes,
+                               std::string_view texteRegles) {
   FNbDistinctes = -1;
+  const std::optional<TRegles> regles = ReglesDesTextes(textes.size(), texteRegles);
+  if (!regles) {
+    FSeance.Oublier();  // nothing stays on offer, as after any refused draw
+    return RefusDesRegles(texteRegles);
+  }
   // The solutions on offer are then every kept one, in the order found.
-  if (const std::optional<TSaisieRefusee> refus = FSeance.Resoudre(textes)) {
+  if (const std::optional<TSaisieRefusee> refus = FSeance.Resoudre(textes, {}, *regles)) {
     return "{\"erreur\":" + Json(refus->Message) + "," + JsonRefus(refus->Refus) + "}";
   }
-  const TSolutionDynamique& solveur = *FSeance.Solveur();
-  return "{\"rapport\":" + Json(FSeance.Rapport()) +
-         ",\"noeuds\":" + std::to_string(solveur.NbNoeuds()) +
-         ",\"solutions\":" + std::to_string(solveur.NbSolutions()) +
-         ",\"meilleure\":" + Json(std::to_string(solveur.MeilleureValeur())) +
-         ",\"meilleurResultat\":" + Json(FSeance.MeilleurResultat()) + ",\"exact\":" +
-         (solveur.NbSolutions() > 0 && solveur.MeilleureValeur() == solveur.ValeurCible()
-              ? "true"
-              : "false") +
-         "}";
+  std::int64_t noeuds = 0;
+  int solutions = 0;
+  std::string meilleure;
+  bool exact = false;
+  if (const TSolveurSousRegles* sousRegles = FSeance.SousRegles()) {
+    noeuds = sousRegles->NbNoeuds();
+    solutions = sousRegles->NbSolutions();
+    meilleure = sousRegles->MeilleureValeur().Texte();
+    exact = solutions > 0 && sousRegles->MeilleureDistance().EstNulle();
+  } else {
+    const TSolutionDynamique& solveur = *FSeance.Solveur();
+    noeuds = solveur.NbNoeuds();
+    solutions = solveur.NbSolutions();
+    meilleure = std::to_string(solveur.MeilleureValeur());
+    exact = solutions > 0 && solveur.MeilleureValeur() == solveur.ValeurCible();
+  }
+  return "{\"rapport\":" + Json(FSeance.Rapport()) + ",\"noeuds\":" + std::to_string(noeuds) +
+         ",\"solutions\":" + std::to_string(solutions) + ",\"meilleure\":" + Json(meilleure) +
+         ",\"meilleurResultat\":" + Json(FSeance.MeilleurResultat()) +
+         ",\"exact\":" + (exact ? "true" : "false") +
+         ",\"regles\":" + Json(TexteDesRegles(FSeance.Regles())) + "}";
+}
+
+std::string TLiaison::RefusDesRegles(std::string_view texte) {
+  return "{\"erreur\":\"regles\",\"valeur\":" + Json(Citer(texte)) +
+         ",\"connues\":" + Json(NomsDesRegles()) + "}";
 }
 
 std::string TLiaison::Offrir(bool distinctes, bool plusSimples) {
@@ -177,11 +235,12 @@ std::string TLiaison::Offrir(bool distinctes, bool plusSimples) {
 
 std::string TLiaison::NbDistinctes() {
   const TSolutionDynamique* solveur = FSeance.Solveur();
-  if (solveur == nullptr) {
+  const TSolveurSousRegles* sousRegles = FSeance.SousRegles();
+  if (solveur == nullptr && sousRegles == nullptr) {
     return "{\"distinctes\":0}";
   }
   if (FNbDistinctes < 0) {
-    FNbDistinctes = solveur->NbCalculsDistincts();
+    FNbDistinctes = sousRegles ? sousRegles->NbCalculsDistincts() : solveur->NbCalculsDistincts();
   }
   return "{\"distinctes\":" + std::to_string(FNbDistinctes) + "}";
 }
@@ -192,22 +251,35 @@ std::string TLiaison::Solution(double rang) const {
     return "{}";
   }
   const int place = static_cast<int>(rang);
-  const TArbreSolution arbre = FSeance.Offerte(place);
+  std::string solution;
+  if (FSeance.SousRegles() != nullptr) {
+    solution = ",\"etapes\":" + Json(FSeance.EtapesOffertes(place)) +
+               ",\"expression\":" + Json(FSeance.ExpressionOfferte(place));
+  } else {
+    const TArbreSolution arbre = FSeance.Offerte(place);
+    solution = ",\"etapes\":" + Json(Etapes(arbre)) + ",\"expression\":" + Json(Expression(arbre));
+  }
   return "{\"rang\":" + std::to_string(place) +
-         ",\"total\":" + std::to_string(FSeance.NbOffertes()) +
-         ",\"etapes\":" + Json(Etapes(arbre)) + ",\"expression\":" + Json(Expression(arbre)) + "}";
+         ",\"total\":" + std::to_string(FSeance.NbOffertes()) + solution + "}";
 }
 
 std::string TLiaison::Bornes() const {
-  return "{\"grandesMin\":0,\"grandesMax\":" + std::to_string(MaxGrandesPlaquettes) +
+  return "{\"maxPlaquettes\":" + std::to_string(MaxPlaquettes) +
+         ",\"regles\":" + Json(NomsDesRegles()) + ",\"jeux\":" + JsonJeux() +
+         ",\"grandesMin\":0,\"grandesMax\":" + std::to_string(MaxGrandesPlaquettes) +
          ",\"caracteresReponse\":" + std::to_string(MaxCaracteresReponse) +
          ",\"parenthesesReponse\":" + std::to_string(MaxParenthesesImbriquees) +
          ",\"premierJour\":" + Json(TexteDate(PremierJour)) + "}";
 }
 
-std::string TLiaison::NouvellePartie(std::string_view texteGrandes, std::string_view graine) {
+std::string TLiaison::NouvellePartie(std::string_view nom, std::string_view texteGrandes,
+                                     std::string_view graine) {
   FPartie.reset();
   FVerdict.reset();
+  const std::optional<TJeu> jeu = JeuNomme(nom);
+  if (!jeu || *jeu == TJeu::Libre) {
+    return "{\"erreur\":\"jeu\",\"valeur\":" + Json(Citer(nom)) + "}";
+  }
   const auto refus = [](const char* quoi, std::string_view texte, std::uint64_t max) {
     return "{\"erreur\":" + Json(quoi) + ",\"valeur\":" + Json(Citer(texte)) +
            ",\"min\":\"0\",\"max\":" + Json(std::to_string(max)) + "}";
@@ -216,8 +288,9 @@ std::string TLiaison::NouvellePartie(std::string_view texteGrandes, std::string_
     const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
     return erreur == std::errc() && fin == texte.data() + texte.size();
   };
+  const bool avecGrandes = PrendDesGrandes(*jeu);
   std::uint64_t nbGrandes = 0;
-  if (!lire(texteGrandes, nbGrandes) || nbGrandes > MaxGrandesPlaquettes) {
+  if (avecGrandes && (!lire(texteGrandes, nbGrandes) || nbGrandes > MaxGrandesPlaquettes)) {
     return refus("grandes", texteGrandes, MaxGrandesPlaquettes);
   }
   std::uint64_t valeur = 0;
@@ -226,23 +299,52 @@ std::string TLiaison::NouvellePartie(std::string_view texteGrandes, std::string_
   } else if (!lire(graine, valeur)) {
     return refus("graine", graine, std::numeric_limits<std::uint64_t>::max());
   }
-  FPartie.emplace(TirerPartie(static_cast<int>(nbGrandes), valeur));
-  FVerdict.reset();
+  if (*jeu == TJeu::Britannique) {
+    // The British show's game as it always was.
+    FPartie.emplace(TirerPartie(static_cast<int>(nbGrandes), valeur));
+    FNbDonnes = 1;
+  } else {
+    TDemandeDeTirage demande;
+    demande.Jeu = *jeu;
+    demande.NbGrandes = static_cast<int>(nbGrandes);
+    const TTirageNomme tire = TirerDuJeu(demande, valeur);
+    if (tire.Abandon) {
+      return "{\"erreur\":\"donnes\",\"jeu\":" + Json(nom) +
+             ",\"max\":" + std::to_string(MaxDonnes) + "}";
+    }
+    FNbDonnes = tire.NbDonnes;
+    FPartie.emplace(tire);
+  }
+  FJeu = *jeu;
   FGraine = std::to_string(valeur);
-  FGrandes = static_cast<int>(nbGrandes);
+  FGrandes = avecGrandes ? static_cast<int>(nbGrandes) : -1;
   FJour = 0;
   return DecrirePartie();
 }
 
-std::string TLiaison::PartieDuTirage(const std::vector<std::string>& textes) {
+std::string TLiaison::PartieDuTirage(const std::vector<std::string>& textes,
+                                     std::string_view texteRegles) {
   FPartie.reset();
   FVerdict.reset();
-  TTirageLu lu = LireTirageDesTextes(textes);
+  const std::optional<TRegles> regles = ReglesDesTextes(textes.size(), texteRegles);
+  if (!regles) {
+    return RefusDesRegles(texteRegles);
+  }
+  TTirageLu lu = LireTirageDesTextes(textes, regles->NbPlaquettes);
   if (const TRefusTirage* refus = std::get_if<TRefusTirage>(&lu)) {
     return "{\"erreur\":\"valeur\"," + JsonRefus(*refus) + "}";
   }
-  FPartie.emplace(std::move(std::get<TTirage>(lu)));
-  FVerdict.reset();
+  if (regles->ParDefaut()) {
+    // Seven values under the default rules: the British show's game, as it always was.
+    FPartie.emplace(std::move(std::get<TTirage>(lu)));
+    FJeu = TJeu::Britannique;
+  } else {
+    // Any other: a custom draw's clock and scoring.
+    const TDescriptionJeu& libre = DescriptionDuJeu(TJeu::Libre);
+    FPartie.emplace(std::move(std::get<TTirage>(lu)), *regles, libre.Secondes, libre.Bareme);
+    FJeu = TJeu::Libre;
+  }
+  FNbDonnes = 1;
   FGraine.clear();
   FGrandes = -1;
   FJour = 0;
@@ -261,6 +363,8 @@ std::string TLiaison::PartieDuJour(std::string_view texte) {
   }
   TPartieDuJour partie = torvanel::PartieDuJour(numero);
   FPartie.emplace(std::move(partie.Tirage));
+  FJeu = TJeu::Britannique;
+  FNbDonnes = 1;
   FGraine = std::to_string(partie.Graine);
   FGrandes = partie.NbGrandes;
   FJour = numero;
@@ -289,7 +393,10 @@ std::string TLiaison::DecrirePartie() const {
                 : std::string();
   return "{\"graine\":" + Json(FGraine) + ",\"grandes\":" + std::to_string(FGrandes) + jour +
          ",\"plaquettes\":" + JsonValeurs(tirage.Plaquettes) + ",\"cible\":" + Json(tirage.Cible) +
-         ",\"secondes\":" + std::to_string(FPartie->Secondes().value_or(0)) + "}";
+         ",\"secondes\":" + std::to_string(FPartie->Secondes().value_or(0)) +
+         ",\"jeu\":" + Json(DescriptionDuJeu(FJeu).Nom) +
+         ",\"regles\":" + Json(TexteDesRegles(FPartie->Regles())) +
+         ",\"donnes\":" + std::to_string(FNbDonnes) + "}";
 }
 
 std::string TLiaison::Indice() {
@@ -476,8 +583,14 @@ EMSCRIPTEN_KEEPALIVE const char* tv_bornes() {
   return Reponse(Liaison().Bornes());
 }
 
+// The rules' text first, then the draw's texts.
 EMSCRIPTEN_KEEPALIVE const char* tv_resoudre(const char* bloc, int taille) {
-  return Reponse(Liaison().Resoudre(Textes(bloc, taille)));
+  std::vector<std::string> textes = Textes(bloc, taille);
+  const std::string regles = textes.empty() ? std::string() : textes.front();
+  if (!textes.empty()) {
+    textes.erase(textes.begin());
+  }
+  return Reponse(Liaison().Resoudre(textes, regles));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_offrir(int distinctes, int plusSimples) {
@@ -492,12 +605,23 @@ EMSCRIPTEN_KEEPALIVE const char* tv_solution(double rang) {
   return Reponse(Liaison().Solution(rang));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tv_nouvelle_partie(const char* grandes, const char* graine) {
-  return Reponse(Liaison().NouvellePartie(grandes, graine));
+// The named draw, its large tiles and its seed.
+EMSCRIPTEN_KEEPALIVE const char* tv_nouvelle_partie(const char* bloc, int taille) {
+  const std::vector<std::string> textes = Textes(bloc, taille);
+  if (textes.size() != 3) {
+    return Reponse("{}");
+  }
+  return Reponse(Liaison().NouvellePartie(textes[0], textes[1], textes[2]));
 }
 
+// The rules' text first, then the draw's texts.
 EMSCRIPTEN_KEEPALIVE const char* tv_partie_du_tirage(const char* bloc, int taille) {
-  return Reponse(Liaison().PartieDuTirage(Textes(bloc, taille)));
+  std::vector<std::string> textes = Textes(bloc, taille);
+  const std::string regles = textes.empty() ? std::string() : textes.front();
+  if (!textes.empty()) {
+    textes.erase(textes.begin());
+  }
+  return Reponse(Liaison().PartieDuTirage(textes, regles));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_partie_du_jour(const char* numero) {

@@ -17,6 +17,7 @@
 #include "common/OSeanceDeRecherche.h"
 #include "common/UTraduction.h"
 #include "jeu/OPartie.h"
+#include "jeu/UTiragesNommes.h"
 
 namespace torvanel {
 
@@ -45,13 +46,17 @@ class TLiaison {
   // decimal separator.
   void DefinirLangue(std::string_view traductions, std::string separateurDecimal);
 
-  // The box texts, the tiles then the target, read as the window reads them:
+  // The box texts, 1 to 6 tiles then the target, read as the window reads them, under the rules
+  // of that text (common/UTexteDesRegles.h; "" the default search):
+  //   {"erreur": "regles", "valeur": the rules' text quoted, "connues": the rules' names} for
+  //   rules it does not name,
   //   {"erreur": the window's warning, "raison": why the texts are no draw (TexteRefus),
-  //    "boite": the first box refused, -1 when they are not seven}, or
+  //    "boite": the first box refused, -1 when there are too few or too many}, or
   //   {"rapport": [time, states], "noeuds", "solutions", "meilleure", "meilleurResultat",
-  //    "exact": whether the best is the target}.
+  //    "exact": whether the best is the target, "regles": the rules' text as every face writes
+  //    it}.
   // The solutions on offer are then every kept one in the order found.
-  std::string Resoudre(const std::vector<std::string>& textes);
+  std::string Resoudre(const std::vector<std::string>& textes, std::string_view regles = {});
   // The kept solutions that the two check boxes choose: {"total"}.
   std::string Offrir(bool distinctes, bool plusSimples);
   // The number of different calculations among the kept ones: {"distinctes"}.
@@ -61,18 +66,28 @@ class TLiaison {
   //   (the page's number, any double: none wraps).
   std::string Solution(double rang) const;
 
-  // The bounds of what the page asks: {"grandesMin", "grandesMax", "caracteresReponse",
-  // "parenthesesReponse", "premierJour": the daily game's first day, "YYYY-MM-DD"}.
+  // The bounds of what the page asks: {"maxPlaquettes", "regles": each rule's name in the order
+  // the rules' text writes them, "jeux": the named draws [{"nom", "grandes": whether the player
+  // chooses a number of large tiles, "secondes": the clock, 0 for none, "regles"}],
+  // "grandesMin", "grandesMax", "caracteresReponse", "parenthesesReponse", "premierJour": the
+  // daily game's first day, "YYYY-MM-DD"}.
   std::string Bornes() const;
 
-  // The practice game. A new one: that many large tiles and the seed's game, drawn by the
-  // show's rules, both decimal texts; with no seed (""), one from the system's randomness. Its
-  // seed comes back with it: {"graine", "grandes", "plaquettes": [...], "cible", "secondes"},
-  // or {"erreur": "grandes" or "graine", "valeur": the text quoted, "min", "max"}.
-  std::string NouvellePartie(std::string_view nbGrandes, std::string_view graine);
-  // A game of those seven texts, the tiles then the target: the same, without a seed; or
-  // {"erreur": "valeur", "raison", "boite"} as Resoudre refuses them.
-  std::string PartieDuTirage(const std::vector<std::string>& textes);
+  // The practice game. A new one: the named draw's game (jeu/UTiragesNommes.h) of that seed,
+  // with that many large tiles where the draw takes them (else ""), both decimal texts; with no
+  // seed (""), one from the system's randomness. The British show's is drawn as it always was.
+  // Its seed comes back with it: {"graine", "grandes": -1 for a draw that takes none,
+  // "plaquettes": [...], "cible", "secondes": 0 for no clock, "jeu": its name, "regles": its
+  // rules' text, "donnes": the deals tried}, or {"erreur": "grandes" or "graine", "valeur": the
+  // text quoted, "min", "max"}, {"erreur": "jeu", "valeur"} for a name it does not know, or
+  // {"erreur": "donnes", "jeu", "max"} when no deal of a draw that must be solvable was.
+  std::string NouvellePartie(std::string_view nom, std::string_view nbGrandes,
+                             std::string_view graine);
+  // A game of those texts, the tiles then the target, under the rules of that text: the same,
+  // without a seed; or {"erreur": "valeur", "raison", "boite"} and {"erreur": "regles", ...} as
+  // Resoudre refuses them. Seven values under the default rules are the British show's game;
+  // any other is a custom draw, with its clock and scoring (jeu/UTiragesNommes.h).
+  std::string PartieDuTirage(const std::vector<std::string>& textes, std::string_view regles = {});
   // The daily game of that number, a decimal text (jeu/UPartieDuJour.h): the same as a new
   // game, with {"jour": its number, "date": "YYYY-MM-DD"} besides; or {"erreur": "jour",
   // "valeur": the text quoted, "min", "max"}.
@@ -119,11 +134,18 @@ class TLiaison {
   // The different calculations' count, once asked for, until the next search.
   int FNbDistinctes = -1;
   std::optional<TPartie> FPartie;
-  std::string FGraine;  // the game's seed, empty for a game given by its tiles
+  TJeu FJeu = TJeu::Britannique;  // the game's draw; custom for a game given by its values
+  int FNbDonnes = 1;              // the deals it took
+  std::string FGraine;            // the game's seed, empty for a game given by its tiles
   int FGrandes = -1;
   std::int64_t FJour = 0;            // the daily game's number, 0 for any other game
   std::optional<TVerdict> FVerdict;  // the answer's, once given
 
+  // The rules of a draw of that many texts, the target last, named by that text; the default's
+  // when the texts cannot be a draw, so that they are refused as ever. None for a text that
+  // names no rules.
+  static std::optional<TRegles> ReglesDesTextes(std::size_t nbTextes, std::string_view texte);
+  static std::string RefusDesRegles(std::string_view texte);
   std::string DecrirePartie() const;
   // "raison" and "boite" of a refused draw, for a JSON object.
   std::string JsonRefus(const TRefusTirage& refus) const;

@@ -47,17 +47,24 @@ const FONCTIONS_MOTEUR = {
     return "{}";
   },
   bornes: (m) => m.ccall("tv_bornes", "string", [], []),
-  resoudre: (m, textes) =>
-    avecTextes(m, textes, (bloc, taille) => m.ccall("tv_resoudre", "string", ["number", "number"], [bloc, taille])),
+  // The rules' text (common/UTexteDesRegles) goes first in the block, then the draw's texts.
+  resoudre: (m, textes, regles = "") =>
+    avecTextes(m, [regles, ...textes], (bloc, taille) =>
+      m.ccall("tv_resoudre", "string", ["number", "number"], [bloc, taille]),
+    ),
   offrir: (m, distinctes, plusSimples) =>
     m.ccall("tv_offrir", "string", ["number", "number"], [distinctes ? 1 : 0, plusSimples ? 1 : 0]),
   distinctes: (m) => m.ccall("tv_distinctes", "string", [], []),
   // A double: a rank beyond 32 bits stays beyond the last solution.
   solution: (m, rang) => m.ccall("tv_solution", "string", ["number"], [Number(rang)]),
-  nouvellePartie: (m, grandes, graine) =>
-    m.ccall("tv_nouvelle_partie", "string", ["string", "string"], [String(grandes), String(graine)]),
-  partieDuTirage: (m, textes) =>
-    avecTextes(m, textes, (bloc, taille) =>
+  // The named draw, its large tiles ("" where it takes none) and its seed, from a link as typed:
+  // in one block, as texts of any length.
+  nouvellePartie: (m, jeu, grandes, graine) =>
+    avecTextes(m, [jeu, grandes, graine], (bloc, taille) =>
+      m.ccall("tv_nouvelle_partie", "string", ["number", "number"], [bloc, taille]),
+    ),
+  partieDuTirage: (m, textes, regles = "") =>
+    avecTextes(m, [regles, ...textes], (bloc, taille) =>
       m.ccall("tv_partie_du_tirage", "string", ["number", "number"], [bloc, taille]),
     ),
   partieDuJour: (m, numero) => m.ccall("tv_partie_du_jour", "string", ["string"], [String(numero)]),

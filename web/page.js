@@ -89,6 +89,7 @@ const etat = {
   langue: "fr",
   generation: 0, // the search whose answers are shown; older ones' answers are dropped
   tirage: null, // the box texts of the draw shown
+  regles: "", // the rules it was solved under, as the engine writes them ("": the default search)
   rang: -1,
   total: 0,
   solutions: 0,
@@ -144,6 +145,9 @@ function appliquerLangue() {
   for (const element of document.querySelectorAll("[data-texte]")) {
     element.textContent = texte(element.dataset.texte);
   }
+  for (const element of document.querySelectorAll("[data-jeu]")) {
+    element.textContent = nomDuJeu(element.dataset.jeu);
+  }
   for (const element of document.querySelectorAll("[data-nom]")) {
     element.setAttribute("aria-label", texte(element.dataset.nom));
   }
@@ -179,7 +183,7 @@ async function changerLangue() {
     }
   }
   if (etat.tirage) {
-    await resoudre(etat.tirage, { rang: Math.max(etat.rang, 0), adresse: false });
+    await resoudre(etat.tirage, { regles: etat.regles, rang: Math.max(etat.rang, 0), adresse: false });
   }
 }
 
@@ -189,7 +193,8 @@ function adresseDuTirage(textes) {
 }
 
 // The address's parts, each decoded (one that does not decode stays as written), for the engine
-// to read as it reads boxes: none for an address with nothing after "#".
+// to read as it reads boxes: none for an address with nothing after "#". A rules part
+// (separerRegles) is taken off first.
 function tirageDeLAdresse(adresse) {
   const morceaux = adresse.replace(/^#/, "").split("-");
   if (morceaux.length === 1 && morceaux[0] === "") {
@@ -231,9 +236,9 @@ function occupe(oui) {
 
 // The search, the solutions on offer and the one at that rank, asked for together: the engine
 // answers them in turn, with no wait for the page in between.
-function demander(source, textes, offre, rang) {
+function demander(source, textes, regles, offre, rang) {
   return [
-    source.appeler("resoudre", textes),
+    source.appeler("resoudre", textes, regles),
     source.appeler("offrir", ...offre),
     source.appeler("solution", rang),
   ];
@@ -243,7 +248,11 @@ function demander(source, textes, offre, rang) {
 // the worker then searches the same draw for all that follows.
 // A link's draw (duLien) fills the boxes once solved; refused, it leaves them empty, and the line
 // says why: what the boxes show is always what was solved.
-async function resoudre(textes, { rang = 0, adresse = true, reponses = null, duLien = false } = {}) {
+// The rules are the boxes ticked unless told (a link's, as written there).
+async function resoudre(
+  textes,
+  { regles = reglesCochees(), rang = 0, adresse = true, reponses = null, duLien = false } = {},
+) {
   const generation = ++etat.generation;
   $("erreur").textContent = "";
   for (const boite of boites) {
@@ -252,10 +261,10 @@ async function resoudre(textes, { rang = 0, adresse = true, reponses = null, duL
   occupe(true);
   const offre = [$("distinctes").checked, $("plus-simples").checked];
   if (reponses) {
-    moteur.appeler("resoudre", textes);
+    moteur.appeler("resoudre", textes, regles);
     moteur.appeler("offrir", ...offre);
   } else {
-    reponses = demander(moteur, textes, offre, rang);
+    reponses = demander(moteur, textes, regles, offre, rang);
   }
   const reponse = await reponses[0];
   if (generation !== etat.generation) {
@@ -270,7 +279,7 @@ async function resoudre(textes, { rang = 0, adresse = true, reponses = null, duL
       $("erreur").textContent = texte("panne", reponse.panne);
     } else if (duLien) {
       boites.forEach((boite) => (boite.value = ""));
-      $("erreur").textContent = texte("lienSansTirage", reponse.raison);
+      $("erreur").textContent = texte("lienSansTirage", raisonDuRefus(reponse));
     } else {
       $("erreur").textContent = texte("saisieRefusee", reponse.erreur, reponse.raison);
       if (reponse.boite >= 0) {
@@ -281,9 +290,11 @@ async function resoudre(textes, { rang = 0, adresse = true, reponses = null, duL
     return;
   }
   if (duLien) {
-    textes.forEach((t, i) => (boites[i].value = t));
+    remplirBoites(textes);
   }
   etat.tirage = textes.slice();
+  etat.regles = reponse.regles;
+  cocherRegles(reponse.regles);
   etat.solutions = reponse.solutions;
   etat.distinctes = null;
   $("resultats").hidden = false;
@@ -291,7 +302,7 @@ async function resoudre(textes, { rang = 0, adresse = true, reponses = null, duL
   $("meilleur").classList.toggle("bon", reponse.exact);
   $("lignes-rapport").textContent = reponse.rapport.join(" · ");
   afficherComptes();
-  const lien = adresseDuTirage(textes);
+  const lien = avecRegles(adresseDuTirage(textes), reponse.regles);
   $("lien").href = lien;
   if (adresse && location.hash !== lien) {
     history.replaceState(null, "", lien);
@@ -307,11 +318,18 @@ async function resoudre(textes, { rang = 0, adresse = true, reponses = null, duL
   } else {
     await afficher(total - 1);
   }
-  compterDistinctes(textes, generation);
+  compterDistinctes(textes, reponse.regles, generation);
 }
 
-async function compterDistinctes(textes, generation) {
-  await compteur().appeler("resoudre", textes);
+// Why the engine read no draw, in the engine's words, or the page's for rules it does not know.
+function raisonDuRefus(reponse) {
+  return reponse.erreur === "regles"
+    ? texte("reglesRefusees", reponse.valeur, reponse.connues.join(","))
+    : reponse.raison;
+}
+
+async function compterDistinctes(textes, regles, generation) {
+  await compteur().appeler("resoudre", textes, regles);
   const reponse = await compteur().appeler("distinctes");
   // A fault in the counting engine leaves the count unsaid.
   if (generation === etat.generation && reponse.distinctes !== undefined) {
@@ -387,7 +405,8 @@ function ouvrirAdresse(ouverture) {
     ouvrirJour(location.hash);
     return;
   }
-  const textes = tirageDeLAdresse(location.hash);
+  const { valeurs, regles } = separerRegles(location.hash);
+  const textes = tirageDeLAdresse(valeurs);
   if (textes) {
     afficherOnglet("resoudre");
     const ouvert = ouverture ? rechercheDeLOuverture : null;
@@ -395,12 +414,13 @@ function ouvrirAdresse(ouverture) {
     const demandees =
       ouvert &&
       ouvert.textes.join("\n") === textes.join("\n") &&
+      ouvert.regles === regles &&
       !$("distinctes").checked &&
       !$("plus-simples").checked;
     if (!demandees) {
       moteur.demarrer();
     }
-    resoudre(textes, { adresse: false, duLien: true, reponses: demandees ? ouvert.reponses : null }).finally(() =>
+    resoudre(textes, { regles, adresse: false, duLien: true, reponses: demandees ? ouvert.reponses : null }).finally(() =>
       moteur.demarrer(),
     );
   }
@@ -418,6 +438,7 @@ function appliquerBornes(bornes) {
     choix.push(etiquette);
   }
   $("grandes").replaceChildren(...choix);
+  appliquerOffre(bornes);
   $("date-jour").min = bornes.premierJour;
   $("date-jour").max = texteDate(new Date());
   $("reponse").maxLength = bornes.caracteresReponse;
@@ -427,7 +448,7 @@ function demarrer() {
   boites = [1, 2, 3, 4, 5, 6].map((i) => $("p" + i)).concat([$("cible")]);
   appliquerLangue();
   langueDuMoteur();
-  moteur.appeler("bornes").then((bornes) => {
+  offrePrete = moteur.appeler("bornes").then((bornes) => {
     appliquerBornes(bornes);
     brancherFeuille(bornes);
   });
@@ -439,8 +460,9 @@ function demarrer() {
 
   $("tirage").addEventListener("submit", (evenement) => {
     evenement.preventDefault();
-    resoudre(boites.map((boite) => boite.value));
+    resoudre(textesDesBoites());
   });
+  $("nb-plaquettes").addEventListener("change", () => montrerNbPlaquettes(nbPlaquettesChoisi()));
   $("langue").addEventListener("click", changerLangue);
   $("precedente").addEventListener("click", () => afficher(etat.rang - 1));
   $("suivante").addEventListener("click", () => afficher(etat.rang + 1));
@@ -464,9 +486,12 @@ function demarrer() {
   $("onglet-jouer").addEventListener("click", () => afficherOnglet("jeu"));
   $("onglet-releve").addEventListener("click", () => afficherOnglet("releve"));
   $("onglet-feuille").addEventListener("click", () => afficherOnglet("feuille"));
+  $("jeu-choisi").addEventListener("change", () => choisirJeu($("jeu-choisi").value));
   $("tirer").addEventListener("submit", (evenement) => {
     evenement.preventDefault();
-    nouvellePartie(document.querySelector("input[name=grandes]:checked").value, "");
+    const nom = $("jeu-choisi").value;
+    const grandes = descriptionDuJeu(nom)?.grandes ? document.querySelector("input[name=grandes]:checked").value : "";
+    nouvellePartie(nom, grandes, "");
   });
   $("repondre").addEventListener("submit", (evenement) => {
     evenement.preventDefault();
@@ -570,6 +595,12 @@ function partieRefusee(reponse) {
   if (reponse.erreur === "jour") {
     return texte("lienSansPartie", texte("jourRefuse", reponse.valeur, reponse.min, reponse.max));
   }
+  if (reponse.erreur === "regles") {
+    return texte("lienSansPartie", texte("reglesRefusees", reponse.valeur, reponse.connues.join(",")));
+  }
+  if (reponse.erreur === "donnes") {
+    return texteDuMoteur("Aucune des %1 donnes essayées ne peut être résolue : tirez de nouveau.", reponse.max);
+  }
   const cle = reponse.erreur === "grandes" ? "grandesRefusees" : "graineRefusee";
   return texte("lienSansPartie", texte(cle, reponse.valeur, reponse.min, reponse.max));
 }
@@ -590,7 +621,10 @@ async function commencerPartie(reponse) {
     return;
   }
   $("erreur-jeu").textContent = "";
-  // The choice of large tiles follows a game drawn by its seed.
+  // The choice of draw and of large tiles follows a game drawn by its seed.
+  if (reponse.graine !== "") {
+    choisirJeu(reponse.jeu);
+  }
   for (const choix of document.querySelectorAll("input[name=grandes]")) {
     choix.checked = reponse.grandes >= 0 ? Number(choix.value) === reponse.grandes : choix.checked;
   }
@@ -608,10 +642,8 @@ async function commencerPartie(reponse) {
   $("reponse").readOnly = false;
   $("valider").disabled = false;
   $("indice").disabled = false;
-  const lien = reponse.jour
-    ? "#jour-" + reponse.jour
-    : "#jeu-" +
-    (reponse.graine !== "" ? reponse.grandes + "-" + reponse.graine : adresseDuTirage(reponse.plaquettes.concat([reponse.cible])).slice(1));
+  const tirage = avecRegles(adresseDuTirage(reponse.plaquettes.concat([reponse.cible])), reponse.regles);
+  const lien = reponse.jour ? "#jour-" + reponse.jour : "#jeu-" + (reponse.graine !== "" ? lienDuJeu(reponse) : tirage.slice(1));
   $("lien-partie").href = lien;
   jeu.lien = lien;
   if (location.hash !== lien) {
@@ -620,7 +652,7 @@ async function commencerPartie(reponse) {
   if (reponse.date) {
     $("date-jour").value = reponse.date;
   }
-  $("voir-solutions").href = adresseDuTirage(reponse.plaquettes.concat([reponse.cible]));
+  $("voir-solutions").href = tirage;
   afficherPartie();
   afficherHorloge();
   jeu.minuterie = setInterval(afficherHorloge, 250);
@@ -674,23 +706,45 @@ function ouvrirJour(adresse, duBouton = false) {
   moteur.appeler("partieDuJour", adresse.slice(6)).then(commencerPartie);
 }
 
-async function nouvellePartie(grandes, graine) {
-  commencerPartie(await moteur.appeler("nouvellePartie", grandes, graine));
+async function nouvellePartie(nom, grandes, graine) {
+  commencerPartie(await moteur.appeler("nouvellePartie", nom, grandes, graine));
 }
 
-// A game's link: #jeu-K-N, K large tiles and the seed N, or #jeu- and the seven values. The game
-// played last is shown as it was left, its clock and verdict with it, never started again (the
-// Back button returns to it).
-function ouvrirPartie(description) {
+// A seeded game's link after "#jeu-": the British show's as it always was, K-N; any other named
+// draw's by its name, its large tiles where it takes them, and its seed.
+function lienDuJeu(partie) {
+  if (partie.jeu === "british") {
+    return partie.grandes + "-" + partie.graine;
+  }
+  return partie.jeu + "-" + (partie.grandes >= 0 ? partie.grandes + "-" : "") + partie.graine;
+}
+
+// A game's link: #jeu-K-N, K large tiles and the seed N of the British show; #jeu-JEU-N, the
+// named draw JEU and its seed (#jeu-large-set-K-N with its large tiles); or #jeu- and a draw's
+// values, the target last, with its rules after a "/". The game played last is shown as it was
+// left, its clock and verdict with it, never started again (the Back button returns to it).
+async function ouvrirPartie(description) {
   afficherOnglet("jeu");
   if (jeu.partie && location.hash === jeu.lien) {
     return;
   }
-  const morceaux = tirageDeLAdresse("#" + description) || [];
-  if (morceaux.length === 2) {
-    nouvellePartie(morceaux[0], morceaux[1]);
-  } else if (morceaux.length === 7) {
-    moteur.appeler("partieDuTirage", morceaux).then(commencerPartie);
+  await offrePrete;
+  const { valeurs, regles } = separerRegles(description);
+  const nomme = jeuDuLien(valeurs);
+  if (nomme && !regles) {
+    const morceaux = tirageDeLAdresse("#" + nomme.suite) || [];
+    const avecGrandes = descriptionDuJeu(nomme.jeu).grandes;
+    if (morceaux.length === (avecGrandes ? 2 : 1)) {
+      nouvellePartie(nomme.jeu, avecGrandes ? morceaux[0] : "", morceaux.at(-1));
+      return;
+    }
+  }
+  // Values, a first tile 24 included.
+  const morceaux = tirageDeLAdresse("#" + valeurs) || [];
+  if (morceaux.length === 2 && !regles) {
+    nouvellePartie("british", morceaux[0], morceaux[1]);
+  } else if (morceaux.length > 2 && morceaux.length <= OFFRE.maxPlaquettes + 1) {
+    moteur.appeler("partieDuTirage", morceaux, regles).then(commencerPartie);
   } else {
     refuserPartie(texte("lienSansPartie", texte("formePartie")));
   }
@@ -782,7 +836,7 @@ function afficherPartie() {
   $("titre-partie").textContent = partie.jour ? texte("titreDuJour", partie.jour, dateLongue(partie.date)) : "";
   lignes($("plaquettes-jeu"), partie.plaquettes);
   $("cible-jeu").textContent = partie.cible;
-  $("graine").textContent = partie.graine !== "" ? texte("graine", partie.graine, partie.grandes) : "";
+  $("graine").textContent = textePartie(partie);
   lignes($("indices"), jeu.indices);
   afficherHorloge();
   const verdict = jeu.verdict;
@@ -797,6 +851,20 @@ function afficherPartie() {
   $("verdict-points").textContent = verdict.lignes[0];
   lignes($("verdict-lignes"), verdict.lignes.slice(1, fin));
   lignes($("verdict-etapes"), verdict.lignes.slice(fin));
+}
+
+// What names a seeded game: its seed, and its large tiles or its draw, with the deals the engine
+// tried for a draw that must be solvable.
+function textePartie(partie) {
+  if (partie.graine === "") {
+    return "";
+  }
+  if (partie.jeu === "british") {
+    return texte("graine", partie.graine, partie.grandes);
+  }
+  const nom = partie.grandes >= 0 ? texte("jeuGrandes", nomDuJeu(partie.jeu), partie.grandes) : nomDuJeu(partie.jeu);
+  const donnes = partie.donnes > 1 ? texte("donnes", partie.donnes) : "";
+  return texte("graineDuJeu", partie.graine, nom + donnes);
 }
 
 // The language chosen in this tab before, or else the browser's.
@@ -815,13 +883,15 @@ function langueChoisie() {
 // page is read. Its instance serves that answer alone.
 etat.langue = langueChoisie();
 let rechercheDeLOuverture = null;
+// The engine's bounds and offer, once it answered them (appliquerBornes).
+let offrePrete = null;
 {
-  const textes =
-    location.hash.startsWith("#jeu-") || estAdresseDuJour(location.hash) ? null : tirageDeLAdresse(location.hash);
+  const { valeurs, regles } = separerRegles(location.hash);
+  const textes = location.hash.startsWith("#jeu-") || estAdresseDuJour(location.hash) ? null : tirageDeLAdresse(valeurs);
   if (textes) {
     const moteurDeLaPage = new MoteurDeLaPage();
     moteurDeLaPage.appeler("langue", ...langueDuMoteurArguments());
-    rechercheDeLOuverture = { textes, reponses: demander(moteurDeLaPage, textes, [false, false], 0) };
+    rechercheDeLOuverture = { textes, regles, reponses: demander(moteurDeLaPage, textes, regles, [false, false], 0) };
   } else {
     moteur.demarrer();
   }

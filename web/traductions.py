@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """The engine's texts in each language of the page, for the web page: the window's and the
 game's translations (contexts TForm1 and TFormJeu) read from its Qt catalogs, and the refusals
-of a draw's values (common/UValeurRefusee.cpp, written in English) read from torvanel-cli's.
+of a draw's values (common/UValeurRefusee.cpp, written in English) read from torvanel-cli's; a
+window's or game's text the Qt catalog does not translate (yet) is taken from torvanel-cli's
+catalog where it has it, so that the page says what the terminal says.
 
     traductions.py SORTIE FICHIER...
 
 Each FICHIER is a Qt catalog torvanel_LANGUE.ts, a terminal catalog po/LANGUE.po, or a source
-whose texts marked TORVANEL_TEXTE("ValeurRefusee", "...") are looked up in the terminal catalogs.
-SORTIE is a script setting TRADUCTIONS: for each language, each text as written to its
-translation.
+whose texts marked TORVANEL_TEXTE("ValeurRefusee", "...") (or "TForm1", "TFormJeu") are looked
+up in the terminal catalogs. SORTIE is a script setting TRADUCTIONS: for each language, each
+text as written to its translation.
 """
 import ast
 import json
@@ -17,7 +19,11 @@ import sys
 import xml.etree.ElementTree as ET
 
 CONTEXTES = ("TForm1", "TFormJeu")
-MARQUE = re.compile(r'TORVANEL_TEXTE\(\s*"ValeurRefusee",\s*("(?:[^"\\]|\\.)*")\s*\)')
+# A marked text may be written as several literals, which C++ joins.
+MARQUE = re.compile(
+    r'TORVANEL_TEXTE\(\s*"(ValeurRefusee|TForm1|TFormJeu)",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)'
+)
+LITTERAL = re.compile(r'"(?:[^"\\]|\\.)*"')
 
 
 def traductions_qt(catalogue):
@@ -64,15 +70,20 @@ def main(sortie, fichiers):
             terminal[langue.group(1)] = traductions_po(fichier)
         elif fichier.endswith((".cpp", ".h")):
             with open(fichier, encoding="utf-8") as source:
-                marques.update(ast.literal_eval(t) for t in MARQUE.findall(source.read()))
+                for contexte, litteraux in MARQUE.findall(source.read()):
+                    texte = "".join(ast.literal_eval(l) for l in LITTERAL.findall(litteraux))
+                    marques.add((contexte, texte))
         else:
             sys.exit(f"{fichier}: neither torvanel_LANGUE.ts, LANGUE.po nor a source")
-    if not marques and terminal:
+    if not any(contexte == "ValeurRefusee" for contexte, _ in marques) and terminal:
         sys.exit("no text marked TORVANEL_TEXTE(\"ValeurRefusee\", ...) in the sources")
+    # The refusals are the terminal's; the window's and the game's texts are the Qt catalog's,
+    # the terminal's where it has none.
     for langue, textes in terminal.items():
-        for texte in sorted(marques):
-            if texte in textes:
-                langues.setdefault(langue, {})[texte] = textes[texte]
+        traduites = langues.setdefault(langue, {})
+        for contexte, texte in sorted(marques):
+            if texte in textes and (contexte == "ValeurRefusee" or texte not in traduites):
+                traduites[texte] = textes[texte]
     # The engine takes them one a line, the text and its translation apart by a tab.
     for langue in langues.values():
         for texte, traduction in langue.items():
