@@ -1088,14 +1088,13 @@ test("the named draws: the French show's, the 24 game's, Krypto's, with their ru
     await page.keyboard.press("Enter");
     await page.waitForFunction((partie) => document.documentElement.dataset.verdict === partie, {}, partie);
     const verdict = await lireVerdict(page);
-    // And --check's, once it judges under the rules.
+    // And --check's under the same rules, but for the first line: --check, given rules and no
+    // game, scores by distance, where the game is solved or not.
     const options = regles.split(",").map((r) => optionsDesRegles[r]);
     const controle = spawnSync(cli, ["--check", vu.expression, ...options, "--", ...donne.plaquettes, donne.cible], {
       encoding: "utf8",
     }).stdout;
-    if (controle) {
-      assert.deepEqual(verdict, controle.replace(/\n$/, "").split("\n"), nom);
-    }
+    assert.deepEqual(verdict.slice(1), controle.replace(/\n$/, "").split("\n").slice(1), nom);
     // Solved, whenever it is: the game has no clock.
     assert.equal(verdict[0], "Résolu !", nom);
   }
