@@ -155,9 +155,10 @@ TEtapeSousRegles AppliquerSousRegles(const TRegles& regles, const TRationnel& a,
   TVariante variante{operation, TSens::Direct};
   if (NbVariantes(regles, operation) == 1 &&
       (operation == opSoustraction || operation == opDivision)) {
-    // The table writes only the larger first: the smaller first is a step it never makes.
+    // The table writes only the larger first (but 0 / x): another order is a step it never
+    // makes.
     variante.Sens = TSens::LePlusGrandDabord;
-    if (a < b) {
+    if (a != b && EstInversee(variante, a, b)) {
       if (operation == opDivision && b != 0) {
         const std::optional<TRationnel> quotient = Quotient(a, b);
         if (quotient && !quotient->EstEntier()) {

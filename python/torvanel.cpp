@@ -783,9 +783,7 @@ PYBIND11_MODULE(torvanel, m) {
              if (!py::isinstance<TReglesPython>(b)) {
                return false;
              }
-             const auto& r = b.cast<const TReglesPython&>();
-             return a.TouteLesPlaquettes == r.TouteLesPlaquettes && a.Fractions == r.Fractions &&
-                    a.EtapesNegatives == r.EtapesNegatives;
+             return a == b.cast<const TReglesPython&>();
            })
       .def("__hash__",
            [](const TReglesPython& r) {

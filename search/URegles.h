@@ -17,7 +17,9 @@
 //                   |                             |                          | a - b, then b - a
 //   multiplication  | a * b                       | a * b                    | a * b
 //   division        | the larger over the smaller,| a / b, then b / a,       | a / b, then b / a
-//                   | when exact (a == b: a / b)  | each when exact          |
+//                   | when exact (a == b: a / b); | each when exact          |
+//                   | 0 over the other, not the   |                          |
+//                   | other over 0                |                          |
 //
 // (The two orders on equal operands are Combinaison's, which the default rules go through.)
 //
@@ -166,10 +168,15 @@ constexpr void PourChaqueVariante(const TRegles& regles, F&& f) {
 }
 
 // Whether the child writes the pair's second number first. The larger first as Combinaison orders
-// it: equal operands make b - a but a / b.
+// it: equal operands make b - a but a / b. A 0 is divided, never a divisor: under every tile
+// 0 / x is how x is used up (elsewhere an operand 0 is refused whichever its place).
 constexpr bool EstInversee(TVariante variante, const TRationnel& a, const TRationnel& b) {
   if (variante.Sens == TSens::LePlusGrandDabord) {
-    return variante.Operation == opSoustraction ? !(a > b) : b > a;
+    if (variante.Operation == opSoustraction) {
+      return !(a > b);
+    }
+    const bool inversee = b > a;
+    return (inversee ? a : b) == 0 ? !inversee : inversee;
   }
   return variante.Sens == TSens::Inverse;
 }

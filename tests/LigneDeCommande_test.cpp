@@ -387,7 +387,7 @@ TEST(LigneDeCommandeTest, SolvesUnderTheRulesGiven) {
        "solution n° 1 sur 1\n7 / 3 = 7/3\n"},
       // Krypto: five cards, every one used, whole numbers.
       {{"--every-tile", "--max", "1", "3", "3", "9", "2", "8", "21"},
-       "37489 Noeuds visités\n340 solutions\nLe compte est bon\n\nsolution n° 1 sur 340\n"
+       "37869 Noeuds visités\n340 solutions\nLe compte est bon\n\nsolution n° 1 sur 340\n"
        "3 + 3 = 6\n6 + 9 = 15\n15 - 2 = 13\n13 + 8 = 21\n"},
       {{"--negative-steps", "--every-tile", "--distinct", "--max", "1", "2", "9", "5", "10", "35"},
        "2539 Noeuds visités\n4 solutions\n2 solutions distinctes\nLe compte est bon\n\n"
@@ -439,7 +439,7 @@ TEST(LigneDeCommandeTest, TheBatchWritesTheRulesAndTheSummaryReadsThemBack) {
   const Resultat lot = Executer({"--batch", "--every-tile", "--distinct"}, tirages);
   ASSERT_EQ(lot.statut, 0) << lot.erreurs;
   EXPECT_TRUE(
-      lot.sortie.starts_with("1\t1\t2\t2\t3\t3\t100\t2607949\t136\t1\t81\t"
+      lot.sortie.starts_with("1\t1\t2\t2\t3\t3\t100\t2699877\t136\t1\t81\t"
                              "1 + 2 = 3; 3 * 3 = 9; 9 * 3 = 27; 1 + 2 = 3; 27 * 3 = 81\t"
                              "every-tile\n"))
       << lot.sortie;

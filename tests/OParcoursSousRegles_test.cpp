@@ -111,7 +111,10 @@ std::vector<std::optional<Q>> Enfants(const Regles& r, Q a, Q b) {
     enfants.push_back(divise(a, b));
     enfants.push_back(divise(b, a));
   } else {
-    enfants.push_back(a < b ? divise(b, a) : divise(a, b));
+    // The larger over the smaller, but 0 over the other rather than the other over 0.
+    const Q grand = a < b ? b : a;
+    const Q petit = a < b ? a : b;
+    enfants.push_back(nul(petit) ? divise(petit, grand) : divise(grand, petit));
   }
   return enfants;
 }

@@ -468,9 +468,12 @@ TEST(LectureReponseTest, ReadsAnswersUnderEachRules) {
       // ... where 0 and 1 use a tile up.
       {"(3 - 3) * 8 + 8", t3388, Toutes4Entiers, "8"},
       {"(8 - 8) / 3 + 3", t3388, Toutes4Fractions, "3"},
-      // (whole numbers without negative steps divide the larger by the smaller only)
-      {"(8 - 8) / 3 + 3", t3388, Toutes4Entiers,
-       "caractère 9 : 0 / 3 : les règles divisent le plus grand nombre par le plus petit"},
+      // (whole numbers without negative steps divide the larger by the smaller, but 0 by the
+      // other)
+      {"(8 - 8) / 3 + 3", t3388, Toutes4Entiers, "3"},
+      {"3 / (8 - 8) + 3", t3388, Toutes4Entiers,
+       "caractère 3 : 3 / 0 : zéro ne prend part à aucune étape"},
+      {"8 / 3 * 3 + 3", t3388, Toutes4Entiers, "caractère 3 : 8 / 3 n'est pas une division exacte"},
       {"8 * 8 / (3 - 3)", t3388, Toutes4Fractions,
        "caractère 7 : 64 / 0 : zéro ne prend part à aucune étape"},
       {"(3 - 3) * 8 + 8", t3388, Fractions6,
