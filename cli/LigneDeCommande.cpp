@@ -48,17 +48,19 @@ TOptionsLot OptionsDuLot(const TLigneDeCommande& ligne) {
   return options;
 }
 
-// The solutions shown, handed over by the solver in turn and let go at once: it may keep hundreds
-// of thousands. The counts end with the best result, as the band below the window's pager states
-// it.
-void Lister(const TSolutionDynamique& solveur, const TLigneDeCommande& ligne,
-            const std::string& meilleurResultat, std::ostream& sortie) {
+TOptionsSelection OptionsDeSelection(const TLigneDeCommande& ligne) {
   TOptionsSelection selection;
   selection.Distinctes = ligne.Donnee("--distinct");
   selection.PlusSimples = ligne.Donnee("--simplest");
-  const TSelection montrees = Selectionner(solveur, selection);
-  const auto nbMontrees = static_cast<long long>(montrees.Taille());
-  if (selection.Distinctes) {
+  return selection;
+}
+
+// The counts' last lines, before the solutions: how many different ones, the best result, and the
+// difficulty, rated only when asked for.
+template <typename Noter>
+void EcrireEntete(const TLigneDeCommande& ligne, long long nbMontrees,
+                  const std::string& meilleurResultat, std::ostream& sortie, Noter noter) {
+  if (ligne.Donnee("--distinct")) {
     sortie << Completer(_n("%1 solution distincte", "%1 solutions distinctes",
                            static_cast<std::uint64_t>(nbMontrees)),
                         {std::to_string(nbMontrees)})
@@ -68,11 +70,20 @@ void Lister(const TSolutionDynamique& solveur, const TLigneDeCommande& ligne,
     sortie << meilleurResultat << '\n';
   }
   if (ligne.Donnee("--rate")) {
-    sortie << Completer(_("Difficulté : %1 sur 100"),
-                        {std::to_string(NoterTirage(solveur.Plaquettes(), solveur.ValeurCible(),
-                                                    solveur.MeilleureValeur()))})
-           << '\n';
+    sortie << Completer(_("Difficulté : %1 sur 100"), {std::to_string(noter())}) << '\n';
   }
+}
+
+// The solutions shown, handed over by the solver in turn and let go at once: it may keep hundreds
+// of thousands. The counts end with the best result, as the band below the window's pager states
+// it.
+void Lister(const TSolutionDynamique& solveur, const TLigneDeCommande& ligne,
+            const std::string& meilleurResultat, std::ostream& sortie) {
+  const TSelection montrees = Selectionner(solveur, OptionsDeSelection(ligne));
+  const auto nbMontrees = static_cast<long long>(montrees.Taille());
+  EcrireEntete(ligne, nbMontrees, meilleurResultat, sortie, [&] {
+    return NoterTirage(solveur.Plaquettes(), solveur.ValeurCible(), solveur.MeilleureValeur());
+  });
   const long long nbListees =
       std::min<long long>(nbMontrees, ligne.Entier("--max").value_or(nbMontrees));
   TListage listage(sortie, nbMontrees, nbListees, ligne.Donnee("--expression"));
@@ -88,24 +99,9 @@ void Lister(const TSolutionDynamique& solveur, const TLigneDeCommande& ligne,
 // values ("3 / 4 = 3/4"), and its expression.
 void Lister(const TSolveurSousRegles& solveur, const TLigneDeCommande& ligne,
             const std::string& meilleurResultat, std::ostream& sortie) {
-  TOptionsSelection selection;
-  selection.Distinctes = ligne.Donnee("--distinct");
-  selection.PlusSimples = ligne.Donnee("--simplest");
-  const TSelection montrees = Selectionner(solveur, selection);
+  const TSelection montrees = Selectionner(solveur, OptionsDeSelection(ligne));
   const auto nbMontrees = static_cast<long long>(montrees.Taille());
-  if (selection.Distinctes) {
-    sortie << Completer(_n("%1 solution distincte", "%1 solutions distinctes",
-                           static_cast<std::uint64_t>(nbMontrees)),
-                        {std::to_string(nbMontrees)})
-           << '\n';
-  }
-  if (!meilleurResultat.empty()) {
-    sortie << meilleurResultat << '\n';
-  }
-  if (ligne.Donnee("--rate")) {
-    sortie << Completer(_("Difficulté : %1 sur 100"), {std::to_string(solveur.Difficulte())})
-           << '\n';
-  }
+  EcrireEntete(ligne, nbMontrees, meilleurResultat, sortie, [&] { return solveur.Difficulte(); });
   const long long nbListees =
       std::min<long long>(nbMontrees, ligne.Entier("--max").value_or(nbMontrees));
   const std::string surTotal = Completer(_(" sur %1"), {std::to_string(nbMontrees)});
