@@ -389,21 +389,7 @@ TRationnel TMarcheSousRegles::Ecrire(const TGardee& gardee, int origine,
   const TRationnel x = Ecrire(gardee, pas.Gauche(), prefixe);
   const TRationnel y = Ecrire(gardee, pas.Droite(), prefixe);
   // The step was accepted, so its exact value exists: the same whatever computed it.
-  std::optional<TRationnel> valeur;
-  switch (pas.Operation()) {
-    case opAddition:
-      valeur = Somme(x, y);
-      break;
-    case opSoustraction:
-      valeur = Difference(x, y);
-      break;
-    case opMultiplication:
-      valeur = Produit(x, y);
-      break;
-    default:
-      valeur = Quotient(x, y);
-      break;
-  }
+  const std::optional<TRationnel> valeur = Operer(pas.Operation(), x, y);
   assert(valeur);
   prefixe[position].Valeur = *valeur;
   return *valeur;

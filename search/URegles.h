@@ -181,6 +181,22 @@ constexpr bool EstInversee(TVariante variante, const TRationnel& a, const TRatio
   return variante.Sens == TSens::Inverse;
 }
 
+// x op y, exactly; nothing when it does not fit, or for a division by 0.
+[[gnu::always_inline]] inline std::optional<TRationnel> Operer(TOperation operation,
+                                                               const TRationnel& x,
+                                                               const TRationnel& y) {
+  switch (operation) {
+    case opAddition:
+      return Somme(x, y);
+    case opSoustraction:
+      return Difference(x, y);
+    case opMultiplication:
+      return Produit(x, y);
+    default:
+      return Quotient(x, y);
+  }
+}
+
 // An accepted child: its value, and whether its expression writes the pair's second number first.
 struct TCombinaisonSousRegles {
   TRationnel Valeur;
@@ -208,23 +224,10 @@ struct TCombinaisonSousRegles {
   if (SansValeurNouvelle(regles, operation, x == 0, x == 1, y == 0, y == 1)) {
     return std::nullopt;
   }
-  std::optional<TRationnel> valeur;
-  switch (operation) {
-    case opAddition:
-      valeur = Somme(x, y);
-      break;
-    case opSoustraction:
-      valeur = Difference(x, y);
-      break;
-    case opMultiplication:
-      valeur = Produit(x, y);
-      break;
-    default:
-      valeur = Quotient(x, y);
-      if (valeur && regles.Arithmetique == TArithmetique::Entiers && !valeur->EstEntier()) {
-        valeur.reset();
-      }
-      break;
+  std::optional<TRationnel> valeur = Operer(operation, x, y);
+  if (operation == opDivision && valeur && regles.Arithmetique == TArithmetique::Entiers &&
+      !valeur->EstEntier()) {
+    valeur.reset();
   }
   return valeur ? std::optional(TCombinaisonSousRegles{*valeur, inversee}) : std::nullopt;
 }
