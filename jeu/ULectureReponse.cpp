@@ -1,6 +1,8 @@
 #include "jeu/ULectureReponse.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <limits>
 #include <optional>
 
@@ -24,15 +26,21 @@ enum class TGenreJeton : std::uint8_t {
   Fin,
 };
 
+// Without initialisers, so that the reader's buffer of them costs nothing until written.
 struct TJeton {
   TGenreJeton Genre;
+  TOperation Operation;  // an operator's, else opAucune
+  bool TropGrand;        // a number beyond 2^63
+  bool Colle;            // an operator written against the number after it
+  bool ColleAvant;       // an operator written against the number before it
   int Position;
-  TOperation Operation = opAucune;
-  std::uint64_t Magnitude = 0;  // a number's
-  bool TropGrand = false;       // a number beyond 2^63
-  bool Colle = false;           // an operator written against the number after it
-  bool ColleAvant = false;      // an operator written against the number before it
+  std::uint64_t Magnitude;  // a number's
 };
+
+// The tokens of a text: the readers stop at the first that cannot be read, so the text is cut
+// into tokens up to it only. Every token before it starts on a character of its own, so there
+// are at most MaxCaracteresReponse of them, then that one and the end.
+constexpr std::size_t MaxJetons = MaxCaracteresReponse + 2;
 
 // The operators beyond ASCII, in UTF-8.
 struct TSigneUnicode {
@@ -71,14 +79,15 @@ std::size_t LongueurCaractere(unsigned char octet) {
   return octet >= 0xF0 ? 4 : octet >= 0xE0 ? 3 : octet >= 0xC0 ? 2 : 1;
 }
 
-std::vector<TJeton> Decouper(std::string_view texte, bool etapes) {
-  std::vector<TJeton> jetons;
+// The tokens of the text, up to the first that cannot be read, then the end; their number.
+std::size_t Decouper(std::string_view texte, bool etapes, std::array<TJeton, MaxJetons>& jetons) {
+  std::size_t nbJetons = 0;
   int position = 1;
   std::size_t i = 0;
   while (i < texte.size()) {
     const char c = texte[i];
     std::size_t longueur = 1;
-    TJeton jeton{TGenreJeton::Inconnu, position};
+    TJeton jeton{TGenreJeton::Inconnu, opAucune, false, false, false, position, 0};
     if (c == ' ' || c == '\t' || c == '\r' || (!etapes && c == '\n')) {
       ++i;
       ++position;
@@ -118,12 +127,17 @@ std::vector<TJeton> Decouper(std::string_view texte, bool etapes) {
     }
     jeton.Colle = i + longueur < texte.size() && EstChiffre(texte[i + longueur]);
     jeton.ColleAvant = i > 0 && EstChiffre(texte[i - 1]);
-    jetons.push_back(jeton);
+    jetons[nbJetons++] = jeton;
     i += longueur;
     position += jeton.Genre == TGenreJeton::Nombre ? static_cast<int>(longueur) : 1;
+    if (jeton.Genre == TGenreJeton::Inconnu) {
+      // What follows is never read: a look ahead past it sees the end, where it would see no
+      // more than what a fault there stops.
+      break;
+    }
   }
-  jetons.push_back({TGenreJeton::Fin, position});
-  return jetons;
+  jetons[nbJetons++] = {TGenreJeton::Fin, opAucune, false, false, false, position, 0};
+  return nbJetons;
 }
 
 // Step 2. One step under the rules.
@@ -143,6 +157,12 @@ struct TEtapeSousRegles {
   TRefus Refus = TRefus::Aucun;
   TRationnel Valeur{};
 };
+
+// Why the rules refuse a division by zero: under every tile zero takes part (0 / x uses x up), so
+// the fault is the divisor, not zero.
+TRefus RefusDeLaDivisionParZero(const TRegles& regles) {
+  return regles.Usage == TUsagePlaquettes::Toutes ? TRefus::ParZero : TRefus::Zero;
+}
 
 // The child of URegles' table that writes "a op b" as the player did, with the same allowance;
 // when the table refuses it, the reason, read from the same rules.
@@ -165,15 +185,17 @@ TEtapeSousRegles AppliquerSousRegles(const TRegles& regles, const TRationnel& a,
           return {TRefus::Inexacte};
         }
       }
-      return {operation == opDivision && b == 0 ? TRefus::Zero : TRefus::Ordre};
+      return {operation == opDivision && b == 0 ? RefusDeLaDivisionParZero(regles) : TRefus::Ordre};
     }
   }
   if (const std::optional<TCombinaisonSousRegles> enfant =
           CombinaisonSousRegles(regles, variante, a, b)) {
     return {TRefus::Aucun, enfant->Valeur};
   }
-  if ((operation == opDivision && b == 0) ||
-      SansValeurNouvelle(regles, operation, a == 0, false, b == 0, false)) {
+  if (operation == opDivision && b == 0) {
+    return {RefusDeLaDivisionParZero(regles)};
+  }
+  if (SansValeurNouvelle(regles, operation, a == 0, false, b == 0, false)) {
     return {TRefus::Zero};
   }
   if (SansValeurNouvelle(regles, operation, a == 0, a == 1, b == 0, b == 1)) {
@@ -194,14 +216,16 @@ TEtapeSousRegles AppliquerSousRegles(const TRegles& regles, const TRationnel& a,
 class TLecteur {
  public:
   TLecteur(std::string_view texte, const TTirage& tirage, const TRegles& regles, bool etapes)
-      : FJetons(Decouper(texte, etapes)),
+      : FNbJetons(Decouper(texte, etapes, FJetons)),
         FPlaquettes(tirage.Plaquettes),
         FRegles(regles),
         FParDefaut(regles.RechercheParDefaut()),
         FEtapes(etapes) {
+    assert(FPlaquettes.size() <= static_cast<std::size_t>(MaxPlaquettes));
     for (std::size_t i = 0; i < FPlaquettes.size(); ++i) {
-      FDisponibles.push_back({FPlaquettes[i], i < 64 ? std::uint64_t{1} << i : 0, true});
+      FDisponibles[i] = {FPlaquettes[i], std::uint64_t{1} << i, true};
     }
+    FNbDisponibles = FPlaquettes.size();
   }
 
   // Operators by priority, then left to right: each operation is made as soon as what follows
@@ -212,8 +236,10 @@ class TLecteur {
       Illisible(TIllisible::ReponseVide);
       return;
     }
-    std::vector<TTerme> valeurs;
-    std::vector<TEnAttente> pile;  // operations, and open parentheses (opAucune), innermost last
+    // The numbers read, each a tile taken; the operations, and open parentheses (opAucune),
+    // innermost last, each a token read.
+    TPile<TTerme, MaxPlaquettes> valeurs;
+    TPile<TEnAttente, MaxCaracteresReponse> pile;
     for (;;) {
       // An operand: open parentheses and signs, then a number.
       bool negation = false;
@@ -307,12 +333,29 @@ class TLecteur {
       return;
     }
     // The last step's result is the answer; anything else left is left out of it.
-    FDisponibles.pop_back();
+    --FNbDisponibles;
     Conclure(FReponse.ValeurExacte);
     return;
   }
 
  private:
+  // A stack of at most N, in place.
+  template <typename T, std::size_t N>
+  class TPile {
+   public:
+    bool empty() const { return FNombre == 0; }
+    T& back() { return FElements[FNombre - 1]; }
+    void push_back(const T& element) {
+      assert(FNombre < N);
+      FElements[FNombre++] = element;
+    }
+    void pop_back() { --FNombre; }
+
+   private:
+    std::array<T, N> FElements;
+    std::size_t FNombre = 0;
+  };
+
   struct TEnAttente {
     TOperation Operation;  // opAucune: an open parenthesis
     int Position;
@@ -337,7 +380,7 @@ class TLecteur {
 
   const TJeton& Courant() const { return FJetons[FIndex]; }
   const TJeton& Suivant(std::size_t decalage) const {
-    return FJetons[std::min(FIndex + decalage, FJetons.size() - 1)];
+    return FJetons[std::min(FIndex + decalage, FNbJetons - 1)];
   }
 
   void Illisible(TIllisible lecture) {
@@ -420,11 +463,13 @@ class TLecteur {
   // position if there is none, saying whether the number was drawn, made by an earlier step (in
   // steps only) or both.
   std::optional<std::uint64_t> Prendre(const TRationnel& valeur, int position) {
-    const auto trouve = std::find_if(FDisponibles.begin(), FDisponibles.end(),
+    const auto fin = FDisponibles.begin() + static_cast<std::ptrdiff_t>(FNbDisponibles);
+    const auto trouve = std::find_if(FDisponibles.begin(), fin,
                                      [&](const TDisponible& d) { return d.Valeur == valeur; });
-    if (trouve != FDisponibles.end()) {
+    if (trouve != fin) {
       const std::uint64_t plaquettes = trouve->Plaquettes;
-      FDisponibles.erase(trouve);
+      std::copy(trouve + 1, fin, trouve);
+      --FNbDisponibles;
       return plaquettes;
     }
     const bool tiree =
@@ -588,7 +633,7 @@ class TLecteur {
       FReponse.Etapes.pop_back();
       return false;
     }
-    FDisponibles.push_back({*valeur, a->Plaquettes | b->Plaquettes, false});
+    FDisponibles[FNbDisponibles++] = {*valeur, a->Plaquettes | b->Plaquettes, false};
     Conclure(*valeur);
     return true;
   }
@@ -602,21 +647,22 @@ class TLecteur {
   // Under every tile, once the answer is read: the first tile it leaves out, in the draw's
   // order, or the first tile of a result it leaves out.
   void VerifierToutesUtilisees() {
-    if (!FReponse.Valide() || FRegles.Usage != TUsagePlaquettes::Toutes || FDisponibles.empty()) {
+    if (!FReponse.Valide() || FRegles.Usage != TUsagePlaquettes::Toutes || FNbDisponibles == 0) {
       return;
     }
-    const auto plaquette = std::find_if(FDisponibles.begin(), FDisponibles.end(),
+    const auto fin = FDisponibles.begin() + static_cast<std::ptrdiff_t>(FNbDisponibles);
+    const auto plaquette = std::find_if(FDisponibles.begin(), fin,
                                         [](const TDisponible& d) { return d.EstPlaquette; });
-    TRationnel oubliee = plaquette != FDisponibles.end() ? plaquette->Valeur : TRationnel();
+    TRationnel oubliee = plaquette != fin ? plaquette->Valeur : TRationnel();
     const TDisponible& reste = FDisponibles.front();
-    if (plaquette == FDisponibles.end() &&
+    if (plaquette == fin &&
         std::find(FPlaquettes.begin(), FPlaquettes.end(), reste.Valeur) != FPlaquettes.end()) {
       // A result of a tile's value, used in its place where the steps name it: the tile is what
       // the answer leaves out.
       oubliee = reste.Valeur;
-    } else if (plaquette == FDisponibles.end()) {
+    } else if (plaquette == fin) {
       const std::uint64_t tuiles = reste.Plaquettes;
-      for (std::size_t i = 0; i < FPlaquettes.size() && i < 64; ++i) {
+      for (std::size_t i = 0; i < FPlaquettes.size(); ++i) {
         if ((tuiles >> i) & 1) {
           oubliee = FPlaquettes[i];
           break;
@@ -624,21 +670,24 @@ class TLecteur {
       }
     }
     FReponse.Faute.Genre = TGenreFaute::PlaquetteInutilisee;
-    FReponse.Faute.Position = FJetons.back().Position;
+    FReponse.Faute.Position = FJetons[FNbJetons - 1].Position;
     FReponse.Faute.Nombre = oubliee;
   }
 
   TReponseLue Reponse() && { return std::move(FReponse); }
 
  private:
-  std::vector<TJeton> FJetons;
+  std::array<TJeton, MaxJetons> FJetons;  // the first FNbJetons, the last the end
+  std::size_t FNbJetons;
   std::size_t FIndex = 0;
   const TPlaquettes& FPlaquettes;
   const TRegles& FRegles;
   bool FParDefaut;
   bool FEtapes;
-  std::vector<TDisponible> FDisponibles;  // the tiles not yet used, and in steps the results
-  int FPositionDuSigne = 0;               // the first sign read, under negative steps
+  // The tiles not yet used, and in steps the results: each step takes two and makes one.
+  std::array<TDisponible, MaxPlaquettes> FDisponibles;
+  std::size_t FNbDisponibles = 0;
+  int FPositionDuSigne = 0;  // the first sign read, under negative steps
   TReponseLue FReponse;
 };
 

@@ -471,11 +471,19 @@ TEST(LectureReponseTest, ReadsAnswersUnderEachRules) {
       // (whole numbers without negative steps divide the larger by the smaller, but 0 by the
       // other)
       {"(8 - 8) / 3 + 3", t3388, Toutes4Entiers, "3"},
+      // ... so that a division by zero is the divisor's fault, not zero's, but where zero takes
+      // part in nothing.
       {"3 / (8 - 8) + 3", t3388, Toutes4Entiers,
+       "caractère 3 : 3 / 0 : les règles ne divisent jamais par zéro"},
+      {"8 - 8 = 0; 3 - 3 = 0; 0 / 0 = 0", t3388, Toutes4Entiers,
+       "caractère 25 : 0 / 0 : les règles ne divisent jamais par zéro"},
+      {"8 - 8 = 0; 3 / 0 = 0", t3388, NegativesToutes,
+       "caractère 14 : 3 / 0 : les règles ne divisent jamais par zéro"},
+      {"3 / (8 - 8) + 3", t3388, Fractions6,
        "caractère 3 : 3 / 0 : zéro ne prend part à aucune étape"},
       {"8 / 3 * 3 + 3", t3388, Toutes4Entiers, "caractère 3 : 8 / 3 n'est pas une division exacte"},
       {"8 * 8 / (3 - 3)", t3388, Toutes4Fractions,
-       "caractère 7 : 64 / 0 : zéro ne prend part à aucune étape"},
+       "caractère 7 : 64 / 0 : les règles ne divisent jamais par zéro"},
       {"(3 - 3) * 8 + 8", t3388, Fractions6,
        "caractère 9 : 0 * 8 : zéro ne prend part à aucune étape"},
       {"4 - 6 + 3 * 1", t1346, Toutes4Entiers,
