@@ -99,10 +99,12 @@ std::size_t Decouper(std::string_view texte, bool etapes, std::array<TJeton, Max
       std::size_t j = i;
       for (; j < texte.size() && EstChiffre(texte[j]); ++j) {
         const auto chiffre = static_cast<std::uint64_t>(texte[j] - '0');
-        if (jeton.TropGrand || jeton.Magnitude > (Limite - chiffre) / 10) {
+        std::uint64_t suite = 0;
+        if (jeton.TropGrand || __builtin_mul_overflow(jeton.Magnitude, 10, &suite) ||
+            __builtin_add_overflow(suite, chiffre, &suite) || suite > Limite) {
           jeton.TropGrand = true;
         } else {
-          jeton.Magnitude = jeton.Magnitude * 10 + chiffre;
+          jeton.Magnitude = suite;
         }
       }
       longueur = j - i;
@@ -215,12 +217,15 @@ TEtapeSousRegles AppliquerSousRegles(const TRegles& regles, const TRationnel& a,
 
 class TLecteur {
  public:
-  TLecteur(std::string_view texte, const TTirage& tirage, const TRegles& regles, bool etapes)
+  // The answer read is written in `reponse`.
+  TLecteur(std::string_view texte, const TTirage& tirage, const TRegles& regles, bool etapes,
+           TReponseLue& reponse)
       : FNbJetons(Decouper(texte, etapes, FJetons)),
         FPlaquettes(tirage.Plaquettes),
         FRegles(regles),
         FParDefaut(regles.RechercheParDefaut()),
-        FEtapes(etapes) {
+        FEtapes(etapes),
+        FReponse(reponse) {
     assert(FPlaquettes.size() <= static_cast<std::size_t>(MaxPlaquettes));
     for (std::size_t i = 0; i < FPlaquettes.size(); ++i) {
       FDisponibles[i] = {FPlaquettes[i], std::uint64_t{1} << i, true};
@@ -260,7 +265,7 @@ class TLecteur {
       }
       const int position = Courant().Position;
       const std::optional<TRationnel> nombre = Nombre(false);
-      if (!nombre || !Prendre(*nombre, position)) {
+      if (!nombre || Prendre(*nombre, position) == 0) {
         return;
       }
       valeurs.push_back({*nombre, false, -1});
@@ -277,12 +282,9 @@ class TLecteur {
           pile.pop_back();
           const TTerme droite = valeurs.back();
           valeurs.pop_back();
-          const std::optional<TTerme> valeur =
-              Combiner(valeurs.back(), enAttente.Operation, droite, enAttente.Position);
-          if (!valeur) {
+          if (!Combiner(valeurs.back(), enAttente.Operation, droite, enAttente.Position)) {
             return;
           }
-          valeurs.back() = *valeur;
         }
         if (operateur) {
           pile.push_back({Courant().Operation, Courant().Position, false});
@@ -459,18 +461,18 @@ class TLecteur {
     return TRationnel(entier);
   }
 
-  // Takes one of the numbers still available and the tiles it is made of; a fault at that
-  // position if there is none, saying whether the number was drawn, made by an earlier step (in
-  // steps only) or both.
-  std::optional<std::uint64_t> Prendre(const TRationnel& valeur, int position) {
-    const auto fin = FDisponibles.begin() + static_cast<std::ptrdiff_t>(FNbDisponibles);
-    const auto trouve = std::find_if(FDisponibles.begin(), fin,
-                                     [&](const TDisponible& d) { return d.Valeur == valeur; });
-    if (trouve != fin) {
-      const std::uint64_t plaquettes = trouve->Plaquettes;
-      std::copy(trouve + 1, fin, trouve);
-      --FNbDisponibles;
-      return plaquettes;
+  // Takes one of the numbers still available and returns the tiles it is made of (never none);
+  // none (0) and a fault at that position if there is no such number, saying whether the number
+  // was drawn, made by an earlier step (in steps only) or both.
+  std::uint64_t Prendre(const TRationnel& valeur, int position) {
+    for (std::size_t i = 0; i < FNbDisponibles; ++i) {
+      if (FDisponibles[i].Valeur == valeur) {
+        const std::uint64_t plaquettes = FDisponibles[i].Plaquettes;
+        for (--FNbDisponibles; i < FNbDisponibles; ++i) {
+          FDisponibles[i] = FDisponibles[i + 1];
+        }
+        return plaquettes;
+      }
     }
     const bool tiree =
         std::find(FPlaquettes.begin(), FPlaquettes.end(), valeur) != FPlaquettes.end();
@@ -483,7 +485,7 @@ class TLecteur {
                                           : TGenreFaute::PasUnePlaquette;
     FReponse.Faute.Position = position;
     FReponse.Faute.Nombre = valeur;
-    return std::nullopt;
+    return 0;
   }
 
   // The step, added to the answer's if the rules accept it.
@@ -509,9 +511,9 @@ class TLecteur {
   }
 
   // Two numbers of an expression combined: the step their signs make of the operation (the signs
-  // of a sum become a subtraction, those of a product the sign of its result), then judged.
-  std::optional<TTerme> Combiner(const TTerme& gauche, TOperation operation, const TTerme& droite,
-                                 int position) {
+  // of a sum become a subtraction, those of a product the sign of its result), then judged; the
+  // left one becomes the result, if the rules accept it.
+  bool Combiner(TTerme& gauche, TOperation operation, const TTerme& droite, int position) {
     TRationnel x = gauche.Valeur;
     TRationnel y = droite.Valeur;
     TOperation faite = operation;
@@ -534,9 +536,12 @@ class TLecteur {
     }
     const std::optional<TRationnel> valeur = Faire(x, faite, y, position);
     if (!valeur) {
-      return std::nullopt;
+      return false;
     }
-    return TTerme{*valeur, negatif, static_cast<int>(FReponse.Etapes.size()) - 1};
+    gauche.Valeur = *valeur;
+    gauche.Negatif = negatif;
+    gauche.Pas = static_cast<int>(FReponse.Etapes.size()) - 1;
+    return true;
   }
 
   // Whether the number's last step, a subtraction, could be taken the other way round, which
@@ -579,11 +584,11 @@ class TLecteur {
     if (!valeur) {
       return std::nullopt;
     }
-    const std::optional<std::uint64_t> plaquettes = Prendre(*valeur, position);
-    if (!plaquettes) {
+    const std::uint64_t plaquettes = Prendre(*valeur, position);
+    if (plaquettes == 0) {
       return std::nullopt;
     }
-    return TDisponible{*valeur, *plaquettes, false};
+    return TDisponible{*valeur, plaquettes, false};
   }
 
   // "a op b = c", then the line's end. A first operand "n/d" followed by "=" is the step n / d.
@@ -674,8 +679,6 @@ class TLecteur {
     FReponse.Faute.Nombre = oubliee;
   }
 
-  TReponseLue Reponse() && { return std::move(FReponse); }
-
  private:
   std::array<TJeton, MaxJetons> FJetons;  // the first FNbJetons, the last the end
   std::size_t FNbJetons;
@@ -688,7 +691,7 @@ class TLecteur {
   std::array<TDisponible, MaxPlaquettes> FDisponibles;
   std::size_t FNbDisponibles = 0;
   int FPositionDuSigne = 0;  // the first sign read, under negative steps
-  TReponseLue FReponse;
+  TReponseLue& FReponse;     // the caller's, written in place
 };
 
 // Whether the text has more than MaxCaracteresReponse characters, counting at most one more.
@@ -710,22 +713,22 @@ TReponseLue LireReponse(std::string_view reponse, const TTirage& tirage) {
 }
 
 TReponseLue LireReponse(std::string_view reponse, const TTirage& tirage, const TRegles& regles) {
+  TReponseLue lue;
   if (TropLongue(reponse)) {
-    TReponseLue lue;
     lue.Faute.Genre = TGenreFaute::Illisible;
     lue.Faute.Position = MaxCaracteresReponse + 1;
     lue.Faute.Lecture = TIllisible::ReponseTropLongue;
     return lue;
   }
   const bool etapes = reponse.find('=') != std::string_view::npos;
-  TLecteur lecteur(reponse, tirage, regles, etapes);
+  TLecteur lecteur(reponse, tirage, regles, etapes, lue);
   if (etapes) {
     lecteur.Etapes();
   } else {
     lecteur.Expression();
   }
   lecteur.VerifierToutesUtilisees();
-  return std::move(lecteur).Reponse();
+  return lue;
 }
 
 std::string TexteOperation(const TPasJoue& pas) {

@@ -105,6 +105,10 @@ class TPasJoues {
  public:
   static constexpr std::size_t Capacite = MaxPlaquettes - 1;
 
+  // The places are left as they are until a step is written there: a check makes one answer
+  // and writes few steps.
+  TPasJoues() {}  // NOLINT(modernize-use-equals-default): = default would fill the places
+
   std::size_t size() const { return FNombre; }
   bool empty() const { return FNombre == 0; }
   const TPasJoue* begin() const { return FPas.data(); }
@@ -119,7 +123,9 @@ class TPasJoues {
   void pop_back() { --FNombre; }
 
  private:
-  std::array<TPasJoue, Capacite> FPas;
+  union {
+    std::array<TPasJoue, Capacite> FPas;  // the first FNombre are the steps
+  };
   std::size_t FNombre = 0;
 };
 

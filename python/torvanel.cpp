@@ -1158,11 +1158,17 @@ PYBIND11_MODULE(torvanel, m) {
         EnParallele(nbTaches, NbTravailleurs(jobs, nbTaches), [&](std::size_t t) {
           const std::size_t fin = std::min(controles.size(), (t + 1) * ParTache);
           for (std::size_t i = t * ParTache; i < fin; ++i) {
-            // The answers' texts lie where Python put them: the next ones asked for while this
-            // one is read.
+            // The answers' texts lie where Python put them and their draws where they were
+            // made: those of the next answers asked for while this one is read, the tiles once
+            // their draw is there.
             constexpr std::size_t Avance = 8;
             if (i + Avance < fin) {
               __builtin_prefetch(textes[i + Avance].data());
+              __builtin_prefetch(&controles[i + Avance].Resolution->Tirage());
+              __builtin_prefetch(&controles[i + Avance].Resolution->Regles());
+            }
+            if (i + Avance / 2 < fin) {
+              __builtin_prefetch(controles[i + Avance / 2].Resolution->Tirage().Plaquettes.data());
             }
             controles[i].Juger(textes[i]);
           }

@@ -161,6 +161,10 @@ TEST(LectureReponseTest, ReadsAnyNestingAndRefusesWhatIsTooLong) {
   EXPECT_EQ(lue.Valeur, 318);
   const TReponseLue ouvert = LireReponse(std::string(999, '(') + "3", Tirage952);
   EXPECT_EQ(Texte(ouvert.Faute), "caractère 1001 : « ) » est attendue");
+  // Stray UTF-8 continuation bytes start no character, so any number of them is within the
+  // bound: read up to the first.
+  const TReponseLue octets = LireReponse("3 + " + std::string(200000, '\x80'), Tirage952);
+  EXPECT_EQ(Texte(octets.Faute), "caractère 5 : ce caractère ne peut pas être lu");
 
   // At the bound, counted in characters (× is one), then one beyond it.
   std::string juste = "100 × 3";
