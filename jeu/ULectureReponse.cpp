@@ -53,26 +53,52 @@ constexpr TSigneUnicode SignesUnicode[] = {
     {"\xE2\x88\x92", opSoustraction}  // −
 };
 
-TOperation OperationAscii(char c) {
-  switch (c) {
-    case '+':
-      return opAddition;
-    case '-':
-      return opSoustraction;
-    case '*':
-    case 'x':
-    case 'X':
-      return opMultiplication;
-    case '/':
-      return opDivision;
-    default:
-      return opAucune;
-  }
-}
-
 bool EstChiffre(char c) {
   return c >= '0' && c <= '9';
 }
+
+// What a byte starts, read from a table: one branch per byte, where a chain of tests takes several.
+enum class TClasse : std::uint8_t {
+  Blanc,
+  SautDeLigne,   // a blank in an expression, a step's end in steps
+  PointVirgule,  // a step's end in steps, else unreadable
+  Chiffre,
+  Operateur,
+  Ouvrante,
+  Fermante,
+  Egal,
+  Autre,  // beyond ASCII, or unreadable
+};
+
+struct TOctet {
+  TClasse Classe;
+  TOperation Operation;  // an operator's
+};
+
+constexpr std::array<TOctet, 256> Octets = [] {
+  std::array<TOctet, 256> octets;
+  octets.fill({TClasse::Autre, opAucune});
+  for (const char c : {' ', '\t', '\r'}) {
+    octets[static_cast<unsigned char>(c)].Classe = TClasse::Blanc;
+  }
+  octets['\n'].Classe = TClasse::SautDeLigne;
+  octets[';'].Classe = TClasse::PointVirgule;
+  for (char c = '0'; c <= '9'; ++c) {
+    octets[static_cast<unsigned char>(c)].Classe = TClasse::Chiffre;
+  }
+  for (const auto& [c, operation] : {std::pair{'+', opAddition},
+                                     {'-', opSoustraction},
+                                     {'*', opMultiplication},
+                                     {'x', opMultiplication},
+                                     {'X', opMultiplication},
+                                     {'/', opDivision}}) {
+    octets[static_cast<unsigned char>(c)] = {TClasse::Operateur, operation};
+  }
+  octets['('].Classe = TClasse::Ouvrante;
+  octets[')'].Classe = TClasse::Fermante;
+  octets['='].Classe = TClasse::Egal;
+  return octets;
+}();
 
 // The length in bytes of the UTF-8 character that starts with that byte; 1 for a stray byte.
 std::size_t LongueurCaractere(unsigned char octet) {
@@ -86,50 +112,73 @@ std::size_t Decouper(std::string_view texte, bool etapes, std::array<TJeton, Max
   std::size_t i = 0;
   while (i < texte.size()) {
     const char c = texte[i];
-    std::size_t longueur = 1;
-    TJeton jeton{TGenreJeton::Inconnu, opAucune, false, false, false, position, 0};
-    if (c == ' ' || c == '\t' || c == '\r' || (!etapes && c == '\n')) {
+    const TOctet octet = Octets[static_cast<unsigned char>(c)];
+    TClasse classe = octet.Classe;
+    if (classe == TClasse::SautDeLigne || classe == TClasse::PointVirgule) {
+      classe = etapes                           ? TClasse::PointVirgule
+               : classe == TClasse::SautDeLigne ? TClasse::Blanc
+                                                : TClasse::Autre;
+    }
+    if (classe == TClasse::Blanc) {
       ++i;
       ++position;
       continue;
     }
-    if (EstChiffre(c)) {
-      jeton.Genre = TGenreJeton::Nombre;
-      constexpr std::uint64_t Limite = std::uint64_t{1} << 63;  // the magnitude of INT64_MIN
-      std::size_t j = i;
-      for (; j < texte.size() && EstChiffre(texte[j]); ++j) {
-        const auto chiffre = static_cast<std::uint64_t>(texte[j] - '0');
-        std::uint64_t suite = 0;
-        if (jeton.TropGrand || __builtin_mul_overflow(jeton.Magnitude, 10, &suite) ||
-            __builtin_add_overflow(suite, chiffre, &suite) || suite > Limite) {
-          jeton.TropGrand = true;
-        } else {
-          jeton.Magnitude = suite;
+    TJeton& jeton = jetons[nbJetons++];
+    jeton = {TGenreJeton::Inconnu, opAucune, false, false, false, position, 0};
+    std::size_t longueur = 1;
+    switch (classe) {
+      case TClasse::Chiffre: {
+        jeton.Genre = TGenreJeton::Nombre;
+        constexpr std::uint64_t Limite = std::uint64_t{1} << 63;  // the magnitude of INT64_MIN
+        std::size_t j = i;
+        for (; j < texte.size() && EstChiffre(texte[j]); ++j) {
+          const auto chiffre = static_cast<std::uint64_t>(texte[j] - '0');
+          std::uint64_t suite = 0;
+          if (jeton.TropGrand || __builtin_mul_overflow(jeton.Magnitude, 10, &suite) ||
+              __builtin_add_overflow(suite, chiffre, &suite) || suite > Limite) {
+            jeton.TropGrand = true;
+          } else {
+            jeton.Magnitude = suite;
+          }
         }
+        longueur = j - i;
+        break;
       }
-      longueur = j - i;
-    } else if (const TOperation operation = OperationAscii(c); operation != opAucune) {
-      jeton.Genre = TGenreJeton::Operateur;
-      jeton.Operation = operation;
-    } else if (c == '(' || c == ')' || c == '=') {
-      jeton.Genre = c == '('   ? TGenreJeton::Ouvrante
-                    : c == ')' ? TGenreJeton::Fermante
-                               : TGenreJeton::Egal;
-    } else if (etapes && (c == '\n' || c == ';')) {
-      jeton.Genre = TGenreJeton::FinDeLigne;
-    } else {
-      longueur = LongueurCaractere(static_cast<unsigned char>(c));
-      for (const TSigneUnicode& signe : SignesUnicode) {
-        if (texte.substr(i).starts_with(signe.Octets)) {
-          jeton.Genre = TGenreJeton::Operateur;
-          jeton.Operation = signe.Operation;
+      case TClasse::Operateur:
+        jeton.Genre = TGenreJeton::Operateur;
+        jeton.Operation = octet.Operation;
+        break;
+      case TClasse::Ouvrante:
+        jeton.Genre = TGenreJeton::Ouvrante;
+        break;
+      case TClasse::Fermante:
+        jeton.Genre = TGenreJeton::Fermante;
+        break;
+      case TClasse::Egal:
+        jeton.Genre = TGenreJeton::Egal;
+        break;
+      case TClasse::PointVirgule:
+        jeton.Genre = TGenreJeton::FinDeLigne;
+        break;
+      case TClasse::Autre:
+      case TClasse::Blanc:
+      case TClasse::SautDeLigne:
+        longueur = LongueurCaractere(static_cast<unsigned char>(c));
+        for (const TSigneUnicode& signe : SignesUnicode) {
+          if (texte.substr(i).starts_with(signe.Octets)) {
+            jeton.Genre = TGenreJeton::Operateur;
+            jeton.Operation = signe.Operation;
+          }
         }
-      }
-      longueur = std::min(longueur, texte.size() - i);
+        longueur = std::min(longueur, texte.size() - i);
+        break;
     }
-    jeton.Colle = i + longueur < texte.size() && EstChiffre(texte[i + longueur]);
-    jeton.ColleAvant = i > 0 && EstChiffre(texte[i - 1]);
-    jetons[nbJetons++] = jeton;
+    // Only an operator's are read.
+    if (jeton.Genre == TGenreJeton::Operateur) {
+      jeton.Colle = i + longueur < texte.size() && EstChiffre(texte[i + longueur]);
+      jeton.ColleAvant = i > 0 && EstChiffre(texte[i - 1]);
+    }
     i += longueur;
     position += jeton.Genre == TGenreJeton::Nombre ? static_cast<int>(longueur) : 1;
     if (jeton.Genre == TGenreJeton::Inconnu) {
@@ -696,6 +745,9 @@ class TLecteur {
 
 // Whether the text has more than MaxCaracteresReponse characters, counting at most one more.
 bool TropLongue(std::string_view texte) {
+  if (texte.size() <= static_cast<std::size_t>(MaxCaracteresReponse)) {
+    return false;  // no more characters than bytes
+  }
   int nb = 0;
   for (const char c : texte) {
     // A character starts at every byte but UTF-8's continuation bytes.
