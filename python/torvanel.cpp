@@ -1000,14 +1000,17 @@ PYBIND11_MODULE(torvanel, m) {
           },
           py::return_value_policy::reference_internal)
       .def("__getitem__",
-           [](const TControles& c, const py::slice& tranche) {
+           [](const py::object& soi, const py::slice& tranche) {
+             const TControles& c = soi.cast<const TControles&>();
              std::size_t debut = 0, fin = 0, pas = 0, longueur = 0;
              if (!tranche.compute(c.Liste.size(), &debut, &fin, &pas, &longueur)) {
                throw py::error_already_set();
              }
+             // Each a view that keeps the batch, whose draws the verdicts point to, alive.
              py::list liste;
              for (std::size_t i = 0; i < longueur; ++i, debut += pas) {
-               liste.append(py::cast(c.Liste[debut]));
+               liste.append(
+                   py::cast(&c.Liste[debut], py::return_value_policy::reference_internal, soi));
              }
              return liste;
            })
