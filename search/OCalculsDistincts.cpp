@@ -466,7 +466,7 @@ class TPremiersCalculs {
 int NbCalculsDistincts(const TValeursDesGroupes& groupes, TInversion& inversion,
                        std::span<const std::int64_t> gardees) {
   // Room for the forms of the draws that keep many, so that no table grows on the way.
-  TFormesNormales formes(4096);
+  TFormesNormales formes(2048);
   TFormesDesGroupes formesDesGroupes(groupes, inversion, formes);
   std::vector<bool> vues;
   int nb = 0;
