@@ -515,6 +515,30 @@ and press the search button.</translation>
         <translation>0 points, invalid answer</translation>
     </message>
     <message>
+        <source>Le compte est bon en %1 s</source>
+        <translation>Exact in %1 s</translation>
+    </message>
+    <message>
+        <source>À %1 près en %2 s</source>
+        <translation>%1 away in %2 s</translation>
+    </message>
+    <message>
+        <source>Résolu en %1 s</source>
+        <translation>Solved in %1 s</translation>
+    </message>
+    <message>
+        <source>Non résolu, à %1 près en %2 s</source>
+        <translation>Not solved, %1 away in %2 s</translation>
+    </message>
+    <message>
+        <source>Hors délai</source>
+        <translation>Too late</translation>
+    </message>
+    <message>
+        <source>Réponse invalide</source>
+        <translation>Invalid answer</translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
