@@ -962,6 +962,29 @@ class FenetreQtTest : public QObject {
     QVERIFY(!Controle<QLineEdit>("Expression")->text().isEmpty());
     Capture(fenetre.get(), "principale-24");
 
+    // The main window's own way back to the default rules, where no control stands: its context
+    // menu and Ctrl+R. Every box is read again, the first empty one takes the keyboard, and the
+    // next search is the default one; the way is offered no longer.
+    auto* reglesParDefaut = fenetre->findChild<QAction*>("actionReglesParDefaut");
+    QVERIFY(reglesParDefaut != nullptr);
+    QCOMPARE(fenetre->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(fenetre->actions().contains(reglesParDefaut));
+    QCOMPARE(reglesParDefaut->text(), Texte("TFenetreQt", "Revenir aux règles par défaut"));
+    QVERIFY(reglesParDefaut->isEnabled());
+    fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
+    QTest::keyClick(fenetre.get(), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(!reglesParDefaut->isEnabled());
+    for (const char* nom : {"plaquette_4", "plaquette_5"}) {
+      QVERIFY(Boite(nom)->isEnabled());
+    }
+    QCOMPARE(QApplication::focusWidget(), Boite("plaquette_4"));
+    QCOMPARE(Boite("plaquette_5")->geometry(), place);
+    QTest::keyClicks(Boite("plaquette_4"), "25");
+    QTest::keyClicks(Boite("plaquette_5"), "100");
+    Cliquer("boutonResoudre");
+    QVERIFY(!Bande().contains(Texte("TForm1", "Règles : %1").section('%', 0, 0)));
+
     fenetre->Jouer(2, 1);
     QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonVoirSolutions"), Qt::LeftButton);
     QVERIFY(Boite("plaquette_5")->isEnabled());

@@ -147,6 +147,10 @@
 <context>
     <name>TFenetreQt</name>
     <message>
+        <source>Revenir aux règles par défaut</source>
+        <translation>Back to the default rules</translation>
+    </message>
+    <message>
         <source>Résultat à atteindre</source>
         <translation>Target</translation>
     </message>
