@@ -943,14 +943,26 @@ test("a 24-game deal: four tiles, every tile, fractions; its link restores them,
   });
   commeLaCliSousRegles(vu, valeurs, ["every-tile", "fractions"]);
   // The link opens the same in another page, in English, its rules ticked again: its first answer
-  // comes from the page's own engine, the workers silenced.
+  // comes from the page's own engine, the workers silenced; the rules' boxes are there and ticked
+  // by the time the answer shows.
   const autre = await nouvellePage("en");
   await autre.evaluateOnNewDocument(() => {
     Worker.prototype.postMessage = () => {};
+    new MutationObserver((changements, observateur) => {
+      const resultats = document.getElementById("resultats");
+      if (resultats && !resultats.hidden) {
+        observateur.disconnect();
+        window.reglesALaReponse = [...document.querySelectorAll("#choix-regles input")]
+          .filter((b) => b.checked)
+          .map((b) => b.dataset.regle);
+      }
+    }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ["hidden"] });
   });
   await ouvrir(autre, vu.hash);
   const revu = await lire(autre);
   assert.deepEqual([revu.meilleur, revu.expression, revu.total], ["Exact answer", vu.expression, vu.total]);
+  assert.deepEqual(await autre.evaluate(() => window.reglesALaReponse), ["every-tile", "fractions"]);
+  assert.deepEqual((await lireRegles(autre)).regles, ["every-tile", "fractions"]);
   assert.equal(await autre.$eval("#nb-plaquettes", (e) => e.value), "4");
   assert.deepEqual(
     await autre.evaluate(() => [...document.querySelectorAll(".plaquette")].filter((b) => !b.hidden).map((b) => b.value)),
