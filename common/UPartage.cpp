@@ -31,8 +31,8 @@ std::vector<std::string> LignesDuPartage(const TResultatDuJour& resultat,
   };
   const std::string secondes = std::to_string(resultat.Secondes);
   std::string score;
-  const bool resolu = resultat.Bareme == TBareme::Resolu;
   if (resultat.Bareme != TBareme::Points) {
+    const bool resolu = resultat.Bareme == TBareme::Resolu;
     const std::string distance = resultat.DistanceExacte.Texte();
     if (!resultat.Distance) {
       score = texte(TextePartageInvalideSansPoints, {});

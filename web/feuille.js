@@ -1,7 +1,7 @@
-// A sheet to print for a class: N games of the named draw chosen (the show's at first), of a difficulty range, solvable only
-// if asked, drawn by the engine from a seed that the sheet prints, so that the same seed gives the
-// same sheet; page 1 the games with room to write, page 2 their answers. The print style lays it
-// out on A4 or Letter, as chosen (style.css, @media print).
+// A sheet to print for a class: N games of the named draw chosen (the show's at first), of a
+// difficulty range, solvable only if asked, drawn by the engine from a seed that the sheet prints,
+// so that the same seed gives the same sheet; page 1 the games with room to write, page 2 their
+// answers. The print style lays it out on A4 or Letter, as chosen (style.css, @media print).
 "use strict";
 
 // The paper's printable height, its margins taken off, that the first page's grid fills.
