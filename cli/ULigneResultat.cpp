@@ -88,7 +88,10 @@ bool LireDecimal(std::string_view texte, Entier& valeur) {
 
 std::string LigneResultat(const TTirage& tirage, const TResultat& resultat,
                           const TColonnesResultat& colonnes) {
+  // Room for most lines at once: a batch writes millions.
+  constexpr std::size_t LongueurCourante = 160;
   std::string ligne;
+  ligne.reserve(LongueurCourante);
   std::size_t plaquette = 0;
   for (const TColonne& colonne : Colonnes) {
     if (!Presente(colonne, colonnes)) {
