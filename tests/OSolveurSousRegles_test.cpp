@@ -11,6 +11,7 @@
 #include "Tirages.h"
 #include "search/ODynaSol2.h"
 #include "search/OParcoursSousRegles.h"
+#include "search/ORecensementSousRegles.h"
 #include "search/USelection.h"
 #include "trees/OFormeNormale.h"
 
@@ -114,6 +115,36 @@ TEST(SolveurSousReglesTest, EveryRulesWalkAsTheReference) {
       }
     }
   }
+}
+
+// Under every tile with fractions, five and six small tiles are counted by groups of tiles
+// without the walk when the target is reached: the same answers, with zeros (0 / x, x * 0), ones,
+// negative tiles, repeated tiles and fractions that cancel; the target missed, the walk answers.
+TEST(SolveurSousReglesTest, EveryTileFractionsCountedAsTheWalk) {
+  constexpr std::int64_t Valeurs[] = {0, 1, 1, 2, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10, 12, 25, -3};
+  std::mt19937_64 alea(3390);
+  int recenses = 0;
+  for (const bool negatives : {false, true}) {
+    const TRegles regles{MaxPlaquettes, TUsagePlaquettes::Toutes, TArithmetique::Fractions,
+                         negatives};
+    SCOPED_TRACE(negatives ? "negative steps" : "no negative steps");
+    for (int essai = 0; essai < 28; ++essai) {
+      const int nb = essai < 3 ? 6 : 5;
+      TPlaquettes plaquettes;
+      for (int k = 0; k < nb; ++k) {
+        plaquettes.push_back(Valeurs[alea() % std::size(Valeurs)]);
+      }
+      const std::int64_t cible =
+          essai % 7 == 6 ? 997 : static_cast<std::int64_t>(alea() % 120) - 10;
+      if (TRecensementSousRegles::SAppliqueA(plaquettes, cible, regles) &&
+          TRecensementSousRegles(plaquettes, cible, regles).Exacte()) {
+        ++recenses;
+      }
+      ComparerAuParcours(plaquettes, cible, regles);
+    }
+    ComparerAuParcours({2, 2, 3, 3, 4, 4}, 24, regles);
+  }
+  EXPECT_GE(recenses, 30);
 }
 
 // Under the default search the different calculations, their order and their steps are the fast
