@@ -144,6 +144,7 @@ TRecensementSousRegles::TRecensementSousRegles(const TPlaquettes& plaquettes, st
                                                const TRegles& regles)
     : FPlaquettes(plaquettes),
       FCible(cible),
+      FValeurCible(cible),
       FRegles(regles),
       FNb(static_cast<int>(plaquettes.size())) {
   assert(SAppliqueA(plaquettes, cible, regles));
@@ -153,48 +154,9 @@ TRecensementSousRegles::TRecensementSousRegles(const TPlaquettes& plaquettes, st
   // The listed groups, smallest first, each from its splits.
   for (int taille = 1; taille <= MaxListe; ++taille) {
     for (unsigned groupe = 1; groupe <= tous; ++groupe) {
-      if (Taille(groupe) != taille) {
-        continue;
+      if (Taille(groupe) == taille) {
+        ListerLeGroupe(groupe);
       }
-      if (taille == 1) {
-        FTables[groupe] = std::make_unique<TTable>(1);
-        FTables[groupe]->Ajouter(FPlaquettes[static_cast<std::size_t>(std::countr_zero(groupe))],
-                                 1);
-        FAcceptes[groupe] = 1;
-        continue;
-      }
-      const unsigned bas = groupe & (0U - groupe);
-      std::size_t capacite = 0;
-      for (unsigned s = (groupe - 1) & groupe; s != 0; s = (s - 1) & groupe) {
-        if ((s & bas) != 0) {
-          capacite += FTables[s]->Entrees().size() * FTables[groupe ^ s]->Entrees().size() *
-                      FVariantes.size();
-        }
-      }
-      auto table = std::make_unique<TTable>(capacite);
-      for (unsigned s = (groupe - 1) & groupe; s != 0; s = (s - 1) & groupe) {
-        if ((s & bas) == 0) {
-          continue;
-        }
-        const std::int64_t entrelacements = Binomial(taille - 2, Taille(s) - 1);
-        for (const TTable::TEntree& a : FTables[s]->Entrees()) {
-          for (const TTable::TEntree& b : FTables[groupe ^ s]->Entrees()) {
-            for (const TVariante v : FVariantes) {
-              const std::optional<TCombinaisonSousRegles> r =
-                  CombinaisonSousRegles(FRegles, v, a.Valeur, b.Valeur);
-              if (r) {
-                table->Ajouter(r->Valeur, a.Facons * b.Facons * entrelacements);
-              }
-            }
-          }
-        }
-      }
-      std::int64_t acceptes = 0;
-      for (const TTable::TEntree& e : table->Entrees()) {
-        acceptes += e.Facons;
-      }
-      FAcceptes[groupe] = acceptes;
-      FTables[groupe] = std::move(table);
     }
   }
   // The larger groups' accepted paths: every child of two accepted paths but a division by 0.
@@ -234,6 +196,208 @@ TRecensementSousRegles::TRecensementSousRegles(const TPlaquettes& plaquettes, st
   };
   partitions(0, 0);
   FNbGardees = Facons(tous, FCible);
+  if (FNbGardees > 0) {
+    FGardeesValeurs = {FCible};
+    FMeilleureValeur = FCible;
+    return;
+  }
+  // Not reached: the nearest values on either side, from every split of the draw, the groups of
+  // five listed for the splits that ask for them.
+  for (unsigned groupe = 1; groupe < tous; ++groupe) {
+    if (Taille(groupe) > MaxListe) {
+      ListerLeGroupe(groupe);
+    }
+  }
+  const TVoisins voisins = Voisins(tous, FCible);
+  std::optional<TDistanceExacte> meilleure;
+  for (const std::optional<TRationnel>& v : {voisins.Dessous, voisins.Dessus}) {
+    if (!v) {
+      continue;
+    }
+    const TDistanceExacte distance(*v, FValeurCible);
+    if (!meilleure || distance < *meilleure) {
+      meilleure = distance;
+      FGardeesValeurs.clear();
+    }
+    if (distance == *meilleure &&
+        std::find(FGardeesValeurs.begin(), FGardeesValeurs.end(), *v) == FGardeesValeurs.end()) {
+      FGardeesValeurs.push_back(*v);
+    }
+  }
+  for (const TRationnel& v : FGardeesValeurs) {
+    FNbGardees += Facons(tous, v);
+  }
+  if (FGardeesValeurs.size() == 1) {
+    FMeilleureValeur = FGardeesValeurs.front();
+  } else if (FGardeesValeurs.size() == 2) {
+    ListerLesGardees();  // which of the two the walk keeps first
+    std::vector<TTermeRationnel> prefixe;
+    EcrirePrefixe(0, prefixe);
+    FMeilleureValeur = prefixe.front().Valeur;
+  }
+}
+
+void TRecensementSousRegles::ListerLeGroupe(unsigned groupe) {
+  const int taille = Taille(groupe);
+  if (taille == 1) {
+    FTables[groupe] = std::make_unique<TTable>(1);
+    FTables[groupe]->Ajouter(FPlaquettes[static_cast<std::size_t>(std::countr_zero(groupe))], 1);
+    FAcceptes[groupe] = 1;
+    return;
+  }
+  const unsigned bas = groupe & (0U - groupe);
+  std::size_t capacite = 0;
+  for (unsigned s = (groupe - 1) & groupe; s != 0; s = (s - 1) & groupe) {
+    if ((s & bas) != 0) {
+      capacite += FTables[s]->Entrees().size() * FTables[groupe ^ s]->Entrees().size() *
+                  FVariantes.size();
+    }
+  }
+  auto table = std::make_unique<TTable>(capacite);
+  for (unsigned s = (groupe - 1) & groupe; s != 0; s = (s - 1) & groupe) {
+    if ((s & bas) == 0) {
+      continue;
+    }
+    const std::int64_t entrelacements = Binomial(taille - 2, Taille(s) - 1);
+    for (const TTable::TEntree& a : FTables[s]->Entrees()) {
+      for (const TTable::TEntree& b : FTables[groupe ^ s]->Entrees()) {
+        for (const TVariante v : FVariantes) {
+          const std::optional<TCombinaisonSousRegles> r =
+              CombinaisonSousRegles(FRegles, v, a.Valeur, b.Valeur);
+          if (r) {
+            table->Ajouter(r->Valeur, a.Facons * b.Facons * entrelacements);
+          }
+        }
+      }
+    }
+  }
+  std::int64_t acceptes = 0;
+  for (const TTable::TEntree& e : table->Entrees()) {
+    acceptes += e.Facons;
+  }
+  FAcceptes[groupe] = acceptes;
+  FTables[groupe] = std::move(table);
+}
+
+const std::vector<TRationnel>& TRecensementSousRegles::Triees(unsigned groupe) const {
+  std::vector<TRationnel>& triees = FTriees[groupe];
+  if (triees.empty()) {
+    for (const TTable::TEntree& e : FTables[groupe]->Entrees()) {
+      triees.push_back(e.Valeur);
+    }
+    std::sort(triees.begin(), triees.end());
+  }
+  return triees;
+}
+
+void TRecensementSousRegles::TVoisins::Noter(const TRationnel& valeur, const TRationnel& w) {
+  if (valeur <= w && (!Dessous || valeur > *Dessous)) {
+    Dessous = valeur;
+  }
+  if (valeur >= w && (!Dessus || valeur < *Dessus)) {
+    Dessus = valeur;
+  }
+}
+
+// The values the child makes of the known one x and each of the other part's (sorted), nearest
+// to w on either side: on each stretch where the child is monotonic in the other operand, the
+// two either side of where it crosses w, found by halving.
+void TRecensementSousRegles::Approcher(const std::vector<TRationnel>& ys, const TRationnel& x,
+                                       bool connuPremier, TVariante variante,
+                                       const TRationnel& w, TVoisins& voisins) const {
+  const auto image = [&](const TRationnel& y) {
+    const std::optional<TCombinaisonSousRegles> r =
+        CombinaisonSousRegles(FRegles, variante, connuPremier ? x : y, connuPremier ? y : x);
+    return r ? std::optional(r->Valeur) : std::nullopt;
+  };
+  const auto noter = [&](std::size_t i) {
+    if (const std::optional<TRationnel> v = image(ys[i])) {
+      voisins.Noter(*v, w);
+    }
+  };
+  const auto troncon = [&](std::size_t debut, std::size_t fin, bool croissante) {
+    if (debut >= fin) {
+      return;
+    }
+    const auto p = static_cast<std::size_t>(
+        std::partition_point(ys.begin() + static_cast<std::ptrdiff_t>(debut),
+                             ys.begin() + static_cast<std::ptrdiff_t>(fin),
+                             [&](const TRationnel& y) {
+                               const std::optional<TRationnel> v = image(y);
+                               return v && (croissante ? *v < w : *v > w);
+                             }) -
+        ys.begin());
+    if (p > debut) {
+      noter(p - 1);
+    }
+    if (p < fin) {
+      noter(p);
+    }
+  };
+  const auto constante = [&] {
+    for (std::size_t i = 0; i < ys.size(); ++i) {
+      if (const std::optional<TRationnel> v = image(ys[i])) {
+        voisins.Noter(*v, w);
+        return;
+      }
+    }
+  };
+  const std::size_t n = ys.size();
+  const auto place = [&](const TRationnel& borne) {
+    return static_cast<std::size_t>(std::lower_bound(ys.begin(), ys.end(), borne) - ys.begin());
+  };
+  const bool xMoinsY = (variante.Sens == TSens::Direct) == connuPremier;
+  switch (variante.Operation) {
+    case opAddition:
+      return troncon(0, n, true);
+    case opSoustraction:
+      if (variante.Sens == TSens::LePlusGrandDabord) {
+        const std::size_t m = place(x);
+        troncon(0, m, false);  // x - y
+        return troncon(m, n, true);
+      }
+      return troncon(0, n, !xMoinsY);
+    case opMultiplication:
+      return x == 0 ? constante() : troncon(0, n, x > 0);
+    default:
+      if (xMoinsY) {  // x / y, on either side of 0
+        if (x == 0) {
+          return constante();
+        }
+        const std::size_t z0 = place(0);
+        const std::size_t z1 =
+            static_cast<std::size_t>(std::upper_bound(ys.begin(), ys.end(), 0) - ys.begin());
+        troncon(0, z0, x < 0);
+        return troncon(z1, n, x < 0);
+      }
+      if (x != 0) {
+        troncon(0, n, x > 0);  // y / x
+      }
+      return;
+  }
+}
+
+// The values of the group nearest to w on either side, from its splits. Precondition: every part
+// the splits ask for is listed.
+TRecensementSousRegles::TVoisins TRecensementSousRegles::Voisins(unsigned groupe,
+                                                                 const TRationnel& w) const {
+  TVoisins voisins;
+  const unsigned bas = groupe & (0U - groupe);
+  for (unsigned s = (groupe - 1) & groupe; s != 0; s = (s - 1) & groupe) {
+    if ((s & bas) == 0) {
+      continue;
+    }
+    const unsigned t = groupe ^ s;
+    const bool connuPremier = Taille(s) <= Taille(t);
+    const unsigned connu = connuPremier ? s : t;
+    const std::vector<TRationnel>& ys = Triees(connuPremier ? t : s);
+    for (const TTable::TEntree& x : FTables[connu]->Entrees()) {
+      for (const TVariante variante : FVariantes) {
+        Approcher(ys, x.Valeur, connuPremier, variante, w, voisins);
+      }
+    }
+  }
+  return voisins;
 }
 
 std::int64_t TRecensementSousRegles::Acceptes(unsigned groupe) const {
@@ -361,7 +525,7 @@ void TRecensementSousRegles::PourChaqueDecomposition(unsigned groupe, const TRat
   }
 }
 
-void TRecensementSousRegles::Lister() const {
+void TRecensementSousRegles::ListerLesGardees() const {
   const unsigned tous = (1U << FNb) - 1;
   const int nbEtapes = FNb - 1;
   const auto nbVariantes = static_cast<int>(FVariantes.size());
@@ -437,15 +601,17 @@ void TRecensementSousRegles::Lister() const {
                                   noeuds.pop_back();
                                 });
       };
-  arbres(tous, FCible, [&] {
-    for (int k = 0; k < FNb; ++k) {
-      groupes[static_cast<std::size_t>(k)] = 1U << k;
-      origines[static_cast<std::size_t>(k)] = k;
-    }
-    faits = {};
-    gardee.Cle = 0;
-    ordonner(0, FNb);
-  });
+  for (const TRationnel& valeur : FGardeesValeurs) {
+    arbres(tous, valeur, [&] {
+      for (int k = 0; k < FNb; ++k) {
+        groupes[static_cast<std::size_t>(k)] = 1U << k;
+        origines[static_cast<std::size_t>(k)] = k;
+      }
+      faits = {};
+      gardee.Cle = 0;
+      ordonner(0, FNb);
+    });
+  }
   assert(FGardees.size() == static_cast<std::size_t>(FNbGardees));
   std::sort(FGardees.begin(), FGardees.end(),
             [](const TGardee& x, const TGardee& y) { return x.Cle < y.Cle; });
@@ -453,7 +619,7 @@ void TRecensementSousRegles::Lister() const {
 
 void TRecensementSousRegles::EcrirePrefixe(int i, std::vector<TTermeRationnel>& prefixe) const {
   if (FGardees.empty()) {
-    Lister();
+    ListerLesGardees();
   }
   prefixe.clear();
   const TGardee& gardee = FGardees[static_cast<std::size_t>(i)];
@@ -475,6 +641,12 @@ void TRecensementSousRegles::EcrirePrefixe(int i, std::vector<TTermeRationnel>& 
     return *valeur;
   };
   ecrire(MaxPlaquettes + FNb - 2);
+}
+
+std::vector<TRationnel> TRecensementSousRegles::ValeursGardees() const {
+  std::vector<TRationnel> valeurs = FGardeesValeurs;
+  std::sort(valeurs.begin(), valeurs.end());
+  return valeurs;
 }
 
 }  // namespace torvanel

@@ -16,13 +16,16 @@
 //     ways of making 0 alone);
 //   - the kept expressions are listed only when read: the trees that make the target, each with
 //     the orders of its steps the walk takes, sorted into the walk's order.
-// When the target is not reached, or the tiles may make a term leave 64 bits, the census says so
-// and the walk answers.
+//   - when the target is not reached, the nearest values on either side: for each split, each
+//     value of the smaller part and each child, the other part's sorted values halved to where
+//     the child crosses the target (the groups of five are then listed too).
+// When the tiles may make a term leave 64 bits, the census does not apply and the walk answers.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "search/OParcoursSousRegles.h"
@@ -42,8 +45,13 @@ class TRecensementSousRegles {
   TRecensementSousRegles(const TPlaquettes& plaquettes, std::int64_t cible, const TRegles& regles);
   ~TRecensementSousRegles();
 
-  // Whether the target is reached; when it is not, nothing else is to be read.
-  bool Exacte() const { return FNbGardees > 0; }
+  // Whether the census answers: some value is offered (some calculation is allowed). When it
+  // does not, nothing else is to be read.
+  bool Repond() const { return FNbGardees > 0; }
+  // The first value kept in the walk's order, and every value kept (one, or two equally close on
+  // either side of the target, the lower first).
+  const TRationnel& MeilleureValeur() const { return FMeilleureValeur; }
+  std::vector<TRationnel> ValeursGardees() const;
 
   std::int64_t NbNoeuds() const { return FNbNoeuds; }
   std::int64_t NbGardees() const { return FNbGardees; }
@@ -59,14 +67,26 @@ class TRecensementSousRegles {
   struct TNoeud;
   struct TGardee;
 
+  struct TVoisins {
+    std::optional<TRationnel> Dessous;  // the largest value found at or below w
+    std::optional<TRationnel> Dessus;   // the smallest at or above
+    void Noter(const TRationnel& valeur, const TRationnel& w);
+  };
+
+  void ListerLeGroupe(unsigned groupe);
+  const std::vector<TRationnel>& Triees(unsigned groupe) const;
+  void Approcher(const std::vector<TRationnel>& ys, const TRationnel& x, bool connuPremier,
+                 TVariante variante, const TRationnel& w, TVoisins& voisins) const;
+  TVoisins Voisins(unsigned groupe, const TRationnel& w) const;
   std::int64_t Facons(unsigned groupe, const TRationnel& valeur) const;
   std::int64_t Acceptes(unsigned groupe) const;
   template <typename F>
   void PourChaqueDecomposition(unsigned groupe, const TRationnel& valeur, F&& f) const;
-  void Lister() const;
+  void ListerLesGardees() const;
 
   TPlaquettes FPlaquettes;
   TRationnel FCible;
+  std::int64_t FValeurCible;
   TRegles FRegles;
   int FNb;
   std::vector<TVariante> FVariantes;
@@ -74,6 +94,9 @@ class TRecensementSousRegles {
   std::array<std::int64_t, 1 << MaxPlaquettes> FAcceptes{};
   std::int64_t FNbNoeuds = 0;
   std::int64_t FNbGardees = 0;
+  std::vector<TRationnel> FGardeesValeurs;  // in the order their census found them
+  TRationnel FMeilleureValeur;
+  mutable std::array<std::vector<TRationnel>, 1 << MaxPlaquettes> FTriees;
   std::int64_t FNbOffres = 0;
   mutable std::vector<TGardee> FGardees;
 };

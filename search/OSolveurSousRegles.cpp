@@ -96,12 +96,12 @@ void TSolveurSousRegles::Resoudre() {
   if (TRecensementSousRegles::SAppliqueA(FPlaquettes, FValeurCible, FMarche.Regles())) {
     FRecensement =
         std::make_unique<TRecensementSousRegles>(FPlaquettes, FValeurCible, FMarche.Regles());
-    if (FRecensement->Exacte()) {
-      FDistanceNulle = TDistanceExacte(FValeurCible, FValeurCible);
+    if (FRecensement->Repond()) {
+      FDistance = TDistanceExacte(FRecensement->MeilleureValeur(), FValeurCible);
       FEcrites.resize(static_cast<std::size_t>(FRecensement->NbGardees()));
       return;
     }
-    FRecensement.reset();  // the nearest value: the walk finds it
+    FRecensement.reset();  // nothing offered: the walk says so
   }
   FMarche.Resoudre();
 }
@@ -131,15 +131,15 @@ const TSolutionSousRegles* TSolveurSousRegles::Solution(int i) const {
 }
 
 TRationnel TSolveurSousRegles::MeilleureValeur() const {
-  return FRecensement ? TRationnel(FValeurCible) : FMarche.MeilleureValeur();
+  return FRecensement ? FRecensement->MeilleureValeur() : FMarche.MeilleureValeur();
 }
 
 const TDistanceExacte& TSolveurSousRegles::MeilleureDistance() const {
-  return FRecensement ? FDistanceNulle : FMarche.MeilleureDistance();
+  return FRecensement ? FDistance : FMarche.MeilleureDistance();
 }
 
 std::vector<TRationnel> TSolveurSousRegles::ValeursGardees() const {
-  return FRecensement ? std::vector<TRationnel>{FValeurCible} : FMarche.ValeursGardees();
+  return FRecensement ? FRecensement->ValeursGardees() : FMarche.ValeursGardees();
 }
 
 int TSolveurSousRegles::NbEtapes(int i) const {

@@ -4,7 +4,7 @@
 // (TRegles::RechercheParDefaut, whatever the number of tiles) the faces ask TSolutionDynamique
 // (ODynaSol2), which answers faster and as they always have; this solver answers for the others.
 // It walks by TMarcheSousRegles, whose answers are the reference walk's (TParcoursSousRegles), or,
-// when every tile is used with fractions and the target is reached, counts by groups of tiles
+// when every tile is used with fractions on five or six small tiles, counts by groups of tiles
 // (TRecensementSousRegles), which gives the same answers without the walk.
 //
 // A different calculation is read as TFormeNormale reads a tree (trees/OFormeNormale.h): chains of
@@ -74,9 +74,9 @@ class TSolveurSousRegles {
   TPlaquettes FPlaquettes;
   std::int64_t FValeurCible;
   TMarcheSousRegles FMarche;
-  // When it answers (every tile, fractions, the target reached), the walk is not run.
+  // When it answers (every tile, fractions, five or six small tiles), the walk is not run.
   std::unique_ptr<TRecensementSousRegles> FRecensement;
-  TDistanceExacte FDistanceNulle;
+  TDistanceExacte FDistance;
   mutable std::vector<std::unique_ptr<TSolutionSousRegles>> FEcrites;
   mutable std::unique_ptr<std::vector<int>> FCalculsDistincts;
 };

@@ -118,12 +118,13 @@ TEST(SolveurSousReglesTest, EveryRulesWalkAsTheReference) {
 }
 
 // Under every tile with fractions, five and six small tiles are counted by groups of tiles
-// without the walk when the target is reached: the same answers, with zeros (0 / x, x * 0), ones,
-// negative tiles, repeated tiles and fractions that cancel; the target missed, the walk answers.
+// without the walk, the target reached or not: the same answers, with zeros (0 / x, x * 0), ones,
+// negative tiles, repeated tiles, fractions that cancel, targets far off and below 0.
 TEST(SolveurSousReglesTest, EveryTileFractionsCountedAsTheWalk) {
   constexpr std::int64_t Valeurs[] = {0, 1, 1, 2, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10, 12, 25, -3};
   std::mt19937_64 alea(3390);
   int recenses = 0;
+  int manquees = 0;
   for (const bool negatives : {false, true}) {
     const TRegles regles{MaxPlaquettes, TUsagePlaquettes::Toutes, TArithmetique::Fractions,
                          negatives};
@@ -136,15 +137,17 @@ TEST(SolveurSousReglesTest, EveryTileFractionsCountedAsTheWalk) {
       }
       const std::int64_t cible =
           essai % 7 == 6 ? 997 : static_cast<std::int64_t>(alea() % 120) - 10;
-      if (TRecensementSousRegles::SAppliqueA(plaquettes, cible, regles) &&
-          TRecensementSousRegles(plaquettes, cible, regles).Exacte()) {
-        ++recenses;
+      if (TRecensementSousRegles::SAppliqueA(plaquettes, cible, regles)) {
+        const TRecensementSousRegles recensement(plaquettes, cible, regles);
+        recenses += recensement.Repond() ? 1 : 0;
+        manquees += recensement.Repond() && recensement.MeilleureValeur() != cible ? 1 : 0;
       }
       ComparerAuParcours(plaquettes, cible, regles);
     }
     ComparerAuParcours({2, 2, 3, 3, 4, 4}, 24, regles);
   }
-  EXPECT_GE(recenses, 30);
+  EXPECT_GE(recenses, 50);
+  EXPECT_GE(manquees, 8);
 }
 
 // Under the default search the different calculations, their order and their steps are the fast
