@@ -249,8 +249,8 @@ void TRecensementSousRegles::ListerLeGroupe(unsigned groupe) {
   std::size_t capacite = 0;
   for (unsigned s = (groupe - 1) & groupe; s != 0; s = (s - 1) & groupe) {
     if ((s & bas) != 0) {
-      capacite += FTables[s]->Entrees().size() * FTables[groupe ^ s]->Entrees().size() *
-                  FVariantes.size();
+      capacite +=
+          FTables[s]->Entrees().size() * FTables[groupe ^ s]->Entrees().size() * FVariantes.size();
     }
   }
   auto table = std::make_unique<TTable>(capacite);
@@ -303,8 +303,8 @@ void TRecensementSousRegles::TVoisins::Noter(const TRationnel& valeur, const TRa
 // to w on either side: on each stretch where the child is monotonic in the other operand, the
 // two either side of where it crosses w, found by halving.
 void TRecensementSousRegles::Approcher(const std::vector<TRationnel>& ys, const TRationnel& x,
-                                       bool connuPremier, TVariante variante,
-                                       const TRationnel& w, TVoisins& voisins) const {
+                                       bool connuPremier, TVariante variante, const TRationnel& w,
+                                       TVoisins& voisins) const {
   const auto image = [&](const TRationnel& y) {
     const std::optional<TCombinaisonSousRegles> r =
         CombinaisonSousRegles(FRegles, variante, connuPremier ? x : y, connuPremier ? y : x);
