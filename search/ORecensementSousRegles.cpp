@@ -201,13 +201,7 @@ TRecensementSousRegles::TRecensementSousRegles(const TPlaquettes& plaquettes, st
     FMeilleureValeur = FCible;
     return;
   }
-  // Not reached: the nearest values on either side, from every split of the draw, the groups of
-  // five listed for the splits that ask for them.
-  for (unsigned groupe = 1; groupe < tous; ++groupe) {
-    if (Taille(groupe) > MaxListe) {
-      ListerLeGroupe(groupe);
-    }
-  }
+  // Not reached: the nearest values on either side, from every split of the draw.
   const TVoisins voisins = Voisins(tous, FCible);
   std::optional<TDistanceExacte> meilleure;
   for (const std::optional<TRationnel>& v : {voisins.Dessous, voisins.Dessus}) {
@@ -225,6 +219,10 @@ TRecensementSousRegles::TRecensementSousRegles(const TPlaquettes& plaquettes, st
     }
   }
   for (const TRationnel& v : FGardeesValeurs) {
+    if (v == 0 && FNb > MaxListe + 1) {
+      FNbGardees = 0;  // 0 * y for any y of a group of five, which is not listed: the walk answers
+      return;
+    }
     FNbGardees += Facons(tous, v);
   }
   if (FGardeesValeurs.size() == 1) {
@@ -299,86 +297,112 @@ void TRecensementSousRegles::TVoisins::Noter(const TRationnel& valeur, const TRa
   }
 }
 
-// The values the child makes of the known one x and each of the other part's (sorted), nearest
-// to w on either side: on each stretch where the child is monotonic in the other operand, the
-// two either side of where it crosses w, found by halving.
-void TRecensementSousRegles::Approcher(const std::vector<TRationnel>& ys, const TRationnel& x,
-                                       bool connuPremier, TVariante variante, const TRationnel& w,
-                                       TVoisins& voisins) const {
-  const auto image = [&](const TRationnel& y) {
+// The values the child makes of the known one x and each of the other part's, nearest to w on
+// either side. The child is monotonic in the other operand on each stretch (the whole line; on
+// either side of x for the larger minus the smaller; on either side of 0 for x / y), so the
+// nearest are the images of the other part's values either side of where the child makes w
+// exactly, of those either side of x when the stretches meet there, and of its least and
+// greatest when a stretch never reaches w (x / y). `pres(y, f)` hands f the other part's values
+// nearest y on either side, `bornes(f)` its least and greatest.
+template <typename Pres, typename Bornes>
+void TRecensementSousRegles::Approcher(const TRationnel& x, bool connuPremier, TVariante variante,
+                                       const TRationnel& w, TVoisins& voisins, Pres&& pres,
+                                       Bornes&& bornes) const {
+  const auto noter = [&](const TRationnel& y) {
     const std::optional<TCombinaisonSousRegles> r =
         CombinaisonSousRegles(FRegles, variante, connuPremier ? x : y, connuPremier ? y : x);
-    return r ? std::optional(r->Valeur) : std::nullopt;
-  };
-  const auto noter = [&](std::size_t i) {
-    if (const std::optional<TRationnel> v = image(ys[i])) {
-      voisins.Noter(*v, w);
+    if (r) {
+      voisins.Noter(r->Valeur, w);
     }
   };
-  const auto troncon = [&](std::size_t debut, std::size_t fin, bool croissante) {
-    if (debut >= fin) {
-      return;
-    }
-    const auto p = static_cast<std::size_t>(
-        std::partition_point(ys.begin() + static_cast<std::ptrdiff_t>(debut),
-                             ys.begin() + static_cast<std::ptrdiff_t>(fin),
-                             [&](const TRationnel& y) {
-                               const std::optional<TRationnel> v = image(y);
-                               return v && (croissante ? *v < w : *v > w);
-                             }) -
-        ys.begin());
-    if (p > debut) {
-      noter(p - 1);
-    }
-    if (p < fin) {
-      noter(p);
+  // Where the child makes w: when it does not fit, every value lies on one side.
+  const auto autour = [&](const std::optional<TRationnel>& y) {
+    if (y) {
+      pres(*y, noter);
+    } else {
+      bornes(noter);
     }
   };
-  const auto constante = [&] {
-    for (std::size_t i = 0; i < ys.size(); ++i) {
-      if (const std::optional<TRationnel> v = image(ys[i])) {
-        voisins.Noter(*v, w);
-        return;
-      }
-    }
-  };
-  const std::size_t n = ys.size();
-  const auto place = [&](const TRationnel& borne) {
-    return static_cast<std::size_t>(std::lower_bound(ys.begin(), ys.end(), borne) - ys.begin());
-  };
-  const bool xMoinsY = (variante.Sens == TSens::Direct) == connuPremier;
+  const bool xAGauche = (variante.Sens == TSens::Direct) == connuPremier;
   switch (variante.Operation) {
     case opAddition:
-      return troncon(0, n, true);
+      return autour(Difference(w, x));
     case opSoustraction:
       if (variante.Sens == TSens::LePlusGrandDabord) {
-        const std::size_t m = place(x);
-        troncon(0, m, false);  // x - y
-        return troncon(m, n, true);
-      }
-      return troncon(0, n, !xMoinsY);
-    case opMultiplication:
-      return x == 0 ? constante() : troncon(0, n, x > 0);
-    default:
-      if (xMoinsY) {  // x / y, on either side of 0
-        if (x == 0) {
-          return constante();
+        if (w >= 0) {
+          autour(Difference(x, w));
+          autour(Somme(x, w));
         }
-        const std::size_t z0 = place(0);
-        const std::size_t z1 =
-            static_cast<std::size_t>(std::upper_bound(ys.begin(), ys.end(), 0) - ys.begin());
-        troncon(0, z0, x < 0);
-        return troncon(z1, n, x < 0);
+        return pres(x, noter);
+      }
+      return autour(xAGauche ? Difference(x, w) : Somme(x, w));
+    case opMultiplication:
+      return x == 0 ? bornes(noter) : autour(Quotient(w, x));
+    default:
+      if (xAGauche) {  // x / y
+        if (x != 0 && w != 0) {
+          autour(Quotient(x, w));
+        }
+        return bornes(noter);
       }
       if (x != 0) {
-        troncon(0, n, x > 0);  // y / x
+        autour(Produit(w, x));  // y / x
       }
       return;
   }
 }
 
-// The values of the group nearest to w on either side, from its splits. Precondition: every part
-// the splits ask for is listed.
+// The least and greatest values of a group that is not listed, from its splits' listed parts.
+const std::array<TRationnel, 2>& TRecensementSousRegles::Extremes(unsigned groupe) const {
+  std::optional<std::array<TRationnel, 2>>& extremes = FExtremes[groupe];
+  if (!extremes) {
+    std::optional<TRationnel> min;
+    std::optional<TRationnel> max;
+    const unsigned bas = groupe & (0U - groupe);
+    for (unsigned s = (groupe - 1) & groupe; s != 0; s = (s - 1) & groupe) {
+      if ((s & bas) == 0) {
+        continue;
+      }
+      const unsigned t = groupe ^ s;
+      const bool connuPremier = Taille(s) <= Taille(t);
+      const std::vector<TRationnel>& ys = Triees(connuPremier ? t : s);
+      for (const TTable::TEntree& x : FTables[connuPremier ? s : t]->Entrees()) {
+        for (const TVariante variante : FVariantes) {
+          // On each stretch the child is monotonic: its ends, and where the stretches meet.
+          const auto noter = [&](const TRationnel& y) {
+            const std::optional<TCombinaisonSousRegles> r = CombinaisonSousRegles(
+                FRegles, variante, connuPremier ? x.Valeur : y, connuPremier ? y : x.Valeur);
+            if (r) {
+              min = min ? std::min(*min, r->Valeur) : r->Valeur;
+              max = max ? std::max(*max, r->Valeur) : r->Valeur;
+            }
+          };
+          noter(ys.front());
+          noter(ys.back());
+          for (const TRationnel& borne : {x.Valeur, TRationnel(0)}) {
+            const auto p = std::lower_bound(ys.begin(), ys.end(), borne);
+            if (p != ys.end()) {
+              noter(*p);
+            }
+            if (p != ys.begin()) {
+              noter(*(p - 1));
+            }
+            const auto q = std::upper_bound(ys.begin(), ys.end(), borne);
+            if (q != ys.end()) {
+              noter(*q);
+            }
+          }
+        }
+      }
+    }
+    assert(min && max);
+    extremes = std::array<TRationnel, 2>{*min, *max};
+  }
+  return *extremes;
+}
+
+// The values of the group nearest to w on either side, from its splits: a listed part by halving
+// its sorted values, a part of five by its own splits in turn.
 TRecensementSousRegles::TVoisins TRecensementSousRegles::Voisins(unsigned groupe,
                                                                  const TRationnel& w) const {
   TVoisins voisins;
@@ -389,11 +413,48 @@ TRecensementSousRegles::TVoisins TRecensementSousRegles::Voisins(unsigned groupe
     }
     const unsigned t = groupe ^ s;
     const bool connuPremier = Taille(s) <= Taille(t);
-    const unsigned connu = connuPremier ? s : t;
-    const std::vector<TRationnel>& ys = Triees(connuPremier ? t : s);
-    for (const TTable::TEntree& x : FTables[connu]->Entrees()) {
+    const unsigned inconnu = connuPremier ? t : s;
+    const bool liste = FTables[inconnu] != nullptr;
+    if (!liste && FAcceptes[inconnu] == 0) {
+      continue;
+    }
+    for (const TTable::TEntree& x : FTables[connuPremier ? s : t]->Entrees()) {
       for (const TVariante variante : FVariantes) {
-        Approcher(ys, x.Valeur, connuPremier, variante, w, voisins);
+        if (liste) {
+          const std::vector<TRationnel>& ys = Triees(inconnu);
+          Approcher(
+              x.Valeur, connuPremier, variante, w, voisins,
+              [&](const TRationnel& y, const auto& f) {
+                const auto p = std::lower_bound(ys.begin(), ys.end(), y);
+                if (p != ys.end()) {
+                  f(*p);
+                }
+                if (p != ys.begin()) {
+                  f(*(p - 1));
+                }
+              },
+              [&](const auto& f) {
+                f(ys.front());
+                f(ys.back());
+              });
+        } else {
+          Approcher(
+              x.Valeur, connuPremier, variante, w, voisins,
+              [&](const TRationnel& y, const auto& f) {
+                const TVoisins v = Voisins(inconnu, y);
+                if (v.Dessous) {
+                  f(*v.Dessous);
+                }
+                if (v.Dessus) {
+                  f(*v.Dessus);
+                }
+              },
+              [&](const auto& f) {
+                const std::array<TRationnel, 2>& e = Extremes(inconnu);
+                f(e[0]);
+                f(e[1]);
+              });
+        }
       }
     }
   }

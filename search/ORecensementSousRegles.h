@@ -17,8 +17,9 @@
 //   - the kept expressions are listed only when read: the trees that make the target, each with
 //     the orders of its steps the walk takes, sorted into the walk's order.
 //   - when the target is not reached, the nearest values on either side: for each split, each
-//     value of the smaller part and each child, the other part's sorted values halved to where
-//     the child crosses the target (the groups of five are then listed too).
+//     value of the smaller part and each child, the other part's values either side of where the
+//     child makes the target, halving a listed part's sorted values and asking a part of five the
+//     same of its own splits.
 // When the tiles may make a term leave 64 bits, the census does not apply and the walk answers.
 #pragma once
 
@@ -75,8 +76,10 @@ class TRecensementSousRegles {
 
   void ListerLeGroupe(unsigned groupe);
   const std::vector<TRationnel>& Triees(unsigned groupe) const;
-  void Approcher(const std::vector<TRationnel>& ys, const TRationnel& x, bool connuPremier,
-                 TVariante variante, const TRationnel& w, TVoisins& voisins) const;
+  template <typename Pres, typename Bornes>
+  void Approcher(const TRationnel& x, bool connuPremier, TVariante variante, const TRationnel& w,
+                 TVoisins& voisins, Pres&& pres, Bornes&& bornes) const;
+  const std::array<TRationnel, 2>& Extremes(unsigned groupe) const;
   TVoisins Voisins(unsigned groupe, const TRationnel& w) const;
   std::int64_t Facons(unsigned groupe, const TRationnel& valeur) const;
   std::int64_t Acceptes(unsigned groupe) const;
@@ -97,6 +100,7 @@ class TRecensementSousRegles {
   std::vector<TRationnel> FGardeesValeurs;  // in the order their census found them
   TRationnel FMeilleureValeur;
   mutable std::array<std::vector<TRationnel>, 1 << MaxPlaquettes> FTriees;
+  mutable std::array<std::optional<std::array<TRationnel, 2>>, 1 << MaxPlaquettes> FExtremes;
   std::int64_t FNbOffres = 0;
   mutable std::vector<TGardee> FGardees;
 };
