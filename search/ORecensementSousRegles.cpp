@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace torvanel {
@@ -39,6 +40,18 @@ int RangDeLaPaire(int i, int j, int n) {
   }
   return rang + j - i - 1;
 }
+
+// The rules a census answers for, known when compiled, and their children.
+template <bool Negatives>
+constexpr TRegles ReglesDuRecensement{MaxPlaquettes, TUsagePlaquettes::Toutes,
+                                      TArithmetique::Fractions, Negatives};
+template <bool Negatives>
+constexpr auto VariantesDuRecensement = [] {
+  std::array<TVariante, NbEnfantsDeLaPaire(ReglesDuRecensement<Negatives>)> variantes{};
+  std::size_t k = 0;
+  PourChaqueVariante(ReglesDuRecensement<Negatives>, [&](TVariante v) { variantes[k++] = v; });
+  return variantes;
+}();
 
 }  // namespace
 
@@ -257,16 +270,28 @@ void TRecensementSousRegles::ListerLeGroupe(unsigned groupe) {
       continue;
     }
     const std::int64_t entrelacements = Binomial(taille - 2, Taille(s) - 1);
-    for (const TTable::TEntree& a : FTables[s]->Entrees()) {
-      for (const TTable::TEntree& b : FTables[groupe ^ s]->Entrees()) {
-        for (const TVariante v : FVariantes) {
-          const std::optional<TCombinaisonSousRegles> r =
-              CombinaisonSousRegles(FRegles, v, a.Valeur, b.Valeur);
-          if (r) {
-            table->Ajouter(r->Valeur, a.Facons * b.Facons * entrelacements);
+    // The rules known when compiled, so that the children's tests of them fold away: most of a
+    // census's time is here.
+    const auto combiner = [&](auto negatives) {
+      constexpr bool Negatives = decltype(negatives)::value;
+      constexpr TRegles R = ReglesDuRecensement<Negatives>;
+      for (const TTable::TEntree& a : FTables[s]->Entrees()) {
+        for (const TTable::TEntree& b : FTables[groupe ^ s]->Entrees()) {
+          const std::int64_t facons = a.Facons * b.Facons * entrelacements;
+          for (const TVariante v : VariantesDuRecensement<Negatives>) {
+            const std::optional<TCombinaisonSousRegles> r =
+                CombinaisonSousRegles(R, v, a.Valeur, b.Valeur);
+            if (r) {
+              table->Ajouter(r->Valeur, facons);
+            }
           }
         }
       }
+    };
+    if (FRegles.EtapesNegatives) {
+      combiner(std::true_type());
+    } else {
+      combiner(std::false_type());
     }
   }
   std::int64_t acceptes = 0;
