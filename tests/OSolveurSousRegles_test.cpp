@@ -145,9 +145,21 @@ TEST(SolveurSousReglesTest, EveryTileFractionsCountedAsTheWalk) {
       ComparerAuParcours(plaquettes, cible, regles);
     }
     ComparerAuParcours({2, 2, 3, 3, 4, 4}, 24, regles);
+    // Five tiles of 1 to 100 and targets of 100 to 999, as the labelled sets draw them: most miss,
+    // and each nearest value must be found on the split and the side that makes it.
+    for (int essai = 0; essai < 150; ++essai) {
+      TPlaquettes plaquettes;
+      for (int k = 0; k < 5; ++k) {
+        plaquettes.push_back(1 + static_cast<std::int64_t>(alea() % 100));
+      }
+      const auto cible = 100 + static_cast<std::int64_t>(alea() % 900);
+      const TRecensementSousRegles recensement(plaquettes, cible, regles);
+      manquees += recensement.Repond() && recensement.MeilleureValeur() != cible ? 1 : 0;
+      ComparerAuParcours(plaquettes, cible, regles);
+    }
   }
   EXPECT_GE(recenses, 50);
-  EXPECT_GE(manquees, 8);
+  EXPECT_GE(manquees, 150);
 }
 
 // Under the default search the different calculations, their order and their steps are the fast
