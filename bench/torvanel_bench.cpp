@@ -341,6 +341,9 @@ const int Enregistres = [] {
       {"every-fraction-2s-4",  // repeated tiles: keeps many expressions in few calculations
        {{2, 2, 2, 2, 2, 2}, 4},
        ReglesDeJeu(6, torvanel::TArithmetique::Fractions)},
+      {"every-fraction-missed-78-57-81-81-35-28",  // the target missed: the nearest is 8051/14
+       {{78, 57, 81, 81, 35, 28}, 575},
+       ReglesDeJeu(6, torvanel::TArithmetique::Fractions)},
       {"krypto-3-7-12-18-25-13",
        {{3, 7, 12, 18, 25}, 13},
        ReglesDeJeu(5, torvanel::TArithmetique::Entiers)},

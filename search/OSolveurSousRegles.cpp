@@ -91,12 +91,61 @@ TSolveurSousRegles::TSolveurSousRegles(TPlaquettes plaquettes, std::int64_t vale
 
 void TSolveurSousRegles::Resoudre() {
   FCalculsDistincts.reset();
+  FEcrites.clear();
+  FRecensement.reset();
+  if (TRecensementSousRegles::SAppliqueA(FPlaquettes, FValeurCible, FMarche.Regles())) {
+    FRecensement =
+        std::make_unique<TRecensementSousRegles>(FPlaquettes, FValeurCible, FMarche.Regles());
+    if (FRecensement->Repond()) {
+      FDistance = TDistanceExacte(FRecensement->MeilleureValeur(), FValeurCible);
+      FEcrites.resize(static_cast<std::size_t>(FRecensement->NbGardees()));
+      return;
+    }
+    FRecensement.reset();  // nothing offered: the walk says so
+  }
   FMarche.Resoudre();
+}
+
+std::int64_t TSolveurSousRegles::NbNoeuds() const {
+  return FRecensement ? FRecensement->NbNoeuds() : FMarche.NbNoeuds();
+}
+
+int TSolveurSousRegles::NbSolutions() const {
+  return FRecensement ? static_cast<int>(FRecensement->NbGardees()) : FMarche.NbSolutions();
+}
+
+const TSolutionSousRegles* TSolveurSousRegles::Solution(int i) const {
+  if (!FRecensement) {
+    return FMarche.Solution(i);
+  }
+  if (i < 0 || i >= NbSolutions()) {
+    return nullptr;
+  }
+  std::unique_ptr<TSolutionSousRegles>& ecrite = FEcrites[static_cast<std::size_t>(i)];
+  if (!ecrite) {
+    std::vector<TTermeRationnel> prefixe;
+    FRecensement->EcrirePrefixe(i, prefixe);
+    ecrite = std::make_unique<TSolutionSousRegles>(std::move(prefixe));
+  }
+  return ecrite.get();
+}
+
+TRationnel TSolveurSousRegles::MeilleureValeur() const {
+  return FRecensement ? FRecensement->MeilleureValeur() : FMarche.MeilleureValeur();
+}
+
+const TDistanceExacte& TSolveurSousRegles::MeilleureDistance() const {
+  return FRecensement ? FDistance : FMarche.MeilleureDistance();
+}
+
+std::vector<TRationnel> TSolveurSousRegles::ValeursGardees() const {
+  return FRecensement ? FRecensement->ValeursGardees() : FMarche.ValeursGardees();
 }
 
 int TSolveurSousRegles::NbEtapes(int i) const {
   assert(0 <= i && i < NbSolutions());
-  return FMarche.NbEtapes(i);
+  // Under every tile each kept expression uses them all.
+  return FRecensement ? static_cast<int>(FPlaquettes.size()) - 1 : FMarche.NbEtapes(i);
 }
 
 TIndicesDifficulte TSolveurSousRegles::IndicesDifficulte() const {
@@ -107,8 +156,12 @@ TIndicesDifficulte TSolveurSousRegles::IndicesDifficulte() const {
   for (int i = 0; i < NbSolutions(); ++i) {
     ++indices.Gardees[static_cast<std::size_t>(NbEtapes(i))];
   }
-  const std::array<std::int64_t, MaxPlaquettes>& offres = FMarche.OffresParEtapes();
-  std::copy(offres.begin(), offres.end(), indices.Offertes.begin());
+  if (FRecensement) {
+    indices.Offertes[FPlaquettes.size() - 1] = FRecensement->NbOffres();
+  } else {
+    const std::array<std::int64_t, MaxPlaquettes>& offres = FMarche.OffresParEtapes();
+    std::copy(offres.begin(), offres.end(), indices.Offertes.begin());
+  }
   return indices;
 }
 
@@ -124,7 +177,11 @@ const std::vector<int>& TSolveurSousRegles::CalculsDistincts() const {
     std::vector<bool> vues;
     std::vector<TTermeRationnel> prefixe;
     for (int i = 0; i < NbSolutions(); ++i) {
-      FMarche.EcrirePrefixe(i, prefixe);
+      if (FRecensement) {
+        FRecensement->EcrirePrefixe(i, prefixe);
+      } else {
+        FMarche.EcrirePrefixe(i, prefixe);
+      }
       const auto forme = static_cast<std::size_t>(formes.Forme(prefixe));
       if (forme >= vues.size()) {
         vues.resize(forme + 1);

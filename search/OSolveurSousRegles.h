@@ -3,7 +3,9 @@
 // faces that solve or play a game whose search is not the default one. Under the default search
 // (TRegles::RechercheParDefaut, whatever the number of tiles) the faces ask TSolutionDynamique
 // (ODynaSol2), which answers faster and as they always have; this solver answers for the others.
-// It walks by TMarcheSousRegles, whose answers are the reference walk's (TParcoursSousRegles).
+// It walks by TMarcheSousRegles, whose answers are the reference walk's (TParcoursSousRegles), or,
+// when every tile is used with fractions on five or six small tiles, counts by groups of tiles
+// (TRecensementSousRegles), which gives the same answers without the walk.
 //
 // A different calculation is read as TFormeNormale reads a tree (trees/OFormeNormale.h): chains of
 // + and - and of * and / are multisets of terms, each term the form of its subexpression, the
@@ -26,6 +28,7 @@
 #include "search/ODifficulte.h"
 #include "search/OMarcheSousRegles.h"
 #include "search/OParcoursSousRegles.h"
+#include "search/ORecensementSousRegles.h"
 #include "search/UPlaquettes.h"
 #include "search/URationnel.h"
 #include "search/URegles.h"
@@ -45,18 +48,18 @@ class TSolveurSousRegles {
   std::int64_t ValeurCible() const { return FValeurCible; }
 
   // Every state visited, refused ones included, the root as one.
-  std::int64_t NbNoeuds() const { return FMarche.NbNoeuds(); }
-  int NbSolutions() const { return FMarche.NbSolutions(); }
+  std::int64_t NbNoeuds() const;
+  int NbSolutions() const;
   // The kept solution i, in the order kept; null outside 0 to NbSolutions() - 1.
-  const TSolutionSousRegles* Solution(int i) const { return FMarche.Solution(i); }
+  const TSolutionSousRegles* Solution(int i) const;
   // The steps of the kept solution i: 0 for a lone tile. Precondition: 0 <= i < NbSolutions().
   int NbEtapes(int i) const;
   // The first kept value and its distance; 0 and 0 when nothing is kept.
-  TRationnel MeilleureValeur() const { return FMarche.MeilleureValeur(); }
-  const TDistanceExacte& MeilleureDistance() const { return FMarche.MeilleureDistance(); }
+  TRationnel MeilleureValeur() const;
+  const TDistanceExacte& MeilleureDistance() const;
   // Every value kept: none, one, or two equally close on either side of the target, the lower
   // first.
-  std::vector<TRationnel> ValeursGardees() const { return FMarche.ValeursGardees(); }
+  std::vector<TRationnel> ValeursGardees() const;
 
   // The game's difficulty, 0 to 100 (see above), and what it is worked out from.
   int Difficulte() const;
@@ -71,6 +74,10 @@ class TSolveurSousRegles {
   TPlaquettes FPlaquettes;
   std::int64_t FValeurCible;
   TMarcheSousRegles FMarche;
+  // When it answers (every tile, fractions, five or six small tiles), the walk is not run.
+  std::unique_ptr<TRecensementSousRegles> FRecensement;
+  TDistanceExacte FDistance;
+  mutable std::vector<std::unique_ptr<TSolutionSousRegles>> FEcrites;
   mutable std::unique_ptr<std::vector<int>> FCalculsDistincts;
 };
 

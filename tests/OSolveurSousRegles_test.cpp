@@ -11,6 +11,7 @@
 #include "Tirages.h"
 #include "search/ODynaSol2.h"
 #include "search/OParcoursSousRegles.h"
+#include "search/ORecensementSousRegles.h"
 #include "search/USelection.h"
 #include "trees/OFormeNormale.h"
 
@@ -114,6 +115,51 @@ TEST(SolveurSousReglesTest, EveryRulesWalkAsTheReference) {
       }
     }
   }
+}
+
+// Under every tile with fractions, five and six small tiles are counted by groups of tiles
+// without the walk, the target reached or not: the same answers, with zeros (0 / x, x * 0), ones,
+// negative tiles, repeated tiles, fractions that cancel, targets far off and below 0.
+TEST(SolveurSousReglesTest, EveryTileFractionsCountedAsTheWalk) {
+  constexpr std::int64_t Valeurs[] = {0, 1, 1, 2, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10, 12, 25, -3};
+  std::mt19937_64 alea(3390);
+  int recenses = 0;
+  int manquees = 0;
+  for (const bool negatives : {false, true}) {
+    const TRegles regles{MaxPlaquettes, TUsagePlaquettes::Toutes, TArithmetique::Fractions,
+                         negatives};
+    SCOPED_TRACE(negatives ? "negative steps" : "no negative steps");
+    for (int essai = 0; essai < 28; ++essai) {
+      const int nb = essai < 3 ? 6 : 5;
+      TPlaquettes plaquettes;
+      for (int k = 0; k < nb; ++k) {
+        plaquettes.push_back(Valeurs[alea() % std::size(Valeurs)]);
+      }
+      const std::int64_t cible =
+          essai % 7 == 6 ? 997 : static_cast<std::int64_t>(alea() % 120) - 10;
+      if (TRecensementSousRegles::SAppliqueA(plaquettes, cible, regles)) {
+        const TRecensementSousRegles recensement(plaquettes, cible, regles);
+        recenses += recensement.Repond() ? 1 : 0;
+        manquees += recensement.Repond() && recensement.MeilleureValeur() != cible ? 1 : 0;
+      }
+      ComparerAuParcours(plaquettes, cible, regles);
+    }
+    ComparerAuParcours({2, 2, 3, 3, 4, 4}, 24, regles);
+    // Five tiles of 1 to 100 and targets of 100 to 999, as the labelled sets draw them: most miss,
+    // and each nearest value must be found on the split and the side that makes it.
+    for (int essai = 0; essai < 150; ++essai) {
+      TPlaquettes plaquettes;
+      for (int k = 0; k < 5; ++k) {
+        plaquettes.push_back(1 + static_cast<std::int64_t>(alea() % 100));
+      }
+      const auto cible = 100 + static_cast<std::int64_t>(alea() % 900);
+      const TRecensementSousRegles recensement(plaquettes, cible, regles);
+      manquees += recensement.Repond() && recensement.MeilleureValeur() != cible ? 1 : 0;
+      ComparerAuParcours(plaquettes, cible, regles);
+    }
+  }
+  EXPECT_GE(recenses, 50);
+  EXPECT_GE(manquees, 150);
 }
 
 // Under the default search the different calculations, their order and their steps are the fast
