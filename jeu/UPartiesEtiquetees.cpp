@@ -1,7 +1,11 @@
 #include "jeu/UPartiesEtiquetees.h"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
+#include <mutex>
 #include <random>
+#include <unordered_map>
 #include <utility>
 
 #include "jeu/UTirageAuSort.h"
@@ -177,9 +181,86 @@ TEtiquettes Etiqueter(const TTirage& tirage, const TRegles& regles) {
   return std::move(etiqueteur).Terminer();
 }
 
-std::optional<TPartieEtiquetee> PartieEtiquetee(const TDemandeDeParties& demande,
-                                                std::uint64_t graine, std::uint64_t maxEssais) {
-  assert(!DemandePossible(demande));
+// The draws a generator has labelled, each with its verdict under the request's filters and, when
+// kept, its labels. Split in shards, each under its own lock, so that threads seldom wait.
+class TMemoireDesTirages {
+ public:
+  struct TConnu {
+    bool Garde = false;
+    TEtiquettes Etiquettes;  // empty when the filters refused the draw
+  };
+
+  std::optional<TConnu> Chercher(const TTirage& tirage, const TRegles& regles) const {
+    const TCle cle = Cle(tirage, regles);
+    const std::size_t hache = THachage{}(cle);
+    const TMorceau& morceau = FMorceaux[hache % NbMorceaux];
+    const std::lock_guard verrou(morceau.Verrou);
+    const auto trouve = morceau.Tirages.find(cle);
+    if (trouve == morceau.Tirages.end()) {
+      return std::nullopt;
+    }
+    return trouve->second;
+  }
+
+  void Retenir(const TTirage& tirage, const TRegles& regles, const TConnu& connu) {
+    const TCle cle = Cle(tirage, regles);
+    const std::size_t hache = THachage{}(cle);
+    TMorceau& morceau = FMorceaux[hache % NbMorceaux];
+    const std::lock_guard verrou(morceau.Verrou);
+    if (morceau.Tirages.size() < MaxTiragesRetenus / NbMorceaux) {
+      morceau.Tirages.emplace(cle, connu);
+    }
+  }
+
+ private:
+  // The rules' NbPlaquettes is the draw's number of tiles; the tiles past it are 0.
+  struct TCle {
+    std::array<std::int64_t, MaxPlaquettes> Plaquettes{};
+    std::int64_t Cible = 0;
+    TRegles Regles;
+    friend bool operator==(const TCle&, const TCle&) = default;
+  };
+  struct THachage {
+    std::size_t operator()(const TCle& cle) const {
+      std::uint64_t hache = static_cast<std::uint64_t>(cle.Cible);
+      const auto melanger = [&hache](std::uint64_t valeur) {
+        hache = (hache ^ valeur) * 0x9E3779B97F4A7C15u;
+        hache ^= hache >> 29;
+      };
+      for (const std::int64_t plaquette : cle.Plaquettes) {
+        melanger(static_cast<std::uint64_t>(plaquette));
+      }
+      melanger(static_cast<std::uint64_t>(cle.Regles.NbPlaquettes) |
+               static_cast<std::uint64_t>(cle.Regles.Usage) << 8 |
+               static_cast<std::uint64_t>(cle.Regles.Arithmetique) << 16 |
+               static_cast<std::uint64_t>(cle.Regles.EtapesNegatives) << 24);
+      return static_cast<std::size_t>(hache ^ hache >> 32);
+    }
+  };
+  static constexpr std::size_t NbMorceaux = 16;
+  struct TMorceau {
+    mutable std::mutex Verrou;
+    std::unordered_map<TCle, TConnu, THachage> Tirages;
+  };
+
+  static TCle Cle(const TTirage& tirage, const TRegles& regles) {
+    TCle cle;
+    std::copy(tirage.Plaquettes.begin(), tirage.Plaquettes.end(), cle.Plaquettes.begin());
+    cle.Cible = tirage.Cible;
+    cle.Regles = regles;
+    return cle;
+  }
+
+  std::array<TMorceau, NbMorceaux> FMorceaux;
+};
+
+namespace {
+
+// The game of that seed, each draw's verdict and labels taken from the generator's memory when
+// it has one and has met the draw.
+std::optional<TPartieEtiquetee> TirerLaPartie(const TDemandeDeParties& demande,
+                                              std::uint64_t graine, std::uint64_t maxEssais,
+                                              TMemoireDesTirages* memoire) {
   std::mt19937_64 alea(graine);
   for (std::uint64_t essai = 0; essai < maxEssais; ++essai) {
     TTirage tirage;
@@ -197,20 +278,57 @@ std::optional<TPartieEtiquetee> PartieEtiquetee(const TDemandeDeParties& demande
       tirage = TirerDesValeurs(demande, alea);
     }
     regles = ReglesDuTirage(regles, tirage);
-    TEtiqueteur etiqueteur(tirage, regles);
-    if (Garder(demande, etiqueteur)) {
-      TEtiquettes etiquettes = std::move(etiqueteur).Terminer();
-      return TPartieEtiquetee{std::move(tirage), regles, graine, essai + 1, std::move(etiquettes)};
+    if (memoire) {
+      if (std::optional<TMemoireDesTirages::TConnu> connu = memoire->Chercher(tirage, regles)) {
+        if (!connu->Garde) {
+          continue;
+        }
+        return TPartieEtiquetee{std::move(tirage), regles, graine, essai + 1,
+                                std::move(connu->Etiquettes)};
+      }
     }
+    TEtiqueteur etiqueteur(tirage, regles);
+    if (!Garder(demande, etiqueteur)) {
+      if (memoire) {
+        memoire->Retenir(tirage, regles, {});
+      }
+      continue;
+    }
+    TEtiquettes etiquettes = std::move(etiqueteur).Terminer();
+    if (memoire) {
+      memoire->Retenir(tirage, regles, {true, etiquettes});
+    }
+    return TPartieEtiquetee{std::move(tirage), regles, graine, essai + 1, std::move(etiquettes)};
   }
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<TPartieEtiquetee> PartieEtiquetee(const TDemandeDeParties& demande,
+                                                std::uint64_t graine, std::uint64_t maxEssais) {
+  assert(!DemandePossible(demande));
+  return TirerLaPartie(demande, graine, maxEssais, nullptr);
+}
+
+TGenerateurDeParties::TGenerateurDeParties(const TDemandeDeParties& demande)
+    : FDemande(demande), FMemoire(std::make_unique<TMemoireDesTirages>()) {
+  assert(!DemandePossible(demande));
+}
+
+TGenerateurDeParties::~TGenerateurDeParties() = default;
+
+std::optional<TPartieEtiquetee> TGenerateurDeParties::Partie(std::uint64_t graine,
+                                                             std::uint64_t maxEssais) const {
+  return TirerLaPartie(FDemande, graine, maxEssais, FMemoire.get());
+}
+
 std::vector<TPartieEtiquetee> PartiesEtiquetees(const TDemandeDeParties& demande,
                                                 std::uint64_t graine, std::uint64_t nombre) {
+  const TGenerateurDeParties generateur(demande);
   std::vector<TPartieEtiquetee> parties;
   for (std::uint64_t rang = 0; rang < nombre; ++rang) {
-    std::optional<TPartieEtiquetee> partie = PartieEtiquetee(demande, GraineDuRang(graine, rang));
+    std::optional<TPartieEtiquetee> partie = generateur.Partie(GraineDuRang(graine, rang));
     if (!partie) {
       break;
     }

@@ -1243,8 +1243,9 @@ PYBIND11_MODULE(torvanel, m) {
         }
         const auto nombre = static_cast<std::size_t>(count);
         std::vector<std::optional<TPartieEtiquetee>> parties(nombre);
+        const TGenerateurDeParties generateur(demande);
         EnParallele(nombre, NbTravailleurs(jobs, nombre), [&](std::size_t rang) {
-          parties[rang] = PartieEtiquetee(demande, GraineDuRang(graine, rang));
+          parties[rang] = generateur.Partie(GraineDuRang(graine, rang));
         });
         // As a run on one thread: it ends before the first game that found none.
         py::list enregistrements;
