@@ -661,23 +661,73 @@ std::pair<std::int64_t, std::int64_t> LirePlage(const py::handle& objet, const c
   return plage;
 }
 
-// A labelled game as a record of a set: torvanel-cli --generate --jsonl's line, made by the one
-// writer of records, read by Python's json; a fraction, which JSON writes as its text ("29/4"),
-// made a Fraction.
+// A labelled game as a record of a set: what Python's json reads from torvanel-cli --generate
+// --jsonl's line (common/UPartieEnJson.h), the same fields in the same order, made in one pass: a
+// whole value an int, a fraction (which JSON writes as its text, "29/4") a Fraction, null None.
+// The keys are made once for the process, as Python's own interned strings.
 py::object Enregistrement(const TPartieEtiquetee& partie) {
-  static const py::handle lire = py::object(py::module_::import("json").attr("loads")).release();
-  py::dict champs = lire(PartieEnJson(partie));
-  if (partie.Regles.Arithmetique == TArithmetique::Fractions) {
-    const auto fraction = [](py::handle valeur) -> py::object {
-      return py::isinstance<py::str>(valeur) ? ClasseFraction()(valeur)
-                                             : py::reinterpret_borrow<py::object>(valeur);
-    };
-    py::list meilleures = champs["best"];
-    for (std::size_t i = 0; i < meilleures.size(); ++i) {
-      meilleures[i] = fraction(meilleures[i]);
+  enum TChamp {
+    Nums,
+    Target,
+    Exact,
+    Best,
+    Distance,
+    Solutions,
+    Distinct,
+    Steps,
+    Difficulty,
+    Simplest,
+    SimplestSteps,
+    Seed,
+    NbChamps
+  };
+  static const std::array<PyObject*, NbChamps> cles = [] {
+    const char* const noms[NbChamps] = {"nums",       "target",    "exact",          "best",
+                                        "distance",   "solutions", "distinct",       "steps",
+                                        "difficulty", "simplest",  "simplest_steps", "seed"};
+    std::array<PyObject*, NbChamps> faites{};
+    for (int i = 0; i < NbChamps; ++i) {
+      faites[static_cast<std::size_t>(i)] = PyUnicode_InternFromString(noms[i]);
+      if (faites[static_cast<std::size_t>(i)] == nullptr) {
+        throw py::error_already_set();
+      }
     }
-    champs["distance"] = fraction(champs["distance"]);
-  }
+    return faites;
+  }();
+  const TEtiquettes& etiquettes = partie.Etiquettes;
+  const auto valeur = [](const TRationnel& v) {
+    return v.EstEntier() ? py::object(py::int_(v.Numerateur()))
+                         : ClasseFraction()(v.Numerateur(), v.Denominateur());
+  };
+  const auto liste = [](const auto& elements, const auto& faire) {
+    py::list faite(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+      PyList_SET_ITEM(faite.ptr(), static_cast<Py_ssize_t>(i), faire(elements[i]).release().ptr());
+    }
+    return faite;
+  };
+  py::dict champs;
+  const auto poser = [&](TChamp champ, const py::handle objet) {
+    if (PyDict_SetItem(champs.ptr(), cles[champ], objet.ptr()) != 0) {
+      throw py::error_already_set();
+    }
+  };
+  poser(Nums, liste(partie.Tirage.Plaquettes, [](std::int64_t v) { return py::int_(v); }));
+  poser(Target, py::int_(partie.Tirage.Cible));
+  poser(Exact, py::bool_(etiquettes.Exacte));
+  poser(Best, liste(etiquettes.Meilleures, valeur));
+  poser(Distance, etiquettes.Meilleures.empty() ? py::none()
+                  : etiquettes.Distance.Denominateur() == 1
+                      ? Entier128(etiquettes.Distance.Numerateur())
+                      : DistancePython(etiquettes.Distance, true));
+  poser(Solutions, py::int_(etiquettes.NbSolutions));
+  poser(Distinct, py::int_(etiquettes.NbCalculsDistincts));
+  poser(Steps, py::int_(etiquettes.NbEtapesMin));
+  poser(Difficulty,
+        etiquettes.Difficulte ? py::object(py::int_(*etiquettes.Difficulte)) : py::none());
+  poser(Simplest, py::str(etiquettes.Expression));
+  poser(SimplestSteps, liste(etiquettes.Etapes, [](const std::string& t) { return py::str(t); }));
+  poser(Seed, py::int_(partie.Graine));
   return champs;
 }
 
