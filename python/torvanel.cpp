@@ -694,6 +694,14 @@ py::object Enregistrement(const TPartieEtiquetee& partie) {
     }
     return faites;
   }();
+  // Every record a copy of one with its keys in place, so that no record grows its table.
+  static const py::handle modele = [] {
+    py::dict fait;
+    for (PyObject* cle : cles) {
+      fait[cle] = py::none();
+    }
+    return fait.release();
+  }();
   const TEtiquettes& etiquettes = partie.Etiquettes;
   const auto valeur = [](const TRationnel& v) {
     return v.EstEntier() ? py::object(py::int_(v.Numerateur()))
@@ -706,7 +714,10 @@ py::object Enregistrement(const TPartieEtiquetee& partie) {
     }
     return faite;
   };
-  py::dict champs;
+  const py::object champs = py::reinterpret_steal<py::object>(PyDict_Copy(modele.ptr()));
+  if (!champs) {
+    throw py::error_already_set();
+  }
   const auto poser = [&](TChamp champ, const py::handle objet) {
     if (PyDict_SetItem(champs.ptr(), cles[champ], objet.ptr()) != 0) {
       throw py::error_already_set();
@@ -1292,19 +1303,39 @@ PYBIND11_MODULE(torvanel, m) {
                                 std::string(py::str(seed)));
         }
         const auto nombre = static_cast<std::size_t>(count);
-        std::vector<std::optional<TPartieEtiquetee>> parties(nombre);
+        // The lines are written by the workers; the dicts, Python's objects, under the lock.
+        std::vector<std::optional<TPartieEtiquetee>> parties(jsonl ? 0 : nombre);
+        std::vector<std::optional<std::string>> lignes(jsonl ? nombre : 0);
         const TGenerateurDeParties generateur(demande);
         EnParallele(nombre, NbTravailleurs(jobs, nombre), [&](std::size_t rang) {
-          parties[rang] = generateur.Partie(GraineDuRang(graine, rang));
+          std::optional<TPartieEtiquetee> partie = generateur.Partie(GraineDuRang(graine, rang));
+          if (!jsonl) {
+            parties[rang] = std::move(partie);
+          } else if (partie) {
+            lignes[rang] = PartieEnJson(*partie);
+          }
         });
         // As a run on one thread: it ends before the first game that found none.
-        py::list enregistrements;
-        for (const auto& partie : parties) {
-          if (!partie) {
-            break;
+        std::size_t faites = 0;
+        while (faites < nombre &&
+               (jsonl ? lignes[faites].has_value() : parties[faites].has_value())) {
+          ++faites;
+        }
+        py::list enregistrements(faites);
+        // The collector would walk the records made so far again and again, none of them garbage.
+        const struct TSansRamasseMiettes {
+          const bool Actif = PyGC_Disable() != 0;
+          ~TSansRamasseMiettes() {
+            if (Actif) {
+              PyGC_Enable();
+            }
           }
-          enregistrements.append(jsonl ? py::object(py::str(PartieEnJson(*partie)))
-                                       : Enregistrement(*partie));
+        } sansRamasseMiettes;
+        for (std::size_t rang = 0; rang < faites; ++rang) {
+          py::object enregistrement =
+              jsonl ? py::str(*lignes[rang]) : Enregistrement(*parties[rang]);
+          PyList_SET_ITEM(enregistrements.ptr(), static_cast<Py_ssize_t>(rang),
+                          enregistrement.release().ptr());
         }
         return enregistrements;
       },
