@@ -19,15 +19,63 @@ namespace torvanel {
 
 namespace {
 
+// The outputs of std::mt19937_64 seeded with graine, the same, made as they are asked for: a draw
+// takes a handful, and the standard engine seeds its whole state (312 words, one after the other)
+// and stirs it all before it gives the first. Output k of the first 156 is the tempered stir of
+// the seeded words k, k + 1 and k + 156 alone (the stir reads the words after k before it changes
+// them), so only the first 157 + k words are seeded; past those outputs, the standard engine.
+class TAleaDeLaGraine {
+ public:
+  using result_type = std::uint64_t;
+  using TStandard = std::mt19937_64;
+  static constexpr result_type min() { return TStandard::min(); }
+  static constexpr result_type max() { return TStandard::max(); }
+
+  explicit TAleaDeLaGraine(std::uint64_t graine) : FGraine(graine) { FMots[0] = graine; }
+
+  result_type operator()() {
+    constexpr std::size_t n = TStandard::state_size;
+    constexpr std::size_t m = TStandard::shift_size;
+    if (FRang >= n - m) {
+      if (!FStandard) {
+        FStandard.emplace(FGraine);
+        FStandard->discard(n - m);
+      }
+      return (*FStandard)();
+    }
+    const std::size_t k = FRang++;
+    for (; FSemes <= k + m; ++FSemes) {
+      const std::uint64_t precedent = FMots[FSemes - 1];
+      FMots[FSemes] = TStandard::initialization_multiplier *
+                          (precedent ^ (precedent >> (TStandard::word_size - 2))) +
+                      FSemes;
+    }
+    constexpr std::uint64_t haut = ~std::uint64_t{0} << TStandard::mask_bits;
+    const std::uint64_t y = (FMots[k] & haut) | (FMots[k + 1] & ~haut);
+    std::uint64_t z = FMots[k + m] ^ (y >> 1) ^ ((y & 1) != 0 ? TStandard::xor_mask : 0);
+    z ^= (z >> TStandard::tempering_u) & TStandard::tempering_d;
+    z ^= (z << TStandard::tempering_s) & TStandard::tempering_b;
+    z ^= (z << TStandard::tempering_t) & TStandard::tempering_c;
+    return z ^ (z >> TStandard::tempering_l);
+  }
+
+ private:
+  const std::uint64_t FGraine;
+  std::array<std::uint64_t, TStandard::shift_size * 2> FMots;  // the seeded words, FSemes of them
+  std::size_t FSemes = 1;
+  std::size_t FRang = 0;  // the outputs given
+  std::optional<TStandard> FStandard;
+};
+
 // A number uniform from min to max, both included. Precondition: min <= max.
-std::int64_t TirerEntre(std::mt19937_64& alea, std::int64_t min, std::int64_t max) {
+std::int64_t TirerEntre(TAleaDeLaGraine& alea, std::int64_t min, std::int64_t max) {
   const std::uint64_t largeur = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
   // The whole 64-bit range has no bound below 2^64: every output is one of its values.
   const std::uint64_t tire = largeur == ~std::uint64_t{0} ? alea() : TirerSous(alea, largeur + 1);
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(min) + tire);
 }
 
-TTirage TirerDesValeurs(const TDemandeDeParties& demande, std::mt19937_64& alea) {
+TTirage TirerDesValeurs(const TDemandeDeParties& demande, TAleaDeLaGraine& alea) {
   const int nombre =
       demande.NbPlaquettesMin == demande.NbPlaquettesMax
           ? demande.NbPlaquettesMin
@@ -261,7 +309,7 @@ namespace {
 std::optional<TPartieEtiquetee> TirerLaPartie(const TDemandeDeParties& demande,
                                               std::uint64_t graine, std::uint64_t maxEssais,
                                               TMemoireDesTirages* memoire) {
-  std::mt19937_64 alea(graine);
+  TAleaDeLaGraine alea(graine);
   for (std::uint64_t essai = 0; essai < maxEssais; ++essai) {
     TTirage tirage;
     TRegles regles = demande.Regles;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -141,6 +143,35 @@ TEST(PartiesEtiqueteesTest, AGameIsItsSeedsAloneOnEveryMachine) {
     EXPECT_EQ(parties[r].Etiquettes.Expression, Etiqueter(tirage, {}).Expression);
   }
   EXPECT_GT(tailles.size(), 1u);
+}
+
+// The draws are those of std::mt19937_64 seeded with the game's seed, each tile then the target
+// reduced by TirerSous, however many draws the filters refuse (past the generator's first block).
+TEST(PartiesEtiqueteesTest, TheDrawsAreTheStandardGeneratorsOnes) {
+  TDemandeDeParties demande;  // four tiles of 1 or 2 reach few targets of 1 to 1000
+  demande.ValeurMax = 2;
+  demande.CibleMin = 1;
+  demande.CibleMax = 1000;
+  demande.ExactesSeulement = true;
+  std::uint64_t essais = 0;
+  for (std::uint64_t graine = 0; graine < 8; ++graine) {
+    SCOPED_TRACE(graine);
+    const std::optional<TPartieEtiquetee> partie = PartieEtiquetee(demande, graine);
+    ASSERT_TRUE(partie);
+    std::mt19937_64 alea(graine);
+    TTirage tirage;
+    for (std::uint64_t essai = 0; essai < partie->Essais; ++essai) {
+      tirage.Plaquettes.clear();
+      for (int i = 0; i < 4; ++i) {
+        tirage.Plaquettes.push_back(1 + static_cast<std::int64_t>(TirerSous(alea, 2)));
+      }
+      tirage.Cible = 1 + static_cast<std::int64_t>(TirerSous(alea, 1000));
+    }
+    EXPECT_EQ(partie->Tirage.Plaquettes, tirage.Plaquettes);
+    EXPECT_EQ(partie->Tirage.Cible, tirage.Cible);
+    essais = std::max(essais, partie->Essais);
+  }
+  EXPECT_GT(essais * 5, std::mt19937_64::shift_size + 50);
 }
 
 // Drawn by the show's rules, an unfiltered game is --draw's game of the same seed.
