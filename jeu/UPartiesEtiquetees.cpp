@@ -359,8 +359,43 @@ std::optional<TPartieEtiquetee> PartieEtiquetee(const TDemandeDeParties& demande
   return TirerLaPartie(demande, graine, maxEssais, nullptr);
 }
 
+namespace {
+
+// Whether the request's ranges hold at most MaxTiragesRetenus draws: the targets times the tiles
+// of each number of them. Precondition: the ranges run low to high.
+bool TiragesPeuNombreux(const TDemandeDeParties& demande) {
+  const auto largeur = [](std::int64_t min, std::int64_t max) {
+    return static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min) + 1;  // 0: 2^64
+  };
+  const std::uint64_t valeurs = largeur(demande.ValeurMin, demande.ValeurMax);
+  const std::uint64_t cibles = largeur(demande.CibleMin, demande.CibleMax);
+  if (valeurs == 0 || cibles == 0 || cibles > MaxTiragesRetenus) {
+    return false;
+  }
+  std::uint64_t tirages = 0;
+  std::uint64_t suites = 1;  // the tiles of n in a row: valeurs^n
+  for (int n = 1; n <= demande.NbPlaquettesMax; ++n) {
+    if (suites > MaxTiragesRetenus / valeurs) {
+      return false;
+    }
+    suites *= valeurs;
+    if (n >= demande.NbPlaquettesMin) {
+      tirages += suites * cibles;
+      if (tirages > MaxTiragesRetenus) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 TGenerateurDeParties::TGenerateurDeParties(const TDemandeDeParties& demande)
-    : FDemande(demande), FMemoire(std::make_unique<TMemoireDesTirages>()) {
+    : FDemande(demande),
+      FMemoire(demande.Jeu || (!demande.GrandesPlaquettes && TiragesPeuNombreux(demande))
+                   ? std::make_unique<TMemoireDesTirages>()
+                   : nullptr) {
   assert(!DemandePossible(demande));
 }
 

@@ -116,10 +116,13 @@ std::optional<TPartieEtiquetee> PartieEtiquetee(const TDemandeDeParties& demande
 class TMemoireDesTirages;  // a generator's, in its unit alone
 
 // The games of one request, each the one PartieEtiquetee gives, asked from any number of threads
-// at once. The draws it labels are remembered (up to MaxTiragesRetenus of them): four tiles from 1
-// to 13 and the target 24 are only 28,561 draws, so a set of 100,000 games would otherwise search
-// each about three and a half times. A draw's labels are its tiles', target's and rules' alone,
-// so the games are the same bytes whoever searched the draw first.
+// at once. The draws it labels are remembered (up to MaxTiragesRetenus of them) when they are few
+// enough to come again: four tiles from 1 to 13 and the target 24 are only 28,561 draws, so a set
+// of 100,000 games would otherwise search each about three and a half times. Ranges of more draws
+// than it keeps are not remembered (their draws seldom come again, and keeping them costs), the
+// show's draw neither; named draws are, up to the bound (the 24 game's few, the others' searches
+// dear beside keeping them). A draw's labels are its tiles', target's and rules' alone, so the
+// games are the same bytes whoever searched the draw first.
 class TGenerateurDeParties {
  public:
   // Precondition: the request is possible.
