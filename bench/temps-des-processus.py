@@ -38,26 +38,29 @@ COMPTES = ["7 7 7 7 7 7 100", "2 2 2 2 2 2 4", "1 1 2 2 3 3 999"]
 LISTAGE = ("100 8 8 4 2 2 100", "listing/100-8-8")
 
 
-def temps(commande, cpu):
-    """The processor time in ms of one run of the command, its output thrown away."""
+def temps(commande):
+    """The processor time in ms of one run of the command, its output thrown away.
+
+    The run inherits this script's processor (main pins it): a function run in the child before
+    the command, as preexec_fn is, makes Python fork its whole self, and the child's copying of
+    the pages they share, about 3 ms of processor time per run here, would count as the
+    command's. Without one the child is made by vfork and costs the command nothing."""
     with open(os.devnull, "wb") as neant:
-        processus = subprocess.Popen(
-            commande, stdout=neant, stderr=neant,
-            preexec_fn=(lambda: os.sched_setaffinity(0, {cpu})) if cpu is not None else None)
+        processus = subprocess.Popen(commande, stdout=neant, stderr=neant)
         _, statut, usage = os.wait4(processus.pid, 0)
     if statut != 0:
         sys.exit(f"temps-des-processus: {' '.join(commande)} failed ({statut})")
     return (usage.ru_utime + usage.ru_stime) * 1000
 
 
-def medianes(commandes, runs, cpu):
+def medianes(commandes, runs):
     """The median time of each command over alternating runs, after one run of each first."""
     for commande in commandes:
-        temps(commande, cpu)
+        temps(commande)
     mesures = [[] for _ in commandes]
     for _ in range(runs):
         for k, commande in enumerate(commandes):
-            mesures[k].append(temps(commande, cpu))
+            mesures[k].append(temps(commande))
     return [statistics.median(m) for m in mesures]
 
 
@@ -90,6 +93,8 @@ def main():
     marche = os.path.join(dossier, "values-walk")
     subprocess.run(["g++", "-O2", "-std=c++17", "-o", marche, options.walk], check=True)
     autres = [options.baseline] if options.baseline else []
+    if options.cpu is not None:
+        os.sched_setaffinity(0, {options.cpu})  # and every run with it, see temps
 
     def ligne(cellules):
         print("| " + " | ".join(cellules) + " |")
@@ -106,7 +111,7 @@ def main():
         valeurs = tirage.split()
         commandes = [[options.cli, "--distinct"] + valeurs] + \
                     [[b, "--distinct"] + valeurs for b in autres] + [[marche] + valeurs]
-        t = medianes(commandes, options.runs, options.cpu)
+        t = medianes(commandes, options.runs)
         ligne([tirage, f"{t[0]:.2f}"] + [f"{x:.2f}" for x in t[1:-1]] +
               [f"{t[-1]:.2f}", f"{t[0] / t[-1]:.2f}", f"{autre}", f"{t[0] / autre:.2f}"])
     print()
@@ -115,7 +120,7 @@ def main():
         valeurs = tirage.split()
         commandes = [[options.cli, "--max", "0"] + valeurs] + \
                     [[b, "--max", "0"] + valeurs for b in autres] + [[marche] + valeurs]
-        t = medianes(commandes, options.runs, options.cpu)
+        t = medianes(commandes, options.runs)
         ligne([tirage, f"{t[0]:.2f}"] + [f"{x:.2f}" for x in t[1:-1]] +
               [f"{t[-1]:.2f}", f"{t[0] / t[-1]:.2f}"])
 
@@ -130,7 +135,7 @@ def main():
         ligne([nom[len("check/"):], f"{jeux[nom]:.3f}", f"{indice:.3f}", f"{jeux[nom] / indice:.2f}"])
 
     tirage, cas = LISTAGE
-    processus = medianes([[options.cli] + tirage.split()], options.runs, options.cpu)[0]
+    processus = medianes([[options.cli] + tirage.split()], options.runs)[0]
     dedans = banc(options.bench, f"^{cas}$", options.cpu)[cas]
     print(f"\nThe listing of {tirage}: {processus:.2f} ms as a process, {dedans:.2f} ms in the "
           f"benchmark ({cas}), a ratio of {processus / dedans:.2f}.")
