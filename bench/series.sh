@@ -2,12 +2,15 @@
 # How fast --generate labels sets and --sheet lays out a sheet: each run pinned to two cores
 # (taskset), timed as a whole process (wall and processor time), its output counted. The runs
 # are the targets the closing note quotes; a run whose options this torvanel-cli lacks (the rules'
-# flags before they land) is said and skipped.
+# flags before they land) is said and skipped. Then the Python module's generate() on the same
+# cores, as records (dicts) and as lines: the module beside torvanel-cli (python/, beside it in
+# the build, or MODULE), timed within the process, the import left out.
 # usage: bench/series.sh [TORVANEL-CLI] [COUNT]
 set -uo pipefail
 cli=${1:-build/dev/torvanel-cli}
 n=${2:-100000}
 coeurs=${COEURS:-0,1}
+module=${MODULE:-$(dirname "$cli")/python}
 
 mesurer() { # LABEL ARGUMENTS...
   local nom=$1 debut fin lignes essai=()
@@ -50,3 +53,22 @@ mesurer "$((n / 10)) of 4-6 tiles 1-100, targets 100-999, default rules" \
   --generate "$((n / 10))" --seed 1 --jsonl --tiles 4-6 --values 1-100 --targets 100-999 --jobs 2
 mesurer "sheet of 40 british games, solvable, difficulty 30-60" \
   --sheet 40 --seed 1 --exact --difficulty 30-60
+if compgen -G "$module/torvanel*.so" >/dev/null; then
+  taskset -c "$coeurs" /usr/bin/python3 - "$module" "$n" <<'PYTHON'
+import sys
+import time
+
+sys.path.insert(0, sys.argv[1])
+import torvanel  # noqa: E402
+
+n = int(sys.argv[2])
+for jsonl in (False, True):
+    start = time.perf_counter()
+    records = torvanel.generate(n, seed=1, exact_only=True, jsonl=jsonl)
+    seconds = time.perf_counter() - start
+    label = f"module: {n} solvable, 4 tiles 1-13, target 24, {'lines' if jsonl else 'dicts'}"
+    print(f"{label:<58} {seconds:6.2f} s wall  {len(records):27d} records")
+PYTHON
+else
+  printf '%-58s skipped: no module in %s\n' "module: generate()" "$module"
+fi

@@ -38,7 +38,7 @@ class TGeneration {
  public:
   TGeneration(const TDemandeDeParties& demande, std::uint64_t graine, std::uint64_t nombre,
               int nbTaches)
-      : FDemande(demande),
+      : FGenerateur(demande),
         FGraine(graine),
         FNombre(nombre),
         FNbBlocs((nombre + TailleDuBloc - 1) / TailleDuBloc),
@@ -53,7 +53,7 @@ class TGeneration {
   std::optional<TBloc> Attendre(std::uint64_t bloc);
   void Arreter();
 
-  const TDemandeDeParties& FDemande;
+  const TGenerateurDeParties FGenerateur;  // shared by the workers, with the draws labelled
   const std::uint64_t FGraine;
   const std::uint64_t FNombre;
   const std::uint64_t FNbBlocs;
@@ -75,8 +75,7 @@ TBloc TGeneration::Faire(std::uint64_t bloc) const {
   const std::uint64_t debut = bloc * TailleDuBloc;
   const std::uint64_t fin = std::min(FNombre, debut + TailleDuBloc);
   for (std::uint64_t rang = debut; rang < fin; ++rang) {
-    const std::optional<TPartieEtiquetee> partie =
-        PartieEtiquetee(FDemande, GraineDuRang(FGraine, rang));
+    const std::optional<TPartieEtiquetee> partie = FGenerateur.Partie(GraineDuRang(FGraine, rang));
     if (!partie) {
       fait.Abandon = true;
       break;

@@ -26,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,8 +113,38 @@ std::optional<TPartieEtiquetee> PartieEtiquetee(const TDemandeDeParties& demande
                                                 std::uint64_t graine,
                                                 std::uint64_t maxEssais = MaxEssaisParPartie);
 
+class TMemoireDesTirages;  // a generator's, in its unit alone
+
+// The games of one request, each the one PartieEtiquetee gives, asked from any number of threads
+// at once. The draws it labels are remembered (up to MaxTiragesRetenus of them) when they are few
+// enough to come again: four tiles from 1 to 13 and the target 24 are only 28,561 draws, so a set
+// of 100,000 games would otherwise search each about three and a half times. Ranges of more draws
+// than it keeps are not remembered (their draws seldom come again, and keeping them costs), the
+// show's draw neither; named draws are, up to the bound (the 24 game's few, the others' searches
+// dear beside keeping them). A draw's labels are its tiles', target's and rules' alone, so the
+// games are the same bytes whoever searched the draw first.
+class TGenerateurDeParties {
+ public:
+  // Precondition: the request is possible.
+  explicit TGenerateurDeParties(const TDemandeDeParties& demande);
+  ~TGenerateurDeParties();
+  TGenerateurDeParties(const TGenerateurDeParties&) = delete;
+  TGenerateurDeParties& operator=(const TGenerateurDeParties&) = delete;
+
+  const TDemandeDeParties& Demande() const { return FDemande; }
+  std::optional<TPartieEtiquetee> Partie(std::uint64_t graine,
+                                         std::uint64_t maxEssais = MaxEssaisParPartie) const;
+
+ private:
+  const TDemandeDeParties FDemande;
+  const std::unique_ptr<TMemoireDesTirages> FMemoire;
+};
+
+// The draws a generator remembers: about 400 bytes each, so some 25 MB at most.
+inline constexpr std::size_t MaxTiragesRetenus = std::size_t{1} << 16;
+
 // Games 0 to nombre - 1 of the run of seed graine, in order, on one thread; they stop before the
-// first game that gave up. Faces that want every core run PartieEtiquetee on each seed.
+// first game that gave up. Faces that want every core share one TGenerateurDeParties.
 std::vector<TPartieEtiquetee> PartiesEtiquetees(const TDemandeDeParties& demande,
                                                 std::uint64_t graine, std::uint64_t nombre);
 

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <random>
 #include <span>
@@ -28,9 +29,46 @@ inline constexpr int MaxGrandesPlaquettes = 4;
 inline constexpr std::int64_t CibleMinimale = 101;
 inline constexpr std::int64_t CibleMaximale = 999;
 
+namespace detail {
+
+struct TProduit {
+  std::uint64_t Haut;
+  std::uint64_t Bas;
+};
+
+// The 128-bit product of two 64-bit numbers, from their 32-bit halves: no compiler extension.
+constexpr TProduit Multiplier(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t a0 = a & 0xFFFFFFFFu;
+  const std::uint64_t a1 = a >> 32;
+  const std::uint64_t b0 = b & 0xFFFFFFFFu;
+  const std::uint64_t b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0;
+  const std::uint64_t p01 = a0 * b1;
+  const std::uint64_t p10 = a1 * b0;
+  const std::uint64_t p11 = a1 * b1;
+  // The middle column: three numbers below 2^32, whose sum fits.
+  const std::uint64_t milieu = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
+  return {p11 + (p01 >> 32) + (p10 >> 32) + (milieu >> 32), (milieu << 32) | (p00 & 0xFFFFFFFFu)};
+}
+
+}  // namespace detail
+
 // A number uniform over 0 to borne - 1: the high 64 bits of the generator's output times the
 // bound, drawn again in the rare case the low bits show a biased product. Precondition: borne > 0.
-std::uint64_t TirerSous(std::mt19937_64& alea, std::uint64_t borne);
+// The generator is std::mt19937_64, or one that gives its outputs (jeu/UPartiesEtiquetees.cpp's).
+template <typename Generateur>
+std::uint64_t TirerSous(Generateur& alea, std::uint64_t borne) {
+  assert(borne > 0);
+  detail::TProduit m = detail::Multiplier(alea(), borne);
+  if (m.Bas < borne) {
+    // 2^64 mod borne: the low products below it belong to an incomplete last band of outputs.
+    const std::uint64_t seuil = (0 - borne) % borne;
+    while (m.Bas < seuil) {
+      m = detail::Multiplier(alea(), borne);
+    }
+  }
+  return m.Haut;
+}
 
 // Draws `nombre` items without replacement by the partial Fisher-Yates shuffle above: they end
 // up in the first places, in the order drawn. Precondition: nombre <= objets.size().

@@ -676,23 +676,84 @@ std::pair<std::int64_t, std::int64_t> LirePlage(const py::handle& objet, const c
   return plage;
 }
 
-// A labelled game as a record of a set: torvanel-cli --generate --jsonl's line, made by the one
-// writer of records, read by Python's json; a fraction, which JSON writes as its text ("29/4"),
-// made a Fraction.
+// A labelled game as a record of a set: what Python's json reads from torvanel-cli --generate
+// --jsonl's line (common/UPartieEnJson.h), the same fields in the same order, made in one pass: a
+// whole value an int, a fraction (which JSON writes as its text, "29/4") a Fraction, null None.
+// The keys are made once for the process, as Python's own interned strings.
 py::object Enregistrement(const TPartieEtiquetee& partie) {
-  static const py::handle lire = py::object(py::module_::import("json").attr("loads")).release();
-  py::dict champs = lire(PartieEnJson(partie));
-  if (partie.Regles.Arithmetique == TArithmetique::Fractions) {
-    const auto fraction = [](py::handle valeur) -> py::object {
-      return py::isinstance<py::str>(valeur) ? ClasseFraction()(valeur)
-                                             : py::reinterpret_borrow<py::object>(valeur);
-    };
-    py::list meilleures = champs["best"];
-    for (std::size_t i = 0; i < meilleures.size(); ++i) {
-      meilleures[i] = fraction(meilleures[i]);
+  enum TChamp {
+    Nums,
+    Target,
+    Exact,
+    Best,
+    Distance,
+    Solutions,
+    Distinct,
+    Steps,
+    Difficulty,
+    Simplest,
+    SimplestSteps,
+    Seed,
+    NbChamps
+  };
+  static const std::array<PyObject*, NbChamps> cles = [] {
+    const char* const noms[NbChamps] = {"nums",       "target",    "exact",          "best",
+                                        "distance",   "solutions", "distinct",       "steps",
+                                        "difficulty", "simplest",  "simplest_steps", "seed"};
+    std::array<PyObject*, NbChamps> faites{};
+    for (int i = 0; i < NbChamps; ++i) {
+      faites[static_cast<std::size_t>(i)] = PyUnicode_InternFromString(noms[i]);
+      if (faites[static_cast<std::size_t>(i)] == nullptr) {
+        throw py::error_already_set();
+      }
     }
-    champs["distance"] = fraction(champs["distance"]);
+    return faites;
+  }();
+  // Every record a copy of one with its keys in place, so that no record grows its table.
+  static const py::handle modele = [] {
+    py::dict fait;
+    for (PyObject* cle : cles) {
+      fait[cle] = py::none();
+    }
+    return fait.release();
+  }();
+  const TEtiquettes& etiquettes = partie.Etiquettes;
+  const auto valeur = [](const TRationnel& v) {
+    return v.EstEntier() ? py::object(py::int_(v.Numerateur()))
+                         : ClasseFraction()(v.Numerateur(), v.Denominateur());
+  };
+  const auto liste = [](const auto& elements, const auto& faire) {
+    py::list faite(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+      PyList_SET_ITEM(faite.ptr(), static_cast<Py_ssize_t>(i), faire(elements[i]).release().ptr());
+    }
+    return faite;
+  };
+  const py::object champs = py::reinterpret_steal<py::object>(PyDict_Copy(modele.ptr()));
+  if (!champs) {
+    throw py::error_already_set();
   }
+  const auto poser = [&](TChamp champ, const py::handle objet) {
+    if (PyDict_SetItem(champs.ptr(), cles[champ], objet.ptr()) != 0) {
+      throw py::error_already_set();
+    }
+  };
+  poser(Nums, liste(partie.Tirage.Plaquettes, [](std::int64_t v) { return py::int_(v); }));
+  poser(Target, py::int_(partie.Tirage.Cible));
+  poser(Exact, py::bool_(etiquettes.Exacte));
+  poser(Best, liste(etiquettes.Meilleures, valeur));
+  poser(Distance, etiquettes.Meilleures.empty() ? py::none()
+                  : etiquettes.Distance.Denominateur() == 1
+                      ? Entier128(etiquettes.Distance.Numerateur())
+                      : DistancePython(etiquettes.Distance, true));
+  poser(Solutions, py::int_(etiquettes.NbSolutions));
+  poser(Distinct, py::int_(etiquettes.NbCalculsDistincts));
+  poser(Steps, py::int_(etiquettes.NbEtapesMin));
+  poser(Difficulty,
+        etiquettes.Difficulte ? py::object(py::int_(*etiquettes.Difficulte)) : py::none());
+  poser(Simplest, py::str(etiquettes.Expression));
+  poser(SimplestSteps, liste(etiquettes.Etapes, [](const std::string& t) { return py::str(t); }));
+  poser(Seed, py::int_(partie.Graine));
   return champs;
 }
 
@@ -1273,18 +1334,39 @@ PYBIND11_MODULE(torvanel, m) {
                                 std::string(py::str(seed)));
         }
         const auto nombre = static_cast<std::size_t>(count);
-        std::vector<std::optional<TPartieEtiquetee>> parties(nombre);
+        // The lines are written by the workers; the dicts, Python's objects, under the lock.
+        std::vector<std::optional<TPartieEtiquetee>> parties(jsonl ? 0 : nombre);
+        std::vector<std::optional<std::string>> lignes(jsonl ? nombre : 0);
+        const TGenerateurDeParties generateur(demande);
         EnParallele(nombre, NbTravailleurs(jobs, nombre), [&](std::size_t rang) {
-          parties[rang] = PartieEtiquetee(demande, GraineDuRang(graine, rang));
+          std::optional<TPartieEtiquetee> partie = generateur.Partie(GraineDuRang(graine, rang));
+          if (!jsonl) {
+            parties[rang] = std::move(partie);
+          } else if (partie) {
+            lignes[rang] = PartieEnJson(*partie);
+          }
         });
         // As a run on one thread: it ends before the first game that found none.
-        py::list enregistrements;
-        for (const auto& partie : parties) {
-          if (!partie) {
-            break;
+        std::size_t faites = 0;
+        while (faites < nombre &&
+               (jsonl ? lignes[faites].has_value() : parties[faites].has_value())) {
+          ++faites;
+        }
+        py::list enregistrements(faites);
+        // The collector would walk the records made so far again and again, none of them garbage.
+        const struct TSansRamasseMiettes {
+          const bool Actif = PyGC_Disable() != 0;
+          ~TSansRamasseMiettes() {
+            if (Actif) {
+              PyGC_Enable();
+            }
           }
-          enregistrements.append(jsonl ? py::object(py::str(PartieEnJson(*partie)))
-                                       : Enregistrement(*partie));
+        } sansRamasseMiettes;
+        for (std::size_t rang = 0; rang < faites; ++rang) {
+          py::object enregistrement =
+              jsonl ? py::str(*lignes[rang]) : Enregistrement(*parties[rang]);
+          PyList_SET_ITEM(enregistrements.ptr(), static_cast<Py_ssize_t>(rang),
+                          enregistrement.release().ptr());
         }
         return enregistrements;
       },

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "jeu/UTirageAuSort.h"
@@ -142,6 +145,35 @@ TEST(PartiesEtiqueteesTest, AGameIsItsSeedsAloneOnEveryMachine) {
   EXPECT_GT(tailles.size(), 1u);
 }
 
+// The draws are those of std::mt19937_64 seeded with the game's seed, each tile then the target
+// reduced by TirerSous, however many draws the filters refuse (past the generator's first block).
+TEST(PartiesEtiqueteesTest, TheDrawsAreTheStandardGeneratorsOnes) {
+  TDemandeDeParties demande;  // four tiles of 1 or 2 reach few targets of 1 to 1000
+  demande.ValeurMax = 2;
+  demande.CibleMin = 1;
+  demande.CibleMax = 1000;
+  demande.ExactesSeulement = true;
+  std::uint64_t essais = 0;
+  for (std::uint64_t graine = 0; graine < 8; ++graine) {
+    SCOPED_TRACE(graine);
+    const std::optional<TPartieEtiquetee> partie = PartieEtiquetee(demande, graine);
+    ASSERT_TRUE(partie);
+    std::mt19937_64 alea(graine);
+    TTirage tirage;
+    for (std::uint64_t essai = 0; essai < partie->Essais; ++essai) {
+      tirage.Plaquettes.clear();
+      for (int i = 0; i < 4; ++i) {
+        tirage.Plaquettes.push_back(1 + static_cast<std::int64_t>(TirerSous(alea, 2)));
+      }
+      tirage.Cible = 1 + static_cast<std::int64_t>(TirerSous(alea, 1000));
+    }
+    EXPECT_EQ(partie->Tirage.Plaquettes, tirage.Plaquettes);
+    EXPECT_EQ(partie->Tirage.Cible, tirage.Cible);
+    essais = std::max(essais, partie->Essais);
+  }
+  EXPECT_GT(essais * 5, std::mt19937_64::shift_size + 50);
+}
+
 // Drawn by the show's rules, an unfiltered game is --draw's game of the same seed.
 TEST(PartiesEtiqueteesTest, TheShowsDrawStartsFromTheSeedsGame) {
   TDemandeDeParties demande;
@@ -218,6 +250,65 @@ TEST(PartiesEtiqueteesTest, AFilterNoDrawMeetsGivesUpAtItsBound) {
   EXPECT_EQ(PartieEtiquetee(demande, 3, 20)->Essais, 1u);
   demande.EtapesMin = 4;  // four tiles make three steps at most
   EXPECT_FALSE(PartieEtiquetee(demande, 3, 20));
+}
+
+// A generator remembers the draws it labelled: each game is still the seed's own, whether its
+// draws are met for the first time or again, refused by the filters or kept, from any thread.
+TEST(PartiesEtiqueteesTest, AGeneratorsMemoryGivesEachSeedsOwnGame) {
+  for (const TRegles& regles : {TRegles{}, ToutesEtFractions()}) {
+    SCOPED_TRACE(regles.RechercheParDefaut() ? "default rules" : "every tile, fractions");
+    // 1 to 4 tiles of 1 to 3 and targets 1 to 12: 1,440 draws, each met again and again, some
+    // refused for their target out of reach.
+    TDemandeDeParties demande;
+    demande.NbPlaquettesMin = 1;
+    demande.ValeurMax = 3;
+    demande.CibleMin = 1;
+    demande.CibleMax = 12;
+    demande.Regles = regles;
+    demande.ExactesSeulement = true;
+    const TGenerateurDeParties generateur(demande);
+    constexpr std::uint64_t nombre = 500;
+    constexpr int nbFils = 4;
+    std::vector<std::optional<TPartieEtiquetee>> parties(2 * nombre);  // each seed twice
+    std::vector<std::thread> fils;
+    for (int f = 0; f < nbFils; ++f) {
+      fils.emplace_back([&, f] {
+        for (std::size_t i = static_cast<std::size_t>(f); i < parties.size(); i += nbFils) {
+          parties[i] = generateur.Partie(i % nombre);
+        }
+      });
+    }
+    for (std::thread& f : fils) {
+      f.join();
+    }
+    std::uint64_t refusees = 0;
+    for (std::size_t i = 0; i < parties.size(); ++i) {
+      SCOPED_TRACE(i);
+      const std::optional<TPartieEtiquetee> seule = PartieEtiquetee(demande, i % nombre);
+      ASSERT_TRUE(seule);
+      ASSERT_TRUE(parties[i]);
+      const TPartieEtiquetee& partie = *parties[i];
+      refusees += partie.Essais - 1;
+      EXPECT_EQ(partie.Tirage.Plaquettes, seule->Tirage.Plaquettes);
+      EXPECT_EQ(partie.Tirage.Cible, seule->Tirage.Cible);
+      EXPECT_EQ(partie.Regles, seule->Regles);
+      EXPECT_EQ(partie.Graine, seule->Graine);
+      EXPECT_EQ(partie.Essais, seule->Essais);
+      const TEtiquettes& a = partie.Etiquettes;
+      const TEtiquettes& b = seule->Etiquettes;
+      EXPECT_TRUE(a.Exacte);
+      EXPECT_EQ(Textes(a.Meilleures), Textes(b.Meilleures));
+      EXPECT_EQ(a.Distance, b.Distance);
+      EXPECT_EQ(a.NbSolutions, b.NbSolutions);
+      EXPECT_EQ(a.NbCalculsDistincts, b.NbCalculsDistincts);
+      EXPECT_EQ(a.NbEtapesMin, b.NbEtapesMin);
+      EXPECT_EQ(a.Difficulte, b.Difficulte);
+      EXPECT_EQ(a.Etapes, b.Etapes);
+      EXPECT_EQ(a.Expression, b.Expression);
+      EXPECT_EQ(a.Valeur, b.Valeur);
+    }
+    EXPECT_GT(refusees, 0u);
+  }
 }
 
 TEST(PartiesEtiqueteesTest, ImpossibleRequestsAreTold) {
