@@ -4,8 +4,19 @@
 Each row times torvanel-cli (and, with --baseline, another torvanel-cli) and the values-only walk
 (values-walk.cpp, built here with g++ -O2 -std=c++17) on one draw, in alternating runs pinned to
 one processor; a run's time is the processor time the kernel accounts to the finished process
-(user + system), and each figure is the median of the runs. The other programs' figures the
-issue gives are printed beside ours as targets: they cannot be run here. Then, from the
+(user + system), and each figure is the median of the runs. Each run is started by posix_spawn
+from this script, itself pinned to the processor, so that the time of copying the interpreter
+(a fork, and its page faults before the exec) is not counted as the program's.
+
+The other programs' figures the issue gives are printed beside ours as targets: they cannot be
+run here. They were measured on another machine, so they are also given as estimated for this
+one: scaled by this machine's speed against that one's, which the values-only walk on
+25 50 75 100 3 6 -> 952 gives. There, 952 took 2 ms, 0.37-0.41 times the walk, so the walk
+took about 5.1 ms; here, its time is this run's own (the first row), and an other program's
+figure times (the walk here / 5.1 ms) is the estimate. For counting alone the issue gives
+figures for two draws (about 1 ms) and, for 1 1 2 2 3 3 -> 999, only that ours was 1.2 to 1.7
+times the other's: with --baseline, the estimate there is the baseline's time / 1.7 to / 1.2.
+Then, from the
 benchmark (build/dev/bench/torvanel_bench), the game's check beside its hint on every draw, and
 the listing of a keep-heavy draw as a process beside the same listing in the benchmark.
 
@@ -33,31 +44,38 @@ DISTINCTS = [
     ("2 2 2 4 4 4 2", 4),
     ("2 2 2 2 2 2 4", 1),
 ]
-# Counting alone: the issue gives no figure of its own, only that ours was 1.2 to 1.7 times it.
-COMPTES = ["7 7 7 7 7 7 100", "2 2 2 2 2 2 4", "1 1 2 2 3 3 999"]
+# Counting alone: the fastest other's time, or None where the issue says only that ours was 1.2
+# to 1.7 times it.
+COMPTES = [("7 7 7 7 7 7 100", 1), ("2 2 2 2 2 2 4", 1), ("1 1 2 2 3 3 999", None)]
+# The walk's time on the issue's machine on this draw, which scales its figures to this one.
+ECHELLE = ("25 50 75 100 3 6 952", 5.1)
 LISTAGE = ("100 8 8 4 2 2 100", "listing/100-8-8")
 
 
-def temps(commande, cpu):
-    """The processor time in ms of one run of the command, its output thrown away."""
-    with open(os.devnull, "wb") as neant:
-        processus = subprocess.Popen(
-            commande, stdout=neant, stderr=neant,
-            preexec_fn=(lambda: os.sched_setaffinity(0, {cpu})) if cpu is not None else None)
-        _, statut, usage = os.wait4(processus.pid, 0)
+def temps(commande):
+    """The processor time in ms of one run of the command, its output thrown away. The run
+    inherits this process's processor (main pins it)."""
+    neant = os.open(os.devnull, os.O_WRONLY)
+    try:
+        pid = os.posix_spawn(commande[0], commande, os.environ,
+                             file_actions=[(os.POSIX_SPAWN_DUP2, neant, 1),
+                                           (os.POSIX_SPAWN_DUP2, neant, 2)])
+        _, statut, usage = os.wait4(pid, 0)
+    finally:
+        os.close(neant)
     if statut != 0:
         sys.exit(f"temps-des-processus: {' '.join(commande)} failed ({statut})")
     return (usage.ru_utime + usage.ru_stime) * 1000
 
 
-def medianes(commandes, runs, cpu):
+def medianes(commandes, runs):
     """The median time of each command over alternating runs, after one run of each first."""
     for commande in commandes:
-        temps(commande, cpu)
+        temps(commande)
     mesures = [[] for _ in commandes]
     for _ in range(runs):
         for k, commande in enumerate(commandes):
-            mesures[k].append(temps(commande, cpu))
+            mesures[k].append(temps(commande))
     return [statistics.median(m) for m in mesures]
 
 
@@ -83,6 +101,8 @@ def main():
                            help="the values-only walk's source")
     arguments.add_argument("--bench", default=os.path.join(RACINE, "build/dev/bench/torvanel_bench"))
     options = arguments.parse_args()
+    if options.cpu is not None:
+        os.sched_setaffinity(0, {options.cpu})
 
     if not os.path.exists(options.walk):
         sys.exit(f"temps-des-processus: no values-only walk at {options.walk}; give --walk SOURCE")
@@ -101,23 +121,39 @@ def main():
     print(f"Medians of {options.runs} alternating runs on processor {options.cpu}, ms of "
           "processor time per process.\n")
     entete(["draw", "--distinct"] + ["baseline"] * len(autres) +
-           ["values walk", "ratio to the walk", "fastest other (issue)", "ratio to it"])
+           ["values walk", "ratio to the walk", "fastest other (issue)", "ratio to it",
+            "fastest other here (est.)", "ratio to it"])
+    echelle = None
     for tirage, autre in DISTINCTS:
         valeurs = tirage.split()
         commandes = [[options.cli, "--distinct"] + valeurs] + \
                     [[b, "--distinct"] + valeurs for b in autres] + [[marche] + valeurs]
-        t = medianes(commandes, options.runs, options.cpu)
+        t = medianes(commandes, options.runs)
+        if tirage == ECHELLE[0]:
+            echelle = t[-1] / ECHELLE[1]
+        ici = autre * echelle
         ligne([tirage, f"{t[0]:.2f}"] + [f"{x:.2f}" for x in t[1:-1]] +
-              [f"{t[-1]:.2f}", f"{t[0] / t[-1]:.2f}", f"{autre}", f"{t[0] / autre:.2f}"])
-    print()
-    entete(["draw", "--max 0"] + ["baseline"] * len(autres) + ["values walk", "ratio to the walk"])
-    for tirage in COMPTES:
+              [f"{t[-1]:.2f}", f"{t[0] / t[-1]:.2f}", f"{autre}", f"{t[0] / autre:.2f}",
+               f"{ici:.2f}", f"{t[0] / ici:.2f}"])
+    print(f"\n(this machine against the issue's: the walk on {ECHELLE[0]} "
+          f"takes {echelle * ECHELLE[1]:.2f} ms here, {ECHELLE[1]} there: a scale of "
+          f"{echelle:.2f})\n")
+    entete(["draw", "--max 0"] + ["baseline"] * len(autres) +
+           ["values walk", "ratio to the walk", "fastest other here (est.)", "ratio to it"])
+    for tirage, autre in COMPTES:
         valeurs = tirage.split()
         commandes = [[options.cli, "--max", "0"] + valeurs] + \
                     [[b, "--max", "0"] + valeurs for b in autres] + [[marche] + valeurs]
-        t = medianes(commandes, options.runs, options.cpu)
+        t = medianes(commandes, options.runs)
+        if autre is not None:
+            estimation = [f"{autre * echelle:.2f}", f"{t[0] / (autre * echelle):.2f}"]
+        elif autres:
+            bas, haut = t[1] / 1.7, t[1] / 1.2
+            estimation = [f"{bas:.2f}-{haut:.2f}", f"{t[0] / haut:.2f}-{t[0] / bas:.2f}"]
+        else:
+            estimation = ["(needs --baseline)", ""]
         ligne([tirage, f"{t[0]:.2f}"] + [f"{x:.2f}" for x in t[1:-1]] +
-              [f"{t[-1]:.2f}", f"{t[0] / t[-1]:.2f}"])
+              [f"{t[-1]:.2f}", f"{t[0] / t[-1]:.2f}"] + estimation)
 
     if not os.path.exists(options.bench):
         print(f"\n(no benchmark at {options.bench}: the check and listing tables are left out)")
@@ -130,7 +166,7 @@ def main():
         ligne([nom[len("check/"):], f"{jeux[nom]:.3f}", f"{indice:.3f}", f"{jeux[nom] / indice:.2f}"])
 
     tirage, cas = LISTAGE
-    processus = medianes([[options.cli] + tirage.split()], options.runs, options.cpu)[0]
+    processus = medianes([[options.cli] + tirage.split()], options.runs)[0]
     dedans = banc(options.bench, f"^{cas}$", options.cpu)[cas]
     print(f"\nThe listing of {tirage}: {processus:.2f} ms as a process, {dedans:.2f} ms in the "
           f"benchmark ({cas}), a ratio of {processus / dedans:.2f}.")
