@@ -166,6 +166,7 @@ void TValeursDesGroupes::TrouverSemblables() {
       ++h;
     }
     FSemblables[g] = static_cast<TGroupe>(h);
+    FNbDifferents += h == g ? 1 : 0;
   }
 }
 

@@ -122,6 +122,8 @@ class TValeursDesGroupes {
   // in as many ways, within the same bounds. Where tiles repeat, what is known of a group is
   // worked out for that one alone.
   TGroupe Semblable(TGroupe groupe) const { return FSemblables[groupe]; }
+  // The groups that are their own semblable: one for each set of values that tiles make.
+  int NbDifferents() const { return FNbDifferents; }
   // Precondition: EstListe(groupe).
   const TEnsembleValeurs& Valeurs(TGroupe groupe) const {
     assert(EstListe(groupe));
@@ -154,6 +156,7 @@ class TValeursDesGroupes {
   std::array<std::int64_t, MaxPlaquettes> FPlaquettes{};
   pmr::vector<TEnsembleValeurs> FValeurs;
   std::array<TGroupe, 1 << MaxPlaquettes> FSemblables{};
+  int FNbDifferents = 0;
   std::array<bool, 1 << MaxPlaquettes> FListe{};
   std::array<std::uint64_t, 1 << MaxPlaquettes> FFacons{};
   std::array<TResume, 1 << MaxPlaquettes> FResumes{};
