@@ -4,9 +4,7 @@
 Each row times torvanel-cli (and, with --baseline, another torvanel-cli) and the values-only walk
 (values-walk.cpp, built here with g++ -O2 -std=c++17) on one draw, in alternating runs pinned to
 one processor; a run's time is the processor time the kernel accounts to the finished process
-(user + system), and each figure is the median of the runs. Each run is started by posix_spawn
-from this script, itself pinned to the processor, so that the time of copying the interpreter
-(a fork, and its page faults before the exec) is not counted as the program's.
+(user + system), and each figure is the median of the runs.
 
 The other programs' figures the issue gives are printed beside ours as targets: they cannot be
 run here. They were measured on another machine, so they are also given as estimated for this
@@ -16,9 +14,10 @@ took about 5.1 ms; here, its time is this run's own (the first row), and an othe
 figure times (the walk here / 5.1 ms) is the estimate. For counting alone the issue gives
 figures for two draws (about 1 ms) and, for 1 1 2 2 3 3 -> 999, only that ours was 1.2 to 1.7
 times the other's: with --baseline, the estimate there is the baseline's time / 1.7 to / 1.2.
-Then, from the
-benchmark (build/dev/bench/torvanel_bench), the game's check beside its hint on every draw, and
-the listing of a keep-heavy draw as a process beside the same listing in the benchmark.
+
+Then, from the benchmark (build/dev/bench/torvanel_bench), the game's check beside its hint on
+every draw, and the listing of a keep-heavy draw as a process beside the same listing in the
+benchmark.
 
 usage: bench/temps-des-processus.py [--runs N] [--cpu K] [--cli PATH] [--baseline PATH]
                                     [--walk SOURCE] [--bench PATH]
@@ -53,16 +52,15 @@ LISTAGE = ("100 8 8 4 2 2 100", "listing/100-8-8")
 
 
 def temps(commande):
-    """The processor time in ms of one run of the command, its output thrown away. The run
-    inherits this process's processor (main pins it)."""
-    neant = os.open(os.devnull, os.O_WRONLY)
-    try:
-        pid = os.posix_spawn(commande[0], commande, os.environ,
-                             file_actions=[(os.POSIX_SPAWN_DUP2, neant, 1),
-                                           (os.POSIX_SPAWN_DUP2, neant, 2)])
-        _, statut, usage = os.wait4(pid, 0)
-    finally:
-        os.close(neant)
+    """The processor time in ms of one run of the command, its output thrown away.
+
+    The run inherits this script's processor (main pins it): a function run in the child before
+    the command, as preexec_fn is, makes Python fork its whole self, and the child's copying of
+    the pages they share, about 3 ms of processor time per run here, would count as the
+    command's. Without one the child is made by vfork and costs the command nothing."""
+    with open(os.devnull, "wb") as neant:
+        processus = subprocess.Popen(commande, stdout=neant, stderr=neant)
+        _, statut, usage = os.wait4(processus.pid, 0)
     if statut != 0:
         sys.exit(f"temps-des-processus: {' '.join(commande)} failed ({statut})")
     return (usage.ru_utime + usage.ru_stime) * 1000
@@ -101,8 +99,6 @@ def main():
                            help="the values-only walk's source")
     arguments.add_argument("--bench", default=os.path.join(RACINE, "build/dev/bench/torvanel_bench"))
     options = arguments.parse_args()
-    if options.cpu is not None:
-        os.sched_setaffinity(0, {options.cpu})
 
     if not os.path.exists(options.walk):
         sys.exit(f"temps-des-processus: no values-only walk at {options.walk}; give --walk SOURCE")
@@ -110,6 +106,8 @@ def main():
     marche = os.path.join(dossier, "values-walk")
     subprocess.run(["g++", "-O2", "-std=c++17", "-o", marche, options.walk], check=True)
     autres = [options.baseline] if options.baseline else []
+    if options.cpu is not None:
+        os.sched_setaffinity(0, {options.cpu})  # and every run with it, see temps
 
     def ligne(cellules):
         print("| " + " | ".join(cellules) + " |")

@@ -9,10 +9,12 @@ TResultatDuJour ResultatDuJour(std::int64_t numero, const TVerdict& verdict,
   resultat.Points = verdict.Points;
   if (verdict.Reponse.Valide()) {
     resultat.Distance = verdict.Distance;
+    resultat.DistanceExacte = verdict.DistanceExacte;
   }
   resultat.HorsDelai = verdict.HorsDelai;
   resultat.Secondes = secondes;
   resultat.NbIndices = verdict.NbIndices;
+  resultat.Bareme = verdict.Bareme;
   return resultat;
 }
 
@@ -29,7 +31,20 @@ std::vector<std::string> LignesDuPartage(const TResultatDuJour& resultat,
   };
   const std::string secondes = std::to_string(resultat.Secondes);
   std::string score;
-  if (!resultat.Distance) {
+  if (resultat.Bareme != TBareme::Points) {
+    const bool resolu = resultat.Bareme == TBareme::Resolu;
+    const std::string distance = resultat.DistanceExacte.Texte();
+    if (!resultat.Distance) {
+      score = texte(TextePartageInvalideSansPoints, {});
+    } else if (resultat.HorsDelai) {
+      score = texte(TextePartageHorsDelaiSansPoints, {});
+    } else if (resultat.DistanceExacte.EstNulle()) {
+      score = texte(resolu ? TextePartageResolu : TextePartageExactSansPoints, {secondes});
+    } else {
+      score = texte(resolu ? TextePartageNonResolu : TextePartageApprocheSansPoints,
+                    {distance, secondes});
+    }
+  } else if (!resultat.Distance) {
     score = texte(TextePartageInvalide, {});
   } else if (resultat.HorsDelai) {
     score = texte(TextePartageHorsDelai, {});

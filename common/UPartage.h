@@ -28,6 +28,20 @@ inline constexpr const char* TextePartageHorsDelai =
     TORVANEL_TEXTE("TFormJeu", "0 point, hors délai");
 inline constexpr const char* TextePartageInvalide =
     TORVANEL_TEXTE("TFormJeu", "0 point, réponse invalide");
+// Under the scorings without points, the game's own words for the result: the French show's and
+// a custom game's ("Le compte est bon", or the distance), the 24 game's and Krypto's (solved or
+// not).
+inline constexpr const char* TextePartageExactSansPoints =
+    TORVANEL_TEXTE("TFormJeu", "Le compte est bon en %1 s");
+inline constexpr const char* TextePartageApprocheSansPoints =
+    TORVANEL_TEXTE("TFormJeu", "À %1 près en %2 s");
+inline constexpr const char* TextePartageResolu = TORVANEL_TEXTE("TFormJeu", "Résolu en %1 s");
+inline constexpr const char* TextePartageNonResolu =
+    TORVANEL_TEXTE("TFormJeu", "Non résolu, à %1 près en %2 s");
+inline constexpr const char* TextePartageHorsDelaiSansPoints =
+    TORVANEL_TEXTE("TFormJeu", "Hors délai");
+inline constexpr const char* TextePartageInvalideSansPoints =
+    TORVANEL_TEXTE("TFormJeu", "Réponse invalide");
 // The result, then the hints taken: "10 points, le compte est bon en 23 s, 1 indice".
 inline constexpr const char* TextePartageResultatIndices = TORVANEL_TEXTE("TFormJeu", "%1, %2");
 inline constexpr const char* TextePartageSansIndice = TORVANEL_TEXTE("TFormJeu", "sans indice");
@@ -42,6 +56,8 @@ struct TResultatDuJour {
   bool HorsDelai = false;
   std::int64_t Secondes = 0;  // taken to answer, whole
   int NbIndices = 0;
+  TBareme Bareme = TBareme::Points;  // the game's
+  TDistanceExacte DistanceExacte;    // a valid answer's, as the scorings without points say it
 };
 
 TResultatDuJour ResultatDuJour(std::int64_t numero, const TVerdict& verdict, std::int64_t secondes);

@@ -123,7 +123,7 @@ class TPartie {
  private:
   struct TRecherche;
   // The search, a simplest best calculation from it, then the count of distinct ones: each made
-  // on first need, since hints need no count and counting reads every kept expression whole.
+  // on first need, since hints need no count.
   TRecherche& Recherche();
   const TMeilleurPossible& PlusSimple();
 

@@ -24,6 +24,8 @@ TForme FormeDuPas(TFormesNormales& formes, TForme premier, TOperation operation,
 }
 
 // The forms of the expressions that make a group into a value, remembered by group and value.
+// Every list lies in one pool, and each list's parts are worked out before it is written, so
+// that a list is written whole at the pool's end; the lists are sets, kept by a mark per form.
 class TFormesDesGroupes {
  public:
   TFormesDesGroupes(const TValeursDesGroupes& groupes, TInversion& inversion,
@@ -32,16 +34,54 @@ class TFormesDesGroupes {
   // The group whose tiles have the same values in the same order, the first such: it has the
   // same expressions, written the same way, so the same forms.
   TGroupe Representant(TGroupe groupe) const { return FRepresentants[groupe]; }
-  // Precondition: the group can be made into the value.
-  const std::vector<TForme>& Formes(TGroupe groupe, std::int64_t valeur);
+  // Precondition: the group can be made into the value. Valid until the next call.
+  std::span<const TForme> Formes(TGroupe groupe, std::int64_t valeur) {
+    const TListe liste = Lister(groupe, valeur);
+    return std::span<const TForme>(FReserve).subspan(liste.Debut, liste.Taille);
+  }
 
  private:
+  struct TListe {
+    std::uint32_t Debut;
+    std::uint32_t Taille;
+  };
+  // A last step, its parts by their representatives: steps whose parts have the same values in
+  // the same order make the same forms, so each is taken once.
+  struct TEtape {
+    TGroupe Premier;
+    TGroupe Second;
+    TOperation Operation;
+    std::int64_t ValeurPremier;
+    std::int64_t ValeurSecond;
+    TListe FormesPremier{};
+    TListe FormesSecond{};
+
+    auto Cle() const { return std::tie(Premier, Second, Operation, ValeurPremier, ValeurSecond); }
+  };
+
+  TListe Lister(TGroupe groupe, std::int64_t valeur);
+  // Adds the form to the list being written, unless it is there.
+  void Ajouter(TForme forme) {
+    if (forme >= FMarques.size()) {
+      FMarques.resize(std::max<std::size_t>(2 * FMarques.size(), forme + 1));
+    }
+    if (FMarques[forme] != FMarque) {
+      FMarques[forme] = FMarque;
+      FReserve.push_back(forme);
+    }
+  }
+
   const TValeursDesGroupes& FGroupes;
   TInversion& FInversion;
   TFormesNormales& FFormes;
   std::array<TGroupe, 1 << MaxPlaquettes> FRepresentants{};
-  // Node-based, so that the forms handed out stay in place while more are found.
-  std::unordered_map<TGroupeValeur, std::vector<TForme>, TGroupeValeur::THachage> FConnues;
+  std::unordered_map<TGroupeValeur, TListe, TGroupeValeur::THachage> FConnues;
+  std::vector<TForme> FReserve;
+  // The steps of the lists being worked out, those of the innermost last.
+  std::vector<TEtape> FEtapes;
+  // By form, the list it was last added to.
+  std::vector<std::uint32_t> FMarques;
+  std::uint32_t FMarque = 0;
 };
 
 TFormesDesGroupes::TFormesDesGroupes(const TValeursDesGroupes& groupes, TInversion& inversion,
@@ -65,42 +105,62 @@ TFormesDesGroupes::TFormesDesGroupes(const TValeursDesGroupes& groupes, TInversi
     }
     FRepresentants[g] = static_cast<TGroupe>(h);
   }
+  FConnues.reserve(1024);
+  FReserve.reserve(4096);
+  FMarques.resize(4096);
 }
 
-const std::vector<TForme>& TFormesDesGroupes::Formes(TGroupe groupe, std::int64_t valeur) {
+TFormesDesGroupes::TListe TFormesDesGroupes::Lister(TGroupe groupe, std::int64_t valeur) {
   groupe = Representant(groupe);
   const TGroupeValeur cle{groupe, valeur};
   if (const auto connue = FConnues.find(cle); connue != FConnues.end()) {
     return connue->second;
   }
-  std::vector<TForme> formes;
   if (Taille(groupe) == 1) {
     assert(FGroupes.Plaquette(PlusBas(groupe)) == valeur);
-    formes.push_back(FFormes.Feuille(valeur));
-  } else {
-    // Last steps whose parts have the same values in the same order make the same forms.
-    using TEtape = std::tuple<TGroupe, TGroupe, TOperation, std::int64_t, std::int64_t>;
-    std::vector<TEtape> etapes;
-    for (const TDecomposition& d : FInversion.Decompositions(groupe, valeur)) {
-      etapes.emplace_back(Representant(d.Premier), Representant(d.Second), d.Operation,
-                          d.ValeurPremier, d.ValeurSecond);
-    }
-    std::sort(etapes.begin(), etapes.end());
-    etapes.erase(std::unique(etapes.begin(), etapes.end()), etapes.end());
-    for (const auto& [premier, second, operation, valeurPremier, valeurSecond] : etapes) {
-      const bool inversee = Combinaison(valeurPremier, operation, valeurSecond).Inversee;
-      const std::vector<TForme>& formesPremier = Formes(premier, valeurPremier);
-      const std::vector<TForme>& formesSecond = Formes(second, valeurSecond);
-      for (const TForme a : formesPremier) {
-        for (const TForme b : formesSecond) {
-          formes.push_back(FormeDuPas(FFormes, a, operation, b, inversee));
-        }
+    const TListe feuille{static_cast<std::uint32_t>(FReserve.size()), 1};
+    FReserve.push_back(FFormes.Feuille(valeur));
+    return FConnues.emplace(cle, feuille).first->second;
+  }
+  // Indices rather than references: the parts' own steps go behind these, and may move them.
+  const std::size_t debut = FEtapes.size();
+  for (const TDecomposition& d : FInversion.Decompositions(groupe, valeur)) {
+    FEtapes.push_back({Representant(d.Premier), Representant(d.Second), d.Operation,
+                       d.ValeurPremier, d.ValeurSecond});
+  }
+  const auto etapes = FEtapes.begin() + static_cast<std::ptrdiff_t>(debut);
+  std::sort(etapes, FEtapes.end(),
+            [](const TEtape& e, const TEtape& f) { return e.Cle() < f.Cle(); });
+  FEtapes.erase(std::unique(etapes, FEtapes.end(),
+                            [](const TEtape& e, const TEtape& f) { return e.Cle() == f.Cle(); }),
+                FEtapes.end());
+  const std::size_t fin = FEtapes.size();
+  for (std::size_t k = debut; k < fin; ++k) {
+    const TListe premier = Lister(FEtapes[k].Premier, FEtapes[k].ValeurPremier);
+    const TListe second = Lister(FEtapes[k].Second, FEtapes[k].ValeurSecond);
+    FEtapes[k].FormesPremier = premier;
+    FEtapes[k].FormesSecond = second;
+  }
+  const auto liste = static_cast<std::uint32_t>(FReserve.size());
+  ++FMarque;
+  for (std::size_t k = debut; k < fin; ++k) {
+    const TEtape& etape = FEtapes[k];
+    const bool inversee =
+        Combinaison(etape.ValeurPremier, etape.Operation, etape.ValeurSecond).Inversee;
+    // Indices again: the list being written may move the pool.
+    for (std::uint32_t i = 0; i < etape.FormesPremier.Taille; ++i) {
+      const TForme a = FReserve[etape.FormesPremier.Debut + i];
+      for (std::uint32_t j = 0; j < etape.FormesSecond.Taille; ++j) {
+        const TForme b = FReserve[etape.FormesSecond.Debut + j];
+        // Each pair of operands is met about once, so nothing is remembered of it.
+        Ajouter(inversee ? FFormes.Assembler(b, etape.Operation, a)
+                         : FFormes.Assembler(a, etape.Operation, b));
       }
     }
-    std::sort(formes.begin(), formes.end());
-    formes.erase(std::unique(formes.begin(), formes.end()), formes.end());
   }
-  return FConnues.emplace(cle, std::move(formes)).first->second;
+  FEtapes.resize(debut);
+  const TListe formes{liste, static_cast<std::uint32_t>(FReserve.size()) - liste};
+  return FConnues.emplace(cle, formes).first->second;
 }
 
 // A number of a state, with the form of its expression.
@@ -405,7 +465,8 @@ class TPremiersCalculs {
 
 int NbCalculsDistincts(const TValeursDesGroupes& groupes, TInversion& inversion,
                        std::span<const std::int64_t> gardees) {
-  TFormesNormales formes;
+  // Room for the forms of the draws that keep many, so that no table grows on the way.
+  TFormesNormales formes(2048);
   TFormesDesGroupes formesDesGroupes(groupes, inversion, formes);
   std::vector<bool> vues;
   int nb = 0;

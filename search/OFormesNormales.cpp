@@ -7,8 +7,6 @@ namespace torvanel {
 
 namespace {
 
-constexpr int TailleInitiale = 256;
-
 // Sorts the few terms of one side of a chain in place.
 void Trier(TForme* debut, int nb) {
   for (int k = 1; k < nb; ++k) {
@@ -23,12 +21,11 @@ void Trier(TForme* debut, int nb) {
 
 }  // namespace
 
-TFormesNormales::TFormesNormales()
-    : FIndex(2 * TailleInitiale, FormeAucune),
-      FDecalage(64 - std::countr_zero(2u * TailleInitiale)),
-      FCombinaisons(2 * TailleInitiale),
+TFormesNormales::TFormesNormales(std::size_t nbFormes)
+    : FIndex(2 * std::bit_ceil(std::max<std::size_t>(nbFormes, 16)), FormeAucune),
+      FDecalage(64 - std::countr_zero(FIndex.size())),
       FDecalageDesCombinaisons(FDecalage) {
-  FFormes.reserve(TailleInitiale);
+  FFormes.reserve(FIndex.size() / 2);
 }
 
 TForme TFormesNormales::Feuille(std::int64_t valeur) {
@@ -39,6 +36,10 @@ TForme TFormesNormales::Feuille(std::int64_t valeur) {
 }
 
 TForme TFormesNormales::Combiner(TForme premier, TOperation operation, TForme second) {
+  if (FCombinaisons.empty()) {  // made on first need: a caller may never combine so
+    FCombinaisons.resize(FIndex.size());
+    FDecalageDesCombinaisons = FDecalage;
+  }
   const std::uint64_t operandes = std::uint64_t{premier} << 32 | second;
   const std::size_t masque = FCombinaisons.size() - 1;
   std::size_t c = ((operandes ^ operation) * 0x9E3779B97F4A7C15u) >> FDecalageDesCombinaisons;

@@ -32,11 +32,15 @@ inline constexpr TForme FormeAucune = ~TForme{0};
 
 class TFormesNormales {
  public:
-  TFormesNormales();
+  // Room for that many forms before any table grows.
+  explicit TFormesNormales(std::size_t nbFormes = 256);
 
   TForme Feuille(std::int64_t valeur);
-  // The form of the expression that writes `premier`, the operation, then `second`.
+  // The form of the expression that writes `premier`, the operation, then `second`, remembered
+  // for the next time the same operands are combined so.
   TForme Combiner(TForme premier, TOperation operation, TForme second);
+  // The same, remembering nothing: for a caller that rarely combines the same operands twice.
+  TForme Assembler(TForme premier, TOperation operation, TForme second);
   // The form of an expression written in prefix order, as the search hands it out.
   TForme Forme(std::span<const TTermePrefixe> prefixe);
 
@@ -66,7 +70,6 @@ class TFormesNormales {
     TForme Forme = FormeAucune;
   };
 
-  TForme Assembler(TForme premier, TOperation operation, TForme second);
   TForme Trouver(const TCle& cle);
   static std::uint64_t Hacher(const TCle& cle);
   void Agrandir();

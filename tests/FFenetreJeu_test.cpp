@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "common/UTextesDuJeu.h"
+#include "jeu/ULectureReponse.h"
 #include "ui/UControlesMemoire.h"
 
 namespace torvanel {
@@ -371,6 +373,33 @@ TEST_F(FenetreJeuTest, AnAnswerBuiltByTappingIsJudgedAsTypedText) {
   fenetre.boutonRecommencerClick();
   EXPECT_EQ(reponse.Texte(), "");
   EXPECT_EQ(nombresActifs(), "100 25 8 10 4 3 _ _ _ _ _ ");
+}
+
+// A refused tapped step says the checker's own words for the fault, as the page says them and
+// as the terminal says them after the character where a typed answer has it; in a language that
+// words the place otherwise too.
+TEST_F(FenetreJeuTest, ARefusedTappedStepSaysTheFaultAsEveryFaceDoes) {
+  const TTraduction francais = [](const char* texte) { return std::string(texte); };
+  const TTraduction ailleurs = [](const char* texte) {
+    return std::string(texte) == "caractère %1 : %2" ? std::string("%2 (caractère %1)")
+                                                     : std::string(texte);
+  };
+  for (const bool placeApres : {false, true}) {
+    const TTraduction& traduction = placeApres ? ailleurs : francais;
+    fenetre.DefinirTraduction(traduction);
+    fenetre.Commencer(2, 1);  // 25 50 5 1 5 10 -> 524
+    fenetre.NombreTape(2);
+    fenetre.OperationTapee(opDivision);
+    fenetre.NombreTape(5);
+    const TReponseLue lue = LireReponse("5 / 10", fenetre.Partie()->Tirage());
+    const std::string faute = TexteFauteSansPosition(lue.Faute, traduction);
+    EXPECT_EQ(faute, "5 / 10 n'est pas une division exacte");
+    EXPECT_EQ(indices.Lignes(), std::vector<std::string>{"Étape refusée : " + faute});
+    Repondre("5 / 10");
+    EXPECT_EQ(verdict.Lignes().front(),
+              "Réponse invalide, 0 point : " +
+                  (placeApres ? faute + " (caractère 3)" : "caractère 3 : " + faute));
+  }
 }
 
 // Under the 24 game's rules: the results' row begins after the tiles' six places, a step may

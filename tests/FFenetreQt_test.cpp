@@ -927,6 +927,45 @@ class FenetreQtTest : public QObject {
     QVERIFY(!DansLeJeu<QAbstractButton>(jeu, "boutonPlus")->isEnabled());
   }
 
+  // The operations, "Annuler" and "Recommencer" stay where they are under the finger whatever the
+  // results' widths, up to the widest the game makes: 100 × 75 × 50 × 25 × 10 × 10, nine digits.
+  void gameWindowKeepsItsButtonsInPlaceAsResultsWiden() {
+    TFenetreJeuQt* jeu = OuvrirJeu();
+    fenetre->Jouer(4, 151);  // 100 75 25 50 10 10 -> 168
+    QVERIFY(QTest::qWaitForWindowActive(jeu));
+    const char* boutons[] = {"boutonPlus",   "boutonMoins",        "boutonFois",
+                             "boutonDivise", "boutonAnnulerEtape", "boutonRecommencer"};
+    const auto places = [jeu, &boutons] {
+      QList<QRect> rectangles;
+      for (const char* nom : boutons) {
+        auto* bouton = DansLeJeu<QAbstractButton>(jeu, nom);
+        rectangles.append(QRect(bouton->mapTo(jeu, QPoint(0, 0)), bouton->size()));
+      }
+      return rectangles;
+    };
+    const QList<QRect> avant = places();
+    const int largeur = jeu->width();
+    const auto taper = [jeu](const char* nom) {
+      QTest::mouseClick(DansLeJeu<QAbstractButton>(jeu, nom), Qt::LeftButton);
+    };
+    const char* etapes[][2] = {{"plaquette_0", "plaquette_1"},
+                               {"resultat_0", "plaquette_2"},
+                               {"resultat_1", "plaquette_3"},
+                               {"resultat_2", "plaquette_4"},
+                               {"resultat_3", "plaquette_5"}};
+    for (const auto& [gauche, droite] : etapes) {
+      taper(gauche);
+      taper("boutonFois");
+      taper(droite);
+      QCoreApplication::processEvents();
+      QCOMPARE(places(), avant);
+      QCOMPARE(jeu->width(), largeur);
+    }
+    QCOMPARE(DansLeJeu<QAbstractButton>(jeu, "resultat_4")->text(), QString("937500000"));
+    VerifierQueLeJeuTientSurLEcran(jeu);
+    Capture(jeu, "resultats-larges");
+  }
+
   // A 24-game deal: its clock is none, and "Voir toutes les solutions" puts its four cards into
   // the main window, whose last two tile boxes are emptied and greyed out where they stand; the
   // band states the rules. A British draw put in afterwards brings every box and the default rules
@@ -961,6 +1000,29 @@ class FenetreQtTest : public QObject {
     Cliquer("boutonSuivant");
     QVERIFY(!Controle<QLineEdit>("Expression")->text().isEmpty());
     Capture(fenetre.get(), "principale-24");
+
+    // The main window's own way back to the default rules, where no control stands: its context
+    // menu and Ctrl+R. Every box is read again, the first empty one takes the keyboard, and the
+    // next search is the default one; the way is offered no longer.
+    auto* reglesParDefaut = fenetre->findChild<QAction*>("actionReglesParDefaut");
+    QVERIFY(reglesParDefaut != nullptr);
+    QCOMPARE(fenetre->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(fenetre->actions().contains(reglesParDefaut));
+    QCOMPARE(reglesParDefaut->text(), Texte("TFenetreQt", "Revenir aux règles par défaut"));
+    QVERIFY(reglesParDefaut->isEnabled());
+    fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
+    QTest::keyClick(fenetre.get(), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(!reglesParDefaut->isEnabled());
+    for (const char* nom : {"plaquette_4", "plaquette_5"}) {
+      QVERIFY(Boite(nom)->isEnabled());
+    }
+    QCOMPARE(QApplication::focusWidget(), Boite("plaquette_4"));
+    QCOMPARE(Boite("plaquette_5")->geometry(), place);
+    QTest::keyClicks(Boite("plaquette_4"), "25");
+    QTest::keyClicks(Boite("plaquette_5"), "100");
+    Cliquer("boutonResoudre");
+    QVERIFY(!Bande().contains(Texte("TForm1", "Règles : %1").section('%', 0, 0)));
 
     fenetre->Jouer(2, 1);
     QTest::mouseClick(DansLeJeu<QPushButton>(jeu, "boutonVoirSolutions"), Qt::LeftButton);

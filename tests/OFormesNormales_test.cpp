@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Arbres.h"
 #include "trees/OFormeNormale.h"
@@ -13,14 +14,16 @@
 namespace torvanel {
 namespace {
 
-// The tree's form, made from its operands' as the search makes it.
-TForme FormeDe(TFormesNormales& formes, const TNoeud& noeud) {
+// The tree's form, made from its operands' as the search makes it: each step remembered
+// (Combiner), or not (Assembler).
+TForme FormeDe(TFormesNormales& formes, const TNoeud& noeud, bool retenir = true) {
   if (noeud.EstFeuille()) {
     return formes.Feuille(noeud.Valeur);
   }
-  const TForme gauche = FormeDe(formes, *noeud.Gauche());
-  const TForme droite = FormeDe(formes, *noeud.Droite());
-  return formes.Combiner(gauche, noeud.Operation, droite);
+  const TForme gauche = FormeDe(formes, *noeud.Gauche(), retenir);
+  const TForme droite = FormeDe(formes, *noeud.Droite(), retenir);
+  return retenir ? formes.Combiner(gauche, noeud.Operation, droite)
+                 : formes.Assembler(gauche, noeud.Operation, droite);
 }
 
 // A tree of one to six leaves among a few values, so that many share a calculation.
@@ -55,6 +58,33 @@ TEST(FormesNormalesTest, NumberTwoTreesAlikeExactlyWhenTheirNormalFormsReadAlike
   }
   EXPECT_GT(parTexte.size(), 1000u);
   EXPECT_GE(formes.Taille(), parTexte.size());
+}
+
+// Whether steps are remembered or not, and whatever room the tables start with, trees get the
+// same numbers: here in the order the default table gave them, since each is made in turn. The
+// small table grows its forms before its first remembered step, and both grow as they go.
+TEST(FormesNormalesTest, NumberTreesAlikeWhetherStepsAreRememberedAndWhateverTheRoom) {
+  std::mt19937_64 alea(3434);
+  std::vector<TArbreSolution> arbres;
+  for (int k = 0; k < 5000; ++k) {
+    arbres.push_back(ArbreAuHasard(alea, 1 + static_cast<int>(alea() % MaxPlaquettes)));
+  }
+  TFormesNormales temoin;
+  TFormesNormales petite(1);
+  TFormesNormales grande(1 << 16);
+  for (std::int64_t v = -40; v < 40; ++v) {
+    ASSERT_EQ(petite.Feuille(v), temoin.Feuille(v));
+    ASSERT_EQ(grande.Feuille(v), temoin.Feuille(v));
+  }
+  for (std::size_t k = 0; k < arbres.size(); ++k) {
+    SCOPED_TRACE(TFormeNormale(arbres[k]).Texte());
+    const TForme forme = FormeDe(temoin, arbres[k].Racine());
+    // The small one remembers every other tree's steps.
+    ASSERT_EQ(FormeDe(petite, arbres[k].Racine(), k % 2 == 0), forme);
+    ASSERT_EQ(FormeDe(grande, arbres[k].Racine(), false), forme);
+  }
+  EXPECT_EQ(petite.Taille(), temoin.Taille());
+  EXPECT_EQ(grande.Taille(), temoin.Taille());
 }
 
 // The header's example, and the sign a subtracted chain gives its terms.

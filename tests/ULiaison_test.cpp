@@ -12,6 +12,7 @@
 #include "common/UJson.h"
 #include "jeu/OPartie.h"
 #include "jeu/UPartiesEtiquetees.h"
+#include "jeu/UTiragesNommes.h"
 
 namespace torvanel {
 namespace {
@@ -338,8 +339,8 @@ TEST(LiaisonTest, ReadsATappedStepAsTheCheckerReadsIt) {
 // bounds is refused with the bounds.
 TEST(LiaisonTest, DrawsASheetOfGames) {
   TLiaison liaison;
-  const std::string feuille = liaison.Feuille({"3", "2", "7", "20", "60", "1"});
-  EXPECT_EQ(liaison.Feuille({"3", "2", "7", "20", "60", "1"}), feuille);
+  const std::string feuille = liaison.Feuille({"3", "2", "7", "20", "60", "1", ""});
+  EXPECT_EQ(liaison.Feuille({"3", "2", "7", "20", "60", "1", ""}), feuille);
   TDemandeDeParties demande;
   demande.GrandesPlaquettes = 2;
   demande.ExactesSeulement = true;
@@ -369,21 +370,56 @@ TEST(LiaisonTest, DrawsASheetOfGames) {
   EXPECT_EQ(feuille, attendu + "]}");
   // Without "solvable only", a game that misses its target has its best values: with no large
   // tile, some of ten do.
-  const std::string approchees = liaison.Feuille({"10", "0", "1", "0", "100", "0"});
+  const std::string approchees = liaison.Feuille({"10", "0", "1", "0", "100", "0", ""});
   EXPECT_NE(approchees.find("\"exact\":false"), std::string::npos) << approchees;
-  EXPECT_EQ(liaison.Feuille({"41", "2", "7", "0", "100", "1"}),
+  EXPECT_EQ(liaison.Feuille({"41", "2", "7", "0", "100", "1", ""}),
             "{\"erreur\":\"nombre\",\"valeur\":\"'41'\",\"min\":\"1\",\"max\":\"40\"}");
   EXPECT_TRUE(
-      liaison.Feuille({"0", "2", "7", "0", "100", "1"}).starts_with("{\"erreur\":\"nombre\""));
+      liaison.Feuille({"0", "2", "7", "0", "100", "1", ""}).starts_with("{\"erreur\":\"nombre\""));
   EXPECT_TRUE(
-      liaison.Feuille({"5", "5", "7", "0", "100", "1"}).starts_with("{\"erreur\":\"grandes\""));
+      liaison.Feuille({"5", "5", "7", "0", "100", "1", ""}).starts_with("{\"erreur\":\"grandes\""));
   EXPECT_TRUE(
-      liaison.Feuille({"5", "2", "x", "0", "100", "1"}).starts_with("{\"erreur\":\"graine\""));
+      liaison.Feuille({"5", "2", "x", "0", "100", "1", ""}).starts_with("{\"erreur\":\"graine\""));
   for (const auto& [min, max] : {std::pair{"60", "20"}, {"0", "101"}, {"x", "100"}}) {
-    EXPECT_EQ(liaison.Feuille({"5", "2", "7", min, max, "1"}),
+    EXPECT_EQ(liaison.Feuille({"5", "2", "7", min, max, "1", ""}),
               "{\"erreur\":\"difficulte\",\"valeur\":\"'" + std::string(min) + "-" + max +
                   "'\",\"min\":\"0\",\"max\":\"100\"}")
         << min << "-" << max;
+  }
+}
+
+// The named draws the page offers make sheets too, under their own rules, as the terminal's
+// --sheet --game draws them; the show's is the one named "british" or none. A draw that is not
+// offered is refused.
+TEST(LiaisonTest, DrawsASheetOfANamedDraw) {
+  TLiaison liaison;
+  EXPECT_EQ(liaison.Feuille({"3", "2", "7", "0", "100", "1", "british"}),
+            liaison.Feuille({"3", "2", "7", "0", "100", "1", ""}));
+  for (const TJeu jeu : {TJeu::VingtQuatre, TJeu::Krypto, TJeu::AutresGrandes, TJeu::Francais}) {
+    const char* nom = DescriptionDuJeu(jeu).Nom;
+    SCOPED_TRACE(nom);
+    TDemandeDeParties demande;
+    demande.Jeu.emplace();
+    demande.Jeu->Jeu = jeu;
+    demande.Jeu->NbGrandes = 1;
+    demande.ExactesSeulement = true;
+    const std::vector<TPartieEtiquetee> parties = PartiesEtiquetees(demande, 7, 2);
+    ASSERT_EQ(parties.size(), 2U);
+    const std::string feuille = liaison.Feuille({"2", "1", "7", "0", "100", "1", nom});
+    for (const TPartieEtiquetee& partie : parties) {
+      EXPECT_NE(feuille.find(",\"expression\":\"" + partie.Etiquettes.Expression + "\","),
+                std::string::npos)
+          << feuille;
+      EXPECT_EQ(partie.Tirage.Plaquettes.size(),
+                static_cast<std::size_t>(DescriptionDuJeu(jeu).Regles.NbPlaquettes));
+    }
+  }
+  // A draw that takes no large tiles reads none.
+  EXPECT_EQ(liaison.Feuille({"2", "", "7", "0", "100", "1", "24"}),
+            liaison.Feuille({"2", "1", "7", "0", "100", "1", "24"}));
+  for (const char* nom : {"custom", "bogus"}) {
+    EXPECT_EQ(liaison.Feuille({"2", "2", "7", "0", "100", "1", nom}),
+              "{\"erreur\":\"jeu\",\"valeur\":\"'" + std::string(nom) + "'\"}");
   }
 }
 

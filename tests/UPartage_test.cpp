@@ -22,13 +22,15 @@ TEST(PartageTest, SaysHowThePlayerDid) {
     const char* ligne;
   };
   const Cas cas[] = {
-      {{6, 10, 0, false, 23, 1}, "10 points, le compte est bon en 23 s, 1 indice"},
-      {{6, 7, 3, false, 5, 0}, "7 points, à 3 près en 5 s, sans indice"},
-      {{6, 5, 10, false, 30, 2}, "5 points, à 10 près en 30 s, 2 indices"},
-      {{6, 0, 11, false, 12, 3}, "0 point, à 11 près en 12 s, 3 indices"},
-      {{6, 0, 0, true, 31, 0}, "0 point, hors délai, sans indice"},
-      {{6, 0, 2, true, 45, 1}, "0 point, hors délai, 1 indice"},
-      {{6, 0, std::nullopt, false, 8, 0}, "0 point, réponse invalide, sans indice"},
+      {{6, 10, 0, false, 23, 1, TBareme::Points, {}},
+       "10 points, le compte est bon en 23 s, 1 indice"},
+      {{6, 7, 3, false, 5, 0, TBareme::Points, {}}, "7 points, à 3 près en 5 s, sans indice"},
+      {{6, 5, 10, false, 30, 2, TBareme::Points, {}}, "5 points, à 10 près en 30 s, 2 indices"},
+      {{6, 0, 11, false, 12, 3, TBareme::Points, {}}, "0 point, à 11 près en 12 s, 3 indices"},
+      {{6, 0, 0, true, 31, 0, TBareme::Points, {}}, "0 point, hors délai, sans indice"},
+      {{6, 0, 2, true, 45, 1, TBareme::Points, {}}, "0 point, hors délai, 1 indice"},
+      {{6, 0, std::nullopt, false, 8, 0, TBareme::Points, {}},
+       "0 point, réponse invalide, sans indice"},
   };
   for (const Cas& c : cas) {
     const std::vector<std::string> lignes =
@@ -39,9 +41,57 @@ TEST(PartageTest, SaysHowThePlayerDid) {
   EXPECT_EQ(AdresseDuJour("", 123), "#jour-123");
 }
 
+// Under a scoring without points, the share says what the game's verdict says: no points.
+TEST(PartageTest, FollowsTheGamesScoring) {
+  struct Cas {
+    TBareme bareme;
+    std::optional<std::uint64_t> distance;
+    TDistanceExacte exacte;
+    bool horsDelai;
+    const char* ligne;
+  };
+  const TDistanceExacte nulle;
+  const TDistanceExacte trois(TRationnel(21), 24);
+  const TDistanceExacte quart(*TRationnel::Fraction(95, 4), 24);
+  const Cas cas[] = {
+      {TBareme::Resolu, 0, nulle, false, "Résolu en 23 s, 1 indice"},
+      {TBareme::Resolu, 3, trois, false, "Non résolu, à 3 près en 23 s, 1 indice"},
+      {TBareme::Resolu, 1, quart, false, "Non résolu, à 1/4 près en 23 s, 1 indice"},
+      {TBareme::Resolu, 0, nulle, true, "Hors délai, 1 indice"},
+      {TBareme::Resolu, std::nullopt, nulle, false, "Réponse invalide, 1 indice"},
+      {TBareme::CompteEstBon, 0, nulle, false, "Le compte est bon en 23 s, 1 indice"},
+      {TBareme::CompteEstBon, 3, trois, false, "À 3 près en 23 s, 1 indice"},
+      {TBareme::Distance, 3, trois, false, "À 3 près en 23 s, 1 indice"},
+      {TBareme::Distance, 3, trois, true, "Hors délai, 1 indice"},
+      {TBareme::Distance, std::nullopt, nulle, false, "Réponse invalide, 1 indice"},
+      {TBareme::Points, 3, trois, false, "7 points, à 3 près en 23 s, 1 indice"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    // The points as PointsDuBareme gives them: 1 for an exact answer under the others.
+    const int points = c.bareme == TBareme::Points ? 7 : c.distance == 0 && !c.horsDelai ? 1 : 0;
+    const TResultatDuJour resultat{6, points, c.distance, c.horsDelai, 23, 1, c.bareme, c.exacte};
+    EXPECT_EQ(LignesDuPartage(resultat, "", Francais)[1], c.ligne);
+  }
+  // Each text through the translation.
+  const TTraduction marque = [](const char* texte) { return "<" + std::string(texte) + ">"; };
+  EXPECT_EQ(LignesDuPartage({2, 1, 0, false, 9, 0, TBareme::Resolu, nulle}, "", marque)[1],
+            "<<Résolu en 9 s>, <sans indice>>");
+}
+
+// The scoring and the exact distance are the verdict's.
+TEST(PartageTest, TakesTheVerdictsScoring) {
+  TPartie partie(TTirage{{2, 2, 7, 2}, 24},
+                 TRegles{4, TUsagePlaquettes::Toutes, TArithmetique::Fractions, false},
+                 std::nullopt, TBareme::Resolu);
+  const TResultatDuJour resultat = ResultatDuJour(3, partie.Juger("(7 + 2) * 2 + 2"), 11);
+  EXPECT_EQ(LignesDuPartage(resultat, "", Francais)[1],
+            "Non résolu, à 4 près en 11 s, sans indice");
+}
+
 TEST(PartageTest, TranslatesEachText) {
   const TTraduction marque = [](const char* texte) { return "<" + std::string(texte) + ">"; };
-  const TResultatDuJour resultat{2, 10, 0, false, 9, 4};
+  const TResultatDuJour resultat{2, 10, 0, false, 9, 4, TBareme::Points, {}};
   EXPECT_EQ(LignesDuPartage(resultat, "", marque),
             (std::vector<std::string>{"<Torvanel, partie du jour n° 2>",
                                       "<<10 points, le compte est bon en 9 s>, <4 indices>>",

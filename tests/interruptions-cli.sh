@@ -40,13 +40,20 @@ verifier() {  # CASE STATUS EXPECTED-STATUS ERRORS EXPECTED-ERRORS
 reponse=$(printf '25\t50\t75\t100\t3\t6\t952\t1804941\t11\t952\t%s' \
   "75 * 3 = 225; 100 + 6 = 106; 225 * 106 = 23850; 23850 - 50 = 23800; 23800 / 25 = 952")
 
-# An endless input, signalled once the first answer is out: every line out is whole and right,
-# and the count on standard error is the number of lines out.
-for signal in INT TERM HUP; do
+# Runs the program with its output on a pipe (with the endless repetition of a line as its input,
+# if one is given) and signals it once its first line is out. Every line it wrote is then in
+# "$dossier/lignes", their number in lignes and its status in statut; a last line cut short fails
+# the case.
+signaler_en_cours() {  # CASE SIGNAL LINE-REPEATED-OR-EMPTY COMMAND...
+  local cas=$1 signal=$2 repetee=$3
+  shift 3
   rm -f "$dossier"/*
   mkfifo "$dossier/sortie"
-  yes '25 50 75 100 3 6 952' 2>/dev/null |
-    "${lot[@]}" --jobs 2 >"$dossier/sortie" 2>"$dossier/erreurs" &
+  if [ -n "$repetee" ]; then
+    yes "$repetee" 2>/dev/null | "$@" >"$dossier/sortie" 2>"$dossier/erreurs" &
+  else
+    "$@" >"$dossier/sortie" 2>"$dossier/erreurs" &
+  fi
   pid=$!
   surveiller
   exec 3<"$dossier/sortie"
@@ -59,40 +66,31 @@ for signal in INT TERM HUP; do
   kill "$chien"
   lignes=$(wc -l <"$dossier/lignes")
   [ "$(tail -c 1 "$dossier/lignes" | od -An -c | tr -d ' ')" = '\n' ] ||
-    echouer "SIG$signal in flight: the last line is cut short"
-  [ "$(sort -u "$dossier/lignes")" = "$reponse" ] || echouer "SIG$signal in flight: wrong lines"
-  mot=lines
+    echouer "$cas: the last line is cut short"
+}
+
+# The batch signalled while its input never ends: every line out is whole and the one expected,
+# and the count on standard error is the number of lines out.
+lot_en_cours() {  # CASE SIGNAL LINE-REPEATED EXPECTED-LINE OPTION...
+  local cas=$1 signal=$2 repetee=$3 attendue=$4
+  shift 4
+  signaler_en_cours "$cas" "$signal" "$repetee" "${lot[@]}" "$@" --jobs 2
+  [ "$(sort -u "$dossier/lignes")" = "$attendue" ] || echouer "$cas: wrong lines"
+  local mot=lines
   ((lignes == 1)) && mot=line
-  verifier "SIG$signal in flight" "$statut" $((128 + $(kill -l "$signal"))) \
-    "$(cat "$dossier/erreurs")" \
+  verifier "$cas" "$statut" $((128 + $(kill -l "$signal"))) "$(cat "$dossier/erreurs")" \
     "torvanel-cli: interrupted by SIG$signal: $lignes input $mot answered, resume from line $((lignes + 1))"
+}
+
+for signal in INT TERM HUP; do
+  lot_en_cours "SIG$signal in flight" "$signal" '25 50 75 100 3 6 952' "$reponse"
 done
 
-# The same with the answers of a class to judge: whole lines, all the same verdict.
+# The same with the answers of a class to judge: all the same verdict.
 verdict=$(printf '25\t50\t75\t100\t3\t6\t952\t%s\tvalide\t952\t0\t10\t0\t' \
   "(75 * 3 * (100 + 6) - 50) / 25")
-rm -f "$dossier"/*
-mkfifo "$dossier/sortie"
-yes "$(printf '25 50 75 100 3 6 952\t(75 * 3 * (100 + 6) - 50) / 25')" 2>/dev/null |
-  "${lot[@]}" --check --jobs 2 >"$dossier/sortie" 2>"$dossier/erreurs" &
-pid=$!
-surveiller
-exec 3<"$dossier/sortie"
-IFS= read -r premiere <&3
-kill -s TERM "$pid"
-{ printf '%s\n' "$premiere"; cat <&3; } >"$dossier/lignes"
-exec 3<&-
-wait "$pid"
-statut=$?
-kill "$chien"
-lignes=$(wc -l <"$dossier/lignes")
-[ "$(tail -c 1 "$dossier/lignes" | od -An -c | tr -d ' ')" = '\n' ] ||
-  echouer "SIGTERM checking answers: the last line is cut short"
-[ "$(sort -u "$dossier/lignes")" = "$verdict" ] || echouer "SIGTERM checking answers: wrong lines"
-mot=lines
-((lignes == 1)) && mot=line
-verifier "SIGTERM checking answers" "$statut" 143 "$(cat "$dossier/erreurs")" \
-  "torvanel-cli: interrupted by SIGTERM: $lignes input $mot answered, resume from line $((lignes + 1))"
+lot_en_cours "SIGTERM checking answers" TERM \
+  "$(printf '25 50 75 100 3 6 952\t(75 * 3 * (100 + 6) - 50) / 25')" "$verdict" --check
 
 # Starts the batch on a pipe that this script writes to (descriptor 4) and reads from (3).
 demarrer() {
@@ -141,25 +139,10 @@ verifier "SIGHUP ignored" "$statut" 0 "$(cat "$dossier/erreurs")" ""
 # as it is found (the first line is read while the program still searches).
 for cas in "INT 5 1000000000" "TERM 5 1000000000" "INT 1 100000 --difficulty 40-60"; do
   read -r signal graine total reglage <<<"$cas"
-  rm -f "$dossier"/*
-  mkfifo "$dossier/sortie"
-  # shellcheck disable=SC2086
-  env --default-signal "$cli" --draw --seed "$graine" --count "$total" $reglage \
-    >"$dossier/sortie" 2>"$dossier/erreurs" &
-  pid=$!
-  surveiller
-  exec 3<"$dossier/sortie"
-  IFS= read -r premiere <&3
-  kill -s "$signal" "$pid"
-  { printf '%s\n' "$premiere"; cat <&3; } >"$dossier/lignes"
-  exec 3<&-
-  wait "$pid"
-  statut=$?
-  kill "$chien"
-  lignes=$(wc -l <"$dossier/lignes")
   cas="--draw --seed $graine $reglage, SIG$signal"
-  [ "$(tail -c 1 "$dossier/lignes" | od -An -c | tr -d ' ')" = '\n' ] ||
-    echouer "$cas: the last line is cut short"
+  # shellcheck disable=SC2086
+  signaler_en_cours "$cas" "$signal" "" \
+    env --default-signal "$cli" --draw --seed "$graine" --count "$total" $reglage
   # shellcheck disable=SC2086
   "$cli" --draw --seed "$graine" --count $((lignes + 1)) $reglage >"$dossier/suite"
   head -n "$lignes" "$dossier/suite" | cmp -s - "$dossier/lignes" ||

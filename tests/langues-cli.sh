@@ -123,7 +123,7 @@ if command -v xgettext >/dev/null; then
   (cd "$sources" && xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ \
     --keyword=_n:1,2 --keyword=TORVANEL_TEXTE:2 -o "$dossier/modele.pot" \
     cli/*.cpp common/OSeanceDeRecherche.h common/UTextesDuJeu.h common/UTextesDuJeu.cpp \
-    common/UValeurRefusee.cpp 2>/dev/null)
+    common/UPartage.h common/UValeurRefusee.cpp 2>/dev/null)
   msgcat --use-first -o "$dossier/tout.po" "$sources/po/en.po" "$sources/po/fr.po"
   if ! msgcmp "$dossier/tout.po" "$dossier/modele.pot"; then
     echo "texts without a translation (above)"

@@ -24,17 +24,6 @@ std::string Nombre(std::int64_t n) {
 // The longest clock that can be chosen: an hour.
 constexpr std::int64_t SecondesAuPlus = 3600;
 
-// The fault's own words, without the character where it lies: a tapped step is not in the box.
-// The prefix is the checker's wording of a place (common/UTextesDuJeu.cpp), in the same language.
-constexpr const char* TexteCaractere = TORVANEL_TEXTE("TFormJeu", "caractère %1 : %2");
-
-std::string SansLaPosition(const std::string& texte, const TFaute& faute,
-                           const TTraduction& traduction) {
-  const std::string prefixe =
-      Completer(traduction(TexteCaractere), {std::to_string(faute.Position), ""});
-  return texte.starts_with(prefixe) ? texte.substr(prefixe.size()) : texte;
-}
-
 // A named draw with its own defaults but the game and the number of large tiles.
 TDemandeDeTirage Demande(TJeu jeu, int nbGrandes) {
   TDemandeDeTirage demande;
@@ -269,9 +258,9 @@ void TFormJeu::NombreTape(int bouton) {
   }
   const int etapes = FTapee.NbEtapes();
   if (const std::optional<TFaute> faute = FTapee.TaperNombre(*rang)) {
+    // A tapped step lies in no text: its fault in the words the page says it in, without a place.
     FControles.Indices->Ajouter(
-        Texte(TexteEtapeTapeeRefusee,
-              {SansLaPosition(TexteFaute(*faute, FTraduction), *faute, FTraduction)}));
+        Texte(TexteEtapeTapeeRefusee, {TexteFauteSansPosition(*faute, FTraduction)}));
   } else if (FTapee.NbEtapes() != etapes) {
     FControles.Reponse->DefinirTexte(FTapee.Texte());
   }

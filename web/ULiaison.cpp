@@ -485,7 +485,7 @@ std::string TLiaison::Partage(std::string_view adressePage, double secondes) con
 }
 
 std::string TLiaison::Feuille(const std::vector<std::string>& textes) const {
-  if (textes.size() != 6) {
+  if (textes.size() != 7) {
     return "{}";
   }
   const auto lire = [](std::string_view texte, std::uint64_t& valeur) {
@@ -505,7 +505,13 @@ std::string TLiaison::Feuille(const std::vector<std::string>& textes) const {
   if (!lire(textes[0], nombre) || nombre < 1 || nombre > MaxPartiesDeLaFeuille) {
     return refus("nombre", textes[0], 1, MaxPartiesDeLaFeuille);
   }
-  if (!lire(textes[1], grandes) || grandes > MaxGrandesPlaquettes) {
+  // A named draw the page offers (JsonJeux); none, the show's.
+  const std::optional<TJeu> jeu =
+      textes[6].empty() ? std::optional<TJeu>(TJeu::Britannique) : JeuNomme(textes[6]);
+  if (!jeu || *jeu == TJeu::Libre) {
+    return "{\"erreur\":\"jeu\",\"valeur\":" + Json(Citer(textes[6])) + "}";
+  }
+  if (PrendDesGrandes(*jeu) && (!lire(textes[1], grandes) || grandes > MaxGrandesPlaquettes)) {
     return refus("grandes", textes[1], 0, MaxGrandesPlaquettes);
   }
   if (textes[2].empty()) {
@@ -513,9 +519,16 @@ std::string TLiaison::Feuille(const std::vector<std::string>& textes) const {
   } else if (!lire(textes[2], graine)) {
     return refus("graine", textes[2], 0, std::numeric_limits<std::uint64_t>::max());
   }
-  // The show's draw, as the terminal's sheet draws it (jeu/UPartiesEtiquetees.h).
+  // The show's draw, or the named one under its rules, as the terminal's sheet draws them
+  // (jeu/UPartiesEtiquetees.h).
   TDemandeDeParties demande;
-  demande.GrandesPlaquettes = static_cast<int>(grandes);
+  if (*jeu == TJeu::Britannique) {
+    demande.GrandesPlaquettes = static_cast<int>(grandes);
+  } else {
+    demande.Jeu.emplace();
+    demande.Jeu->Jeu = *jeu;
+    demande.Jeu->NbGrandes = static_cast<int>(grandes);
+  }
   demande.ExactesSeulement = textes[5] == "1";
   const bool difficulteLue = lire(textes[3], min) && lire(textes[4], max) && max <= DifficulteMax;
   demande.DifficulteMin = static_cast<int>(std::min<std::uint64_t>(min, DifficulteMax));

@@ -117,14 +117,15 @@ class TLiaison {
   // verdict.
   std::string Partage(std::string_view adressePage, double secondes) const;
 
-  // A sheet to print, as the terminal's: that many games (1 to MaxPartiesDeLaFeuille) of the
-  // show's draw with that many large tiles, the games of the seeds from that one on (none: one
-  // from the system's randomness) kept by a difficulty from min to max and, if asked, a target
-  // reached (jeu/UPartiesEtiquetees.h), all decimal texts; each with its labels, its best values
-  // and a simplest calculation: {"graine", "parties": [{"plaquettes", "cible", "difficulte",
-  // "exact", "valeurs", "distance", "expression", "etapes"}]}, or {"erreur": "nombre",
-  // "grandes", "graine", "difficulte" (with "valeur", "min", "max") or "introuvable" (with
-  // "rang": the first game that no draw met)}.
+  // A sheet to print, as the terminal's: that many games (1 to MaxPartiesDeLaFeuille) of a named
+  // draw (its name last; none: the show's) with that many large tiles where it takes them, the
+  // games of the seeds from that one on (none: one from the system's randomness) kept by a
+  // difficulty from min to max under the draw's rules and, if asked, a target reached
+  // (jeu/UPartiesEtiquetees.h), all decimal texts; each with its labels, its best values and a
+  // simplest calculation: {"graine", "parties": [{"plaquettes", "cible", "difficulte", "exact",
+  // "valeurs", "distance", "expression", "etapes"}]}, or {"erreur": "nombre", "grandes",
+  // "graine", "difficulte" (with "valeur", "min", "max"), "jeu" (with "valeur") or "introuvable"
+  // (with "rang": the first game that no draw met)}.
   std::string Feuille(const std::vector<std::string>& textes) const;
 
  private:

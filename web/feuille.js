@@ -1,7 +1,7 @@
-// A sheet to print for a class: N games of the draw chosen, of a difficulty range, solvable only
-// if asked, drawn by the engine from a seed that the sheet prints, so that the same seed gives the
-// same sheet; page 1 the games with room to write, page 2 their answers. The print style lays it
-// out on A4 or Letter, as chosen (style.css, @media print).
+// A sheet to print for a class: N games of the named draw chosen (the show's at first), of a
+// difficulty range, solvable only if asked, drawn by the engine from a seed that the sheet prints,
+// so that the same seed gives the same sheet; page 1 the games with room to write, page 2 their
+// answers. The print style lays it out on A4 or Letter, as chosen (style.css, @media print).
 "use strict";
 
 // The paper's printable height, its margins taken off, that the first page's grid fills.
@@ -49,8 +49,11 @@ function enteteDeFeuille(page) {
   const titre = document.createElement("h3");
   titre.textContent = texte(page === 1 ? "feuilleTitre" : "feuilleTitreReponses", feuille.donnees.parties.length);
   const details = document.createElement("p");
+  const description = descriptionDuJeu(d.jeu);
   details.textContent = [
-    texte("feuilleGrandes", d.grandes),
+    // The show's draw is the sheet's own: only another is named.
+    d.jeu === "british" ? "" : nomDuJeu(d.jeu),
+    description?.grandes ? texte("feuilleGrandes", d.grandes) : "",
     texte("feuilleDifficulte", d.min, d.max),
     d.exactes ? texte("feuilleExactes") : "",
     texte("feuilleGraine", feuille.donnees.graine),
@@ -107,9 +110,11 @@ function afficherFeuille() {
 }
 
 async function preparerFeuille() {
+  const jeu = $("feuille-jeu").value || "british";
   const demande = {
+    jeu,
     nombre: $("feuille-nombre").value.trim(),
-    grandes: $("feuille-grandes").value,
+    grandes: descriptionDuJeu(jeu)?.grandes === false ? "" : $("feuille-grandes").value,
     graine: $("feuille-graine").value.trim(),
     min: $("feuille-min").value.trim(),
     max: $("feuille-max").value.trim(),
@@ -126,6 +131,7 @@ async function preparerFeuille() {
     demande.min,
     demande.max,
     demande.exactes ? "1" : "0",
+    demande.jeu,
   ]);
   $("preparer-feuille").disabled = false;
   $("feuille-section").setAttribute("aria-busy", "false");
@@ -163,11 +169,28 @@ function brancherFeuille(bornes) {
     choix.push(option);
   }
   $("feuille-grandes").replaceChildren(...choix);
+  // The named draws the terminal's --sheet offers, the show's first; the large tiles are chosen
+  // where the draw takes them.
+  $("feuille-jeu").replaceChildren(
+    ...(bornes.jeux || []).map((description) => {
+      const option = document.createElement("option");
+      option.value = description.nom;
+      option.dataset.jeu = description.nom;
+      option.textContent = nomDuJeu(description.nom);
+      return option;
+    }),
+  );
+  choisirJeuDeLaFeuille();
+}
+
+function choisirJeuDeLaFeuille() {
+  $("choix-feuille-grandes").hidden = descriptionDuJeu($("feuille-jeu").value)?.grandes === false;
 }
 
 function brancherFormulaireFeuille() {
   appliquerPapier();
   $("feuille-papier").addEventListener("change", appliquerPapier);
+  $("feuille-jeu").addEventListener("change", choisirJeuDeLaFeuille);
   $("formulaire-feuille").addEventListener("submit", (evenement) => {
     evenement.preventDefault();
     preparerFeuille();

@@ -90,6 +90,7 @@ const etat = {
   generation: 0, // the search whose answers are shown; older ones' answers are dropped
   tirage: null, // the box texts of the draw shown
   regles: "", // the rules it was solved under, as the engine writes them ("": the default search)
+  reglesDuLien: null, // the rules of a link being opened, as written there, until its answer
   rang: -1,
   total: 0,
   solutions: 0,
@@ -271,7 +272,12 @@ async function resoudre(
     return;
   }
   occupe(false);
+  etat.reglesDuLien = null;
   if (reponse.erreur || reponse.panne) {
+    if (duLien) {
+      // A link refused leaves the boxes as the draw solved last was solved.
+      cocherRegles(etat.regles);
+    }
     etat.tirage = null;
     $("resultats").hidden = true;
     // The window's warning, then why, in the engine's words.
@@ -409,6 +415,9 @@ function ouvrirAdresse(ouverture) {
   const textes = tirageDeLAdresse(valeurs);
   if (textes) {
     afficherOnglet("resoudre");
+    // The boxes ticked as the link writes its rules until its answer says how the engine read them.
+    etat.reglesDuLien = regles;
+    cocherRegles(regles);
     const ouvert = ouverture ? rechercheDeLOuverture : null;
     rechercheDeLOuverture = null;
     const demandees =
@@ -448,7 +457,11 @@ function demarrer() {
   boites = [1, 2, 3, 4, 5, 6].map((i) => $("p" + i)).concat([$("cible")]);
   appliquerLangue();
   langueDuMoteur();
-  offrePrete = moteur.appeler("bornes").then((bornes) => {
+  const bornes = bornesDeLOuverture
+    ? bornesDeLOuverture.then((lues) => (lues.panne ? moteur.appeler("bornes") : lues))
+    : moteur.appeler("bornes");
+  bornesDeLOuverture = null;
+  offrePrete = bornes.then((bornes) => {
     appliquerBornes(bornes);
     brancherFeuille(bornes);
   });
@@ -883,6 +896,7 @@ function langueChoisie() {
 // page is read. Its instance serves that answer alone.
 etat.langue = langueChoisie();
 let rechercheDeLOuverture = null;
+let bornesDeLOuverture = null;
 // The engine's bounds and offer, once it answered them (appliquerBornes).
 let offrePrete = null;
 {
@@ -891,6 +905,9 @@ let offrePrete = null;
   if (textes) {
     const moteurDeLaPage = new MoteurDeLaPage();
     moteurDeLaPage.appeler("langue", ...langueDuMoteurArguments());
+    // The bounds first, which the rules' boxes are made from: they show, ticked as the link says,
+    // with the answer, not once the workers start after it.
+    bornesDeLOuverture = moteurDeLaPage.appeler("bornes");
     rechercheDeLOuverture = { textes, regles, reponses: demander(moteurDeLaPage, textes, regles, [false, false], 0) };
   } else {
     moteur.demarrer();

@@ -96,7 +96,8 @@ function appliquerOffre(bornes) {
   }
   $("nb-plaquettes").replaceChildren(...choix);
   montrerNbPlaquettes(Math.min(nb, bornes.maxPlaquettes));
-  const coches = etat.regles ? etat.regles.split(",") : [];
+  const regles = etat.reglesDuLien ?? etat.regles;
+  const coches = regles ? regles.split(",") : [];
   $("choix-regles").replaceChildren(
     ...bornes.regles.map((nom) => {
       const boite = document.createElement("input");

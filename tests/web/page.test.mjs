@@ -943,14 +943,26 @@ test("a 24-game deal: four tiles, every tile, fractions; its link restores them,
   });
   commeLaCliSousRegles(vu, valeurs, ["every-tile", "fractions"]);
   // The link opens the same in another page, in English, its rules ticked again: its first answer
-  // comes from the page's own engine, the workers silenced.
+  // comes from the page's own engine, the workers silenced; the rules' boxes are there and ticked
+  // by the time the answer shows.
   const autre = await nouvellePage("en");
   await autre.evaluateOnNewDocument(() => {
     Worker.prototype.postMessage = () => {};
+    new MutationObserver((changements, observateur) => {
+      const resultats = document.getElementById("resultats");
+      if (resultats && !resultats.hidden) {
+        observateur.disconnect();
+        window.reglesALaReponse = [...document.querySelectorAll("#choix-regles input")]
+          .filter((b) => b.checked)
+          .map((b) => b.dataset.regle);
+      }
+    }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ["hidden"] });
   });
   await ouvrir(autre, vu.hash);
   const revu = await lire(autre);
   assert.deepEqual([revu.meilleur, revu.expression, revu.total], ["Exact answer", vu.expression, vu.total]);
+  assert.deepEqual(await autre.evaluate(() => window.reglesALaReponse), ["every-tile", "fractions"]);
+  assert.deepEqual((await lireRegles(autre)).regles, ["every-tile", "fractions"]);
   assert.equal(await autre.$eval("#nb-plaquettes", (e) => e.value), "4");
   assert.deepEqual(
     await autre.evaluate(() => [...document.querySelectorAll(".plaquette")].filter((b) => !b.hidden).map((b) => b.value)),
@@ -1544,6 +1556,43 @@ test("a printed sheet of 40 games: the same again from its seed, and its PDF's t
     }
   }
   rmSync(dossier, { recursive: true, force: true });
+  // The named draws of the terminal's --sheet: the 24 game's, four cards under its rules, no
+  // large tiles to choose, named on the sheet; the terminal's games of the same seed.
+  assert.deepEqual(
+    await page.$$eval("#feuille-jeu option", (options) => options.map((o) => o.value)),
+    ["british", "french", "large-set", "24", "krypto"],
+  );
+  assert.equal(await page.$eval("#choix-feuille-grandes", (e) => e.hidden), false);
+  await page.select("#feuille-jeu", "24");
+  assert.equal(await page.$eval("#choix-feuille-grandes", (e) => e.hidden), true);
+  await page.$eval("#feuille-nombre", (e) => (e.value = "6"));
+  await page.click("#preparer-feuille");
+  await page.waitForFunction(() => document.documentElement.dataset.feuille === "3");
+  const vingtQuatre = await page.evaluate(() => ({
+    entete: document.querySelector("#feuille-parties .entete-feuille p").textContent,
+    jeux: [...document.querySelectorAll(".partie-feuille")].map((li) => [
+      li.querySelector(".plaquettes-feuille").textContent.split(" "),
+      li.querySelector(".cible-feuille").textContent,
+    ]),
+  }));
+  assert.equal(vingtQuatre.entete, "Jeu de 24 · difficulté 0 à 100 · toutes solubles · graine 2026");
+  assert.equal(vingtQuatre.jeux.length, 6);
+  for (const [plaquettes, cible] of vingtQuatre.jeux) {
+    assert.deepEqual([plaquettes.length, cible], [4, "24"]);
+  }
+  if (spawnSync(cli, ["--help"], { encoding: "utf8" }).stdout.includes("--sheet")) {
+    const html = execFileSync(cli, ["--sheet", "6", "--seed", "2026", "--exact", "--game", "24"], { encoding: "utf8" });
+    const terminal = await navigateur.newPage();
+    await terminal.setContent(html);
+    const jeux = await terminal.evaluate(() =>
+      [...document.querySelectorAll(".jeux li")].map((li) => [
+        [...li.querySelectorAll(".plaquette")].map((p) => p.textContent),
+        li.querySelector(".cible").textContent,
+      ]),
+    );
+    await terminal.close();
+    assert.deepEqual(jeux, vingtQuatre.jeux);
+  }
   // Out of bounds: said in one line, nothing drawn.
   await page.$eval("#feuille-nombre", (e) => (e.value = "41"));
   await page.$eval("#preparer-feuille", (bouton) => bouton.click());

@@ -324,6 +324,9 @@ void TFenetreJeuQt::Preparer() {
   // game's title beside the target, which leaves the window no taller than its verdict needs.
   auto* calcul = new QHBoxLayout;
   for (std::size_t i = MaxPlaquettes; i < Nombres.size(); ++i) {
+    // As wide as three digits need, whatever its text: a longer result is written smaller
+    // (AjusterAuBouton), so that none moves the row under the finger.
+    Nombres[i]->setFixedWidth(Nombres[i]->minimumWidth());
     calcul->addWidget(Nombres[i]);
   }
   calcul->addStretch();
@@ -446,9 +449,7 @@ QAbstractButton* TFenetreJeuQt::BoutonATaper(const QString& nom, int hauteur) {
   }
   bouton->setObjectName(nom);
   bouton->setFont(police);
-  // Room for a tile's four digits, and for a result's three with the button's margins, so that a
-  // result of up to three digits never moves the row under the finger (a longer one widens its
-  // own).
+  // Room for a tile's four digits, and for a result's three with the button's margins.
   bouton->setMinimumWidth(
       QFontMetrics(police).horizontalAdvance(hauteur == HauteurPlaquette ? "0000" : "000 "));
   return bouton;
@@ -558,7 +559,23 @@ void TFenetreJeuQt::Executer(const std::function<void()>& action) {
   Actualiser();
 }
 
+void TFenetreJeuQt::AjusterAuBouton(QAbstractButton* resultat) {
+  QFont police = resultat->font();
+  police.setPixelSize(HauteurResultat);
+  const QFontMetrics mesure(police);
+  const int texte = mesure.horizontalAdvance(resultat->text());
+  // The room of three digits, which are written at full height.
+  const int place = mesure.horizontalAdvance("000");
+  if (texte > place) {
+    police.setPixelSize(std::max(1, HauteurResultat * place / texte));
+  }
+  resultat->setFont(police);
+}
+
 void TFenetreJeuQt::Actualiser() {
+  for (std::size_t i = MaxPlaquettes; i < Nombres.size(); ++i) {
+    AjusterAuBouton(Nombres[i]);
+  }
   const bool enCours = FForm.EnCours();
   NbGrandes->setEnabled(FForm.GrandesAuChoix());
   Reponse->setReadOnly(!enCours);

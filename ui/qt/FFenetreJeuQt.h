@@ -102,6 +102,9 @@ class TFenetreJeuQt : public QWidget {
   // A button to tap, its text in bold at that height: a push button for a tile, a tool button,
   // which asks no more room than its text, for a result or an operation.
   QAbstractButton* BoutonATaper(const QString& nom, int hauteur);
+  // A result's text in bold at the results' height, smaller where it is longer than three digits,
+  // which its button is as wide as.
+  static void AjusterAuBouton(QAbstractButton* resultat);
   std::vector<TBoutonQt> AdaptateursDesNombres();
   std::vector<TBoutonQt> AdaptateursDesOperations();
   QPushButton* Bouton(const char* nom, const QString& texte, void (TFormJeu::*gestionnaire)());

@@ -78,6 +78,7 @@ TFenetreQt::TFenetreQt(TForm1::THorloge horloge)
                       tr("Les plus simples d'abord"), &TForm1::casePlusSimplesClick)),
       MeilleurResultat(LigneMeilleurResultat()),
       boutonJouer(new QPushButton(tr("Jouer"), this)),
+      actionReglesParDefaut(new QAction(tr("Revenir aux règles par défaut"), this)),
       FPlaquettes(Adaptateurs()),
       FCible(Cible),
       FNumSolution(NumSolution),
@@ -122,6 +123,12 @@ TFenetreQt::TFenetreQt(TForm1::THorloge horloge)
   boutonJouer->setFont(Police({HauteurBande, true}));
   boutonJouer->setAutoDefault(true);
   connect(boutonJouer, &QPushButton::clicked, this, &TFenetreQt::OuvrirJeu);
+  actionReglesParDefaut->setObjectName("actionReglesParDefaut");
+  actionReglesParDefaut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  actionReglesParDefaut->setEnabled(false);
+  connect(actionReglesParDefaut, &QAction::triggered, this, &TFenetreQt::RevenirAuxReglesParDefaut);
+  addAction(actionReglesParDefaut);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
   NommerPourLesLecteursDEcran();
   OrdonnerLaTabulation();
   plaquette[0]->setFocus();
@@ -326,9 +333,25 @@ void TFenetreQt::VoirSolutions(const TTirage& tirage, const TRegles& regles) {
     plaquette[i]->setEnabled(lue);
   }
   Cible->setText(QString::number(tirage.Cible));
+  actionReglesParDefaut->setEnabled(regles != TRegles{});
   Executer(&TForm1::boutonResoudreClick);
   raise();
   activateWindow();
+}
+
+void TFenetreQt::RevenirAuxReglesParDefaut() {
+  FForm1.DefinirRegles(TRegles{});
+  QLineEdit* vide = nullptr;
+  for (QLineEdit* boite : plaquette) {
+    boite->setEnabled(true);
+    if (vide == nullptr && boite->text().isEmpty()) {
+      vide = boite;
+    }
+  }
+  actionReglesParDefaut->setEnabled(false);
+  if (vide != nullptr) {
+    vide->setFocus();
+  }
 }
 
 void TFenetreQt::closeEvent(QCloseEvent* evenement) {

@@ -3,6 +3,7 @@
 // translation: the window speaks the language whose translation the application has installed.
 #pragma once
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -63,8 +64,11 @@ class TFenetreQt : public QWidget {
   void LireSeparateurDecimal();
   void OuvrirJeu();
   // Puts the game's draw into the boxes and searches it under its rules, which the window keeps
-  // for its searches until another draw is put in.
+  // for its searches until another draw is put in, or until the default ones are asked back.
   void VoirSolutions(const TTirage& tirage, const TRegles& regles);
+  // The default rules for the searches from now on: every box read again, the first empty one
+  // given the keyboard for the tiles the other rules left out. The search shown stays as it is.
+  void RevenirAuxReglesParDefaut();
   // Runs a handler; a failure that leaves it is reported and the window carries on.
   void Executer(void (TForm1::*gestionnaire)());
 
@@ -88,6 +92,9 @@ class TFenetreQt : public QWidget {
   // Beside the best result: opens the game window, made on first use.
   QPushButton* boutonJouer;
   std::unique_ptr<TFenetreJeuQt> FenetreJeu;
+  // In the window's context menu and on Ctrl+R, where no control stands: offered while the rules
+  // are not the default ones.
+  QAction* actionReglesParDefaut;
 
   // What the handlers see of them.
   std::array<TEditQt, MaxPlaquettes> FPlaquettes;

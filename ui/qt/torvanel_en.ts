@@ -147,6 +147,10 @@
 <context>
     <name>TFenetreQt</name>
     <message>
+        <source>Revenir aux règles par défaut</source>
+        <translation>Back to the default rules</translation>
+    </message>
+    <message>
         <source>Résultat à atteindre</source>
         <translation>Target</translation>
     </message>
@@ -513,6 +517,30 @@ and press the search button.</translation>
     <message>
         <source>0 point, réponse invalide</source>
         <translation>0 points, invalid answer</translation>
+    </message>
+    <message>
+        <source>Le compte est bon en %1 s</source>
+        <translation>Exact in %1 s</translation>
+    </message>
+    <message>
+        <source>À %1 près en %2 s</source>
+        <translation>%1 away in %2 s</translation>
+    </message>
+    <message>
+        <source>Résolu en %1 s</source>
+        <translation>Solved in %1 s</translation>
+    </message>
+    <message>
+        <source>Non résolu, à %1 près en %2 s</source>
+        <translation>Not solved, %1 away in %2 s</translation>
+    </message>
+    <message>
+        <source>Hors délai</source>
+        <translation>Too late</translation>
+    </message>
+    <message>
+        <source>Réponse invalide</source>
+        <translation>Invalid answer</translation>
     </message>
     <message>
         <source>%1, %2</source>
