@@ -10,8 +10,9 @@ The other programs' figures the issue gives are printed beside ours as targets: 
 run here. They were measured on another machine, so they are also given as estimated for this
 one: scaled by this machine's speed against that one's, which the values-only walk on
 25 50 75 100 3 6 -> 952 gives. There, 952 took 2 ms, 0.37-0.41 times the walk, so the walk
-took about 5.1 ms; here, its time is this run's own (the first row), and an other program's
-figure times (the walk here / 5.1 ms) is the estimate. For counting alone the issue gives
+took about 5.1 ms; here, the walk on 952 runs in each row's alternation too, since this
+machine's speed drifts with its load, and an other program's figure times (that row's walk on
+952 / 5.1 ms) is the estimate. For counting alone the issue gives
 figures for two draws (about 1 ms) and, for 1 1 2 2 3 3 -> 999, only that ours was 1.2 to 1.7
 times the other's: with --baseline, the estimate there is the baseline's time / 1.7 to / 1.2.
 
@@ -121,28 +122,34 @@ def main():
     entete(["draw", "--distinct"] + ["baseline"] * len(autres) +
            ["values walk", "ratio to the walk", "fastest other (issue)", "ratio to it",
             "fastest other here (est.)", "ratio to it"])
-    echelle = None
+    etalon = [marche] + ECHELLE[0].split()
+    echelles = []
+
+    def mesurer(commandes):
+        """The medians of the commands, and this machine's scale during their runs."""
+        t = medianes(commandes + [etalon], options.runs)
+        echelles.append(t[-1] / ECHELLE[1])
+        return t[:-1], echelles[-1]
+
     for tirage, autre in DISTINCTS:
         valeurs = tirage.split()
         commandes = [[options.cli, "--distinct"] + valeurs] + \
                     [[b, "--distinct"] + valeurs for b in autres] + [[marche] + valeurs]
-        t = medianes(commandes, options.runs)
-        if tirage == ECHELLE[0]:
-            echelle = t[-1] / ECHELLE[1]
+        t, echelle = mesurer(commandes)
         ici = autre * echelle
         ligne([tirage, f"{t[0]:.2f}"] + [f"{x:.2f}" for x in t[1:-1]] +
               [f"{t[-1]:.2f}", f"{t[0] / t[-1]:.2f}", f"{autre}", f"{t[0] / autre:.2f}",
                f"{ici:.2f}", f"{t[0] / ici:.2f}"])
-    print(f"\n(this machine against the issue's: the walk on {ECHELLE[0]} "
-          f"takes {echelle * ECHELLE[1]:.2f} ms here, {ECHELLE[1]} there: a scale of "
-          f"{echelle:.2f})\n")
+    print(f"\n(this machine against the issue's: the walk on {ECHELLE[0]} takes "
+          f"{min(echelles) * ECHELLE[1]:.2f} to {max(echelles) * ECHELLE[1]:.2f} ms here, "
+          f"{ECHELLE[1]} there: a scale of {min(echelles):.2f} to {max(echelles):.2f})\n")
     entete(["draw", "--max 0"] + ["baseline"] * len(autres) +
            ["values walk", "ratio to the walk", "fastest other here (est.)", "ratio to it"])
     for tirage, autre in COMPTES:
         valeurs = tirage.split()
         commandes = [[options.cli, "--max", "0"] + valeurs] + \
                     [[b, "--max", "0"] + valeurs for b in autres] + [[marche] + valeurs]
-        t = medianes(commandes, options.runs)
+        t, echelle = mesurer(commandes)
         if autre is not None:
             estimation = [f"{autre * echelle:.2f}", f"{t[0] / (autre * echelle):.2f}"]
         elif autres:
