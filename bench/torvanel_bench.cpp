@@ -3,7 +3,8 @@
 // that keep many, "listing/<label>" solves and writes every kept expression's lines, as
 // torvanel-cli lists them, into memory. "tileset/<label>" answers the 900 targets 100 to 999 of
 // one tile set from one walk, beside "tileset-draws/<label>", 900 searches of their own, and
-// "tileset-rated/<label>" does so with each game's difficulty, as torvanel-cli --batch --rate.
+// "tileset-rated/<label>" does so with each game's difficulty, as torvanel-cli --batch --rate;
+// "rate/<label>" rates one game of that tile set on its own, as torvanel-cli --rate does.
 // "check/<label>" judges a player's answer to a new game of each draw, the search included, and
 // "hint/<label>" takes every hint of a new game in turn. "count/<label>" solves and counts the
 // different calculations, as the page and the game do; "distinct/<label>" solves and reads the
@@ -188,6 +189,16 @@ void ResoudreLeJeu(benchmark::State& state, const torvanel::TPlaquettes& plaquet
   }
 }
 
+// One game rated on its own, its best value known, as torvanel-cli --rate and the game rate it.
+void NoterUnJeu(benchmark::State& state, const torvanel::TPlaquettes& plaquettes,
+                std::int64_t cible) {
+  torvanel::TSolutionDynamique solveur(plaquettes, cible);
+  solveur.Resoudre();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(torvanel::NoterTirage(plaquettes, cible, solveur.MeilleureValeur()));
+  }
+}
+
 // A new game of each draw, answered with the solver's first expression, written out beforehand.
 void Juger(benchmark::State& state, const Cas& cas) {
   std::vector<std::string> reponses;
@@ -315,6 +326,9 @@ const int Enregistres = [] {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("tileset-draws/") + etiquette).c_str(), ResoudreLeJeu,
                                  plaquettes)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("rate/") + etiquette).c_str(), NoterUnJeu, plaquettes,
+                                 952)
         ->Unit(benchmark::kMillisecond);
   }
   // Under other rules: a 24-game deal, a six-tile draw with fractions and every tile, a Krypto

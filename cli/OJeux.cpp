@@ -33,7 +33,7 @@ void TJeux::Preparer(const TPlaquettes& plaquettes, std::int64_t min, std::int64
     return;
   }
   FJeu.reset();
-  if (TabulerLeLot(nbTirages, bas, haut)) {
+  if (TabulerLeLot(nbTirages, bas, haut, FNoter)) {
     FJeu.emplace(plaquettes, bas, haut, FNoter, FMemoire);
   }
 }

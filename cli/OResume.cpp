@@ -20,6 +20,24 @@ namespace {
 constexpr std::size_t SansFinDeLigne = std::numeric_limits<std::size_t>::max();
 constexpr std::size_t LargeurTitre = 20;  // the text table's first column, at least
 
+// Whether the line's tiles, as written and joined by spaces, are that text.
+bool MemeDebut(const TResultatLu& lu, std::string_view texte) {
+  for (std::size_t i = 0; i < lu.TextesPlaquettes.size(); ++i) {
+    const std::string_view plaquette = lu.TextesPlaquettes[i];
+    if (i > 0) {
+      if (texte.empty() || texte.front() != ' ') {
+        return false;
+      }
+      texte.remove_prefix(1);
+    }
+    if (texte.substr(0, plaquette.size()) != plaquette) {
+      return false;
+    }
+    texte.remove_prefix(plaquette.size());
+  }
+  return texte.empty();
+}
+
 // The exact fraction num / den, rounded to so many decimals, halves away from zero.
 std::string Decimales(TNaturel128 num, TNaturel128 den, int decimales) {
   TNaturel128 echelle = 1;
@@ -286,13 +304,14 @@ std::vector<std::string> TResume::Remarques() const {
 }
 
 TResume::TJeu& TResume::JeuDeLaLigne(const TResultatLu& lu) {
+  // Most lines are of the tile set of the line before, as written: told without making its name.
+  if (!FJeux.empty() && MemeDebut(lu, FDebutPrecedent)) {
+    return FJeux[FJeuPrecedent];
+  }
   std::string nom(lu.TextesPlaquettes[0]);
   for (int i = 1; i < 6; ++i) {
     nom += ' ';
     nom += lu.TextesPlaquettes[i];
-  }
-  if (nom == FDebutPrecedent && !FJeux.empty()) {
-    return FJeux[FJeuPrecedent];
   }
   TJeuDeSix cle = lu.Plaquettes;
   std::sort(cle.begin(), cle.end());

@@ -1,6 +1,8 @@
 #include "cli/ULigneResultat.h"
 
+#include <array>
 #include <charconv>
+#include <iterator>
 #include <vector>
 
 #include "cli/UMessages.h"
@@ -86,7 +88,10 @@ bool LireDecimal(std::string_view texte, Entier& valeur) {
 
 std::string LigneResultat(const TTirage& tirage, const TResultat& resultat,
                           const TColonnesResultat& colonnes) {
+  // Room for most lines at once: a batch writes millions.
+  constexpr std::size_t LongueurCourante = 160;
   std::string ligne;
+  ligne.reserve(LongueurCourante);
   std::size_t plaquette = 0;
   for (const TColonne& colonne : Colonnes) {
     if (!Presente(colonne, colonnes)) {
@@ -145,37 +150,47 @@ std::string LigneResultat(const TTirage& tirage, const TResultat& resultat,
 
 std::optional<TLigneRefusee> LireResultat(std::string_view ligne, const TColonnesResultat& colonnes,
                                           TResultatLu& lu) {
-  std::vector<const TColonne*> attendues;
+  // A summary reads millions of lines: nothing here takes memory or asks the catalog until a
+  // line is refused.
+  constexpr std::size_t NbColonnes = std::size(Colonnes);
+  std::array<const TColonne*, NbColonnes> attendues{};
+  std::size_t nbAttendues = 0;
   for (const TColonne& colonne : Colonnes) {
     if (Presente(colonne, colonnes)) {
-      attendues.push_back(&colonne);
+      attendues[nbAttendues++] = &colonne;
     }
   }
-  std::vector<std::string_view> champs;
+  std::array<std::string_view, NbColonnes> champs;
+  std::size_t nbChamps = 0;
   for (std::size_t debut = 0;;) {
     const std::size_t fin = std::min(ligne.find('\t', debut), ligne.size());
-    champs.push_back(ligne.substr(debut, fin - debut));
+    if (nbChamps < NbColonnes) {
+      champs[nbChamps] = ligne.substr(debut, fin - debut);
+    }
+    ++nbChamps;
     if (fin == ligne.size()) {
       break;
     }
     debut = fin + 1;
   }
-  if (champs.size() != attendues.size()) {
+  if (nbChamps != nbAttendues) {
     return TLigneRefusee{
         0, Completer(_n("%1 field, expected %2 (--summary takes the options --distinct, "
                         "--expression and --rate that the batch had)",
                         "%1 fields, expected %2 (--summary takes the options --distinct, "
                         "--expression and --rate that the batch had)",
-                        champs.size()),
-                     {std::to_string(champs.size()), std::to_string(attendues.size())})};
+                        nbChamps),
+                     {std::to_string(nbChamps), std::to_string(nbAttendues)})};
   }
   std::size_t plaquette = 0;
-  for (std::size_t i = 0; i < champs.size(); ++i) {
+  for (std::size_t i = 0; i < nbChamps; ++i) {
     const TColonne& colonne = *attendues[i];
     const std::string_view champ = champs[i];
-    const std::string nom = colonne.Champ == TChamp::Plaquette
-                                ? Completer(_(colonne.Nom), {std::to_string(plaquette + 1)})
-                                : std::string(_(colonne.Nom));
+    const auto nom = [&colonne, plaquette] {
+      return colonne.Champ == TChamp::Plaquette
+                 ? Completer(_(colonne.Nom), {std::to_string(plaquette + 1)})
+                 : std::string(_(colonne.Nom));
+    };
     std::int64_t entier = 0;
     std::uint64_t compte = 0;
     int note = 0;
@@ -194,9 +209,9 @@ std::optional<TLigneRefusee> LireResultat(std::string_view ligne, const TColonne
         break;
       case TNature::Regles:
         if (champ != colonnes.Regles) {
-          return TLigneRefusee{
-              i + 1, Completer(_("field %1 (%2) %3 is not %4, the rules given"),
-                               {std::to_string(i + 1), nom, Citer(champ), Citer(colonnes.Regles)})};
+          return TLigneRefusee{i + 1, Completer(_("field %1 (%2) %3 is not %4, the rules given"),
+                                                {std::to_string(i + 1), nom(), Citer(champ),
+                                                 Citer(colonnes.Regles)})};
         }
         break;
     }
@@ -205,7 +220,7 @@ std::optional<TLigneRefusee> LireResultat(std::string_view ligne, const TColonne
                            Completer(colonne.Nature == TNature::Note
                                          ? _("field %1 (%2) %3 is not a whole number from 0 to 100")
                                          : _("field %1 (%2) %3 is not a whole number"),
-                                     {std::to_string(i + 1), nom, Citer(champ)})};
+                                     {std::to_string(i + 1), nom(), Citer(champ)})};
     }
     switch (colonne.Champ) {
       case TChamp::Plaquette:

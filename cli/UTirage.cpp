@@ -1,6 +1,8 @@
 #include "cli/UTirage.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -16,15 +18,31 @@ namespace {
 
 constexpr std::string_view Separateurs = " \t";
 
-std::vector<std::string_view> Champs(std::string_view ligne) {
-  std::vector<std::string_view> champs;
+// The fields of a line, in the room given while they fit (a draw's always do: a batch reads
+// millions), in a list of their own otherwise.
+std::span<const std::string_view> Champs(std::string_view ligne,
+                                         std::array<std::string_view, MaxPlaquettes + 2>& place,
+                                         std::vector<std::string_view>& autres) {
+  std::size_t nombre = 0;
   for (std::size_t debut = ligne.find_first_not_of(Separateurs); debut != std::string_view::npos;
        debut = ligne.find_first_not_of(Separateurs, debut)) {
     const std::size_t fin = std::min(ligne.find_first_of(Separateurs, debut), ligne.size());
-    champs.push_back(ligne.substr(debut, fin - debut));
+    const std::string_view champ = ligne.substr(debut, fin - debut);
+    if (nombre < place.size()) {
+      place[nombre] = champ;
+    } else {
+      if (autres.empty()) {
+        autres.assign(place.begin(), place.end());
+      }
+      autres.push_back(champ);
+    }
+    ++nombre;
     debut = fin;
   }
-  return champs;
+  if (nombre > place.size()) {
+    return autres;
+  }
+  return std::span<const std::string_view>(place.data(), nombre);
 }
 
 }  // namespace
@@ -33,7 +51,9 @@ TLigneTirage LireTirage(std::string_view ligne, int nbPlaquettes) {
   if (ligne.ends_with('\r')) {
     ligne.remove_suffix(1);
   }
-  const std::vector<std::string_view> champs = Champs(ligne);
+  std::array<std::string_view, MaxPlaquettes + 2> place;
+  std::vector<std::string_view> autres;
+  const std::span<const std::string_view> champs = Champs(ligne, place, autres);
   if (champs.empty() || champs.front().starts_with('#')) {
     return {};
   }

@@ -25,6 +25,7 @@ TTirageLu LireTirageDesTextes(std::span<const std::string_view> textes, int nbPl
     return refus;
   }
   TTirage tirage;
+  tirage.Plaquettes.reserve(attendus);
   for (std::size_t rang = 0; rang < textes.size(); ++rang) {
     const std::optional<std::int64_t> valeur = LireEntier(textes[rang]);
     if (!valeur) {

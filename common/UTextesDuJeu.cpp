@@ -43,6 +43,8 @@ constexpr const char* TexteOrdreDivision =
     TORVANEL_TEXTE("TFormJeu", "%1 : les règles divisent le plus grand nombre par le plus petit");
 constexpr const char* TexteZero =
     TORVANEL_TEXTE("TFormJeu", "%1 : zéro ne prend part à aucune étape");
+constexpr const char* TexteParZero =
+    TORVANEL_TEXTE("TFormJeu", "%1 : les règles ne divisent jamais par zéro");
 constexpr const char* TexteDepassement =
     TORVANEL_TEXTE("TFormJeu", "%1 : le résultat dépasse 64 bits");
 constexpr const char* TexteEtapeRefusee =
@@ -227,6 +229,9 @@ std::string TexteFauteSansPosition(const TFaute& faute, const TTraduction& tradu
           break;
         case TRefus::Zero:
           texte = Texte(traduction, TexteZero, {operation});
+          break;
+        case TRefus::ParZero:
+          texte = Texte(traduction, TexteParZero, {operation});
           break;
         case TRefus::Depassement:
           texte = Texte(traduction, TexteDepassement, {operation});

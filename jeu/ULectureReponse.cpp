@@ -1,6 +1,8 @@
 #include "jeu/ULectureReponse.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <limits>
 #include <optional>
 
@@ -24,15 +26,21 @@ enum class TGenreJeton : std::uint8_t {
   Fin,
 };
 
+// Without initialisers, so that the reader's buffer of them costs nothing until written.
 struct TJeton {
   TGenreJeton Genre;
+  TOperation Operation;  // an operator's, else opAucune
+  bool TropGrand;        // a number beyond 2^63
+  bool Colle;            // an operator written against the number after it
+  bool ColleAvant;       // an operator written against the number before it
   int Position;
-  TOperation Operation = opAucune;
-  std::uint64_t Magnitude = 0;  // a number's
-  bool TropGrand = false;       // a number beyond 2^63
-  bool Colle = false;           // an operator written against the number after it
-  bool ColleAvant = false;      // an operator written against the number before it
+  std::uint64_t Magnitude;  // a number's
 };
+
+// The tokens of a text: the readers stop at the first that cannot be read, so the text is cut
+// into tokens up to it only. Every token before it starts on a character of its own, so there
+// are at most MaxCaracteresReponse of them, then that one and the end.
+constexpr std::size_t MaxJetons = MaxCaracteresReponse + 2;
 
 // The operators beyond ASCII, in UTF-8.
 struct TSigneUnicode {
@@ -45,85 +53,142 @@ constexpr TSigneUnicode SignesUnicode[] = {
     {"\xE2\x88\x92", opSoustraction}  // −
 };
 
-TOperation OperationAscii(char c) {
-  switch (c) {
-    case '+':
-      return opAddition;
-    case '-':
-      return opSoustraction;
-    case '*':
-    case 'x':
-    case 'X':
-      return opMultiplication;
-    case '/':
-      return opDivision;
-    default:
-      return opAucune;
-  }
-}
-
 bool EstChiffre(char c) {
   return c >= '0' && c <= '9';
 }
+
+// What a byte starts, read from a table: one branch per byte, where a chain of tests takes several.
+enum class TClasse : std::uint8_t {
+  Blanc,
+  SautDeLigne,   // a blank in an expression, a step's end in steps
+  PointVirgule,  // a step's end in steps, else unreadable
+  Chiffre,
+  Operateur,
+  Ouvrante,
+  Fermante,
+  Egal,
+  Autre,  // beyond ASCII, or unreadable
+};
+
+struct TOctet {
+  TClasse Classe;
+  TOperation Operation;  // an operator's
+};
+
+constexpr std::array<TOctet, 256> Octets = [] {
+  std::array<TOctet, 256> octets;
+  octets.fill({TClasse::Autre, opAucune});
+  for (const char c : {' ', '\t', '\r'}) {
+    octets[static_cast<unsigned char>(c)].Classe = TClasse::Blanc;
+  }
+  octets['\n'].Classe = TClasse::SautDeLigne;
+  octets[';'].Classe = TClasse::PointVirgule;
+  for (char c = '0'; c <= '9'; ++c) {
+    octets[static_cast<unsigned char>(c)].Classe = TClasse::Chiffre;
+  }
+  for (const auto& [c, operation] : {std::pair{'+', opAddition},
+                                     {'-', opSoustraction},
+                                     {'*', opMultiplication},
+                                     {'x', opMultiplication},
+                                     {'X', opMultiplication},
+                                     {'/', opDivision}}) {
+    octets[static_cast<unsigned char>(c)] = {TClasse::Operateur, operation};
+  }
+  octets['('].Classe = TClasse::Ouvrante;
+  octets[')'].Classe = TClasse::Fermante;
+  octets['='].Classe = TClasse::Egal;
+  return octets;
+}();
 
 // The length in bytes of the UTF-8 character that starts with that byte; 1 for a stray byte.
 std::size_t LongueurCaractere(unsigned char octet) {
   return octet >= 0xF0 ? 4 : octet >= 0xE0 ? 3 : octet >= 0xC0 ? 2 : 1;
 }
 
-std::vector<TJeton> Decouper(std::string_view texte, bool etapes) {
-  std::vector<TJeton> jetons;
+// The tokens of the text, up to the first that cannot be read, then the end; their number.
+std::size_t Decouper(std::string_view texte, bool etapes, std::array<TJeton, MaxJetons>& jetons) {
+  std::size_t nbJetons = 0;
   int position = 1;
   std::size_t i = 0;
   while (i < texte.size()) {
     const char c = texte[i];
-    std::size_t longueur = 1;
-    TJeton jeton{TGenreJeton::Inconnu, position};
-    if (c == ' ' || c == '\t' || c == '\r' || (!etapes && c == '\n')) {
+    const TOctet octet = Octets[static_cast<unsigned char>(c)];
+    TClasse classe = octet.Classe;
+    if (classe == TClasse::SautDeLigne || classe == TClasse::PointVirgule) {
+      classe = etapes                           ? TClasse::PointVirgule
+               : classe == TClasse::SautDeLigne ? TClasse::Blanc
+                                                : TClasse::Autre;
+    }
+    if (classe == TClasse::Blanc) {
       ++i;
       ++position;
       continue;
     }
-    if (EstChiffre(c)) {
-      jeton.Genre = TGenreJeton::Nombre;
-      constexpr std::uint64_t Limite = std::uint64_t{1} << 63;  // the magnitude of INT64_MIN
-      std::size_t j = i;
-      for (; j < texte.size() && EstChiffre(texte[j]); ++j) {
-        const auto chiffre = static_cast<std::uint64_t>(texte[j] - '0');
-        if (jeton.TropGrand || jeton.Magnitude > (Limite - chiffre) / 10) {
-          jeton.TropGrand = true;
-        } else {
-          jeton.Magnitude = jeton.Magnitude * 10 + chiffre;
+    TJeton& jeton = jetons[nbJetons++];
+    jeton = {TGenreJeton::Inconnu, opAucune, false, false, false, position, 0};
+    std::size_t longueur = 1;
+    switch (classe) {
+      case TClasse::Chiffre: {
+        jeton.Genre = TGenreJeton::Nombre;
+        constexpr std::uint64_t Limite = std::uint64_t{1} << 63;  // the magnitude of INT64_MIN
+        std::size_t j = i;
+        for (; j < texte.size() && EstChiffre(texte[j]); ++j) {
+          const auto chiffre = static_cast<std::uint64_t>(texte[j] - '0');
+          std::uint64_t suite = 0;
+          if (jeton.TropGrand || __builtin_mul_overflow(jeton.Magnitude, 10, &suite) ||
+              __builtin_add_overflow(suite, chiffre, &suite) || suite > Limite) {
+            jeton.TropGrand = true;
+          } else {
+            jeton.Magnitude = suite;
+          }
         }
+        longueur = j - i;
+        break;
       }
-      longueur = j - i;
-    } else if (const TOperation operation = OperationAscii(c); operation != opAucune) {
-      jeton.Genre = TGenreJeton::Operateur;
-      jeton.Operation = operation;
-    } else if (c == '(' || c == ')' || c == '=') {
-      jeton.Genre = c == '('   ? TGenreJeton::Ouvrante
-                    : c == ')' ? TGenreJeton::Fermante
-                               : TGenreJeton::Egal;
-    } else if (etapes && (c == '\n' || c == ';')) {
-      jeton.Genre = TGenreJeton::FinDeLigne;
-    } else {
-      longueur = LongueurCaractere(static_cast<unsigned char>(c));
-      for (const TSigneUnicode& signe : SignesUnicode) {
-        if (texte.substr(i).starts_with(signe.Octets)) {
-          jeton.Genre = TGenreJeton::Operateur;
-          jeton.Operation = signe.Operation;
+      case TClasse::Operateur:
+        jeton.Genre = TGenreJeton::Operateur;
+        jeton.Operation = octet.Operation;
+        break;
+      case TClasse::Ouvrante:
+        jeton.Genre = TGenreJeton::Ouvrante;
+        break;
+      case TClasse::Fermante:
+        jeton.Genre = TGenreJeton::Fermante;
+        break;
+      case TClasse::Egal:
+        jeton.Genre = TGenreJeton::Egal;
+        break;
+      case TClasse::PointVirgule:
+        jeton.Genre = TGenreJeton::FinDeLigne;
+        break;
+      case TClasse::Autre:
+      case TClasse::Blanc:
+      case TClasse::SautDeLigne:
+        longueur = LongueurCaractere(static_cast<unsigned char>(c));
+        for (const TSigneUnicode& signe : SignesUnicode) {
+          if (texte.substr(i).starts_with(signe.Octets)) {
+            jeton.Genre = TGenreJeton::Operateur;
+            jeton.Operation = signe.Operation;
+          }
         }
-      }
-      longueur = std::min(longueur, texte.size() - i);
+        longueur = std::min(longueur, texte.size() - i);
+        break;
     }
-    jeton.Colle = i + longueur < texte.size() && EstChiffre(texte[i + longueur]);
-    jeton.ColleAvant = i > 0 && EstChiffre(texte[i - 1]);
-    jetons.push_back(jeton);
+    // Only an operator's are read.
+    if (jeton.Genre == TGenreJeton::Operateur) {
+      jeton.Colle = i + longueur < texte.size() && EstChiffre(texte[i + longueur]);
+      jeton.ColleAvant = i > 0 && EstChiffre(texte[i - 1]);
+    }
     i += longueur;
     position += jeton.Genre == TGenreJeton::Nombre ? static_cast<int>(longueur) : 1;
+    if (jeton.Genre == TGenreJeton::Inconnu) {
+      // What follows is never read: a look ahead past it sees the end, where it would see no
+      // more than what a fault there stops.
+      break;
+    }
   }
-  jetons.push_back({TGenreJeton::Fin, position});
-  return jetons;
+  jetons[nbJetons++] = {TGenreJeton::Fin, opAucune, false, false, false, position, 0};
+  return nbJetons;
 }
 
 // Step 2. One step under the rules.
@@ -143,6 +208,12 @@ struct TEtapeSousRegles {
   TRefus Refus = TRefus::Aucun;
   TRationnel Valeur{};
 };
+
+// Why the rules refuse a division by zero: under every tile zero takes part (0 / x uses x up), so
+// the fault is the divisor, not zero.
+TRefus RefusDeLaDivisionParZero(const TRegles& regles) {
+  return regles.Usage == TUsagePlaquettes::Toutes ? TRefus::ParZero : TRefus::Zero;
+}
 
 // The child of URegles' table that writes "a op b" as the player did, with the same allowance;
 // when the table refuses it, the reason, read from the same rules.
@@ -165,15 +236,17 @@ TEtapeSousRegles AppliquerSousRegles(const TRegles& regles, const TRationnel& a,
           return {TRefus::Inexacte};
         }
       }
-      return {operation == opDivision && b == 0 ? TRefus::Zero : TRefus::Ordre};
+      return {operation == opDivision && b == 0 ? RefusDeLaDivisionParZero(regles) : TRefus::Ordre};
     }
   }
   if (const std::optional<TCombinaisonSousRegles> enfant =
           CombinaisonSousRegles(regles, variante, a, b)) {
     return {TRefus::Aucun, enfant->Valeur};
   }
-  if ((operation == opDivision && b == 0) ||
-      SansValeurNouvelle(regles, operation, a == 0, false, b == 0, false)) {
+  if (operation == opDivision && b == 0) {
+    return {RefusDeLaDivisionParZero(regles)};
+  }
+  if (SansValeurNouvelle(regles, operation, a == 0, false, b == 0, false)) {
     return {TRefus::Zero};
   }
   if (SansValeurNouvelle(regles, operation, a == 0, a == 1, b == 0, b == 1)) {
@@ -193,15 +266,20 @@ TEtapeSousRegles AppliquerSousRegles(const TRegles& regles, const TRationnel& a,
 
 class TLecteur {
  public:
-  TLecteur(std::string_view texte, const TTirage& tirage, const TRegles& regles, bool etapes)
-      : FJetons(Decouper(texte, etapes)),
+  // The answer read is written in `reponse`.
+  TLecteur(std::string_view texte, const TTirage& tirage, const TRegles& regles, bool etapes,
+           TReponseLue& reponse)
+      : FNbJetons(Decouper(texte, etapes, FJetons)),
         FPlaquettes(tirage.Plaquettes),
         FRegles(regles),
         FParDefaut(regles.RechercheParDefaut()),
-        FEtapes(etapes) {
+        FEtapes(etapes),
+        FReponse(reponse) {
+    assert(FPlaquettes.size() <= static_cast<std::size_t>(MaxPlaquettes));
     for (std::size_t i = 0; i < FPlaquettes.size(); ++i) {
-      FDisponibles.push_back({FPlaquettes[i], i < 64 ? std::uint64_t{1} << i : 0, true});
+      FDisponibles[i] = {FPlaquettes[i], std::uint64_t{1} << i, true};
     }
+    FNbDisponibles = FPlaquettes.size();
   }
 
   // Operators by priority, then left to right: each operation is made as soon as what follows
@@ -212,8 +290,10 @@ class TLecteur {
       Illisible(TIllisible::ReponseVide);
       return;
     }
-    std::vector<TTerme> valeurs;
-    std::vector<TEnAttente> pile;  // operations, and open parentheses (opAucune), innermost last
+    // The numbers read, each a tile taken; the operations, and open parentheses (opAucune),
+    // innermost last, each a token read.
+    TPile<TTerme, MaxPlaquettes> valeurs;
+    TPile<TEnAttente, MaxCaracteresReponse> pile;
     for (;;) {
       // An operand: open parentheses and signs, then a number.
       bool negation = false;
@@ -234,7 +314,7 @@ class TLecteur {
       }
       const int position = Courant().Position;
       const std::optional<TRationnel> nombre = Nombre(false);
-      if (!nombre || !Prendre(*nombre, position)) {
+      if (!nombre || Prendre(*nombre, position) == 0) {
         return;
       }
       valeurs.push_back({*nombre, false, -1});
@@ -251,12 +331,9 @@ class TLecteur {
           pile.pop_back();
           const TTerme droite = valeurs.back();
           valeurs.pop_back();
-          const std::optional<TTerme> valeur =
-              Combiner(valeurs.back(), enAttente.Operation, droite, enAttente.Position);
-          if (!valeur) {
+          if (!Combiner(valeurs.back(), enAttente.Operation, droite, enAttente.Position)) {
             return;
           }
-          valeurs.back() = *valeur;
         }
         if (operateur) {
           pile.push_back({Courant().Operation, Courant().Position, false});
@@ -307,12 +384,29 @@ class TLecteur {
       return;
     }
     // The last step's result is the answer; anything else left is left out of it.
-    FDisponibles.pop_back();
+    --FNbDisponibles;
     Conclure(FReponse.ValeurExacte);
     return;
   }
 
  private:
+  // A stack of at most N, in place.
+  template <typename T, std::size_t N>
+  class TPile {
+   public:
+    bool empty() const { return FNombre == 0; }
+    T& back() { return FElements[FNombre - 1]; }
+    void push_back(const T& element) {
+      assert(FNombre < N);
+      FElements[FNombre++] = element;
+    }
+    void pop_back() { --FNombre; }
+
+   private:
+    std::array<T, N> FElements;
+    std::size_t FNombre = 0;
+  };
+
   struct TEnAttente {
     TOperation Operation;  // opAucune: an open parenthesis
     int Position;
@@ -337,7 +431,7 @@ class TLecteur {
 
   const TJeton& Courant() const { return FJetons[FIndex]; }
   const TJeton& Suivant(std::size_t decalage) const {
-    return FJetons[std::min(FIndex + decalage, FJetons.size() - 1)];
+    return FJetons[std::min(FIndex + decalage, FNbJetons - 1)];
   }
 
   void Illisible(TIllisible lecture) {
@@ -416,16 +510,18 @@ class TLecteur {
     return TRationnel(entier);
   }
 
-  // Takes one of the numbers still available and the tiles it is made of; a fault at that
-  // position if there is none, saying whether the number was drawn, made by an earlier step (in
-  // steps only) or both.
-  std::optional<std::uint64_t> Prendre(const TRationnel& valeur, int position) {
-    const auto trouve = std::find_if(FDisponibles.begin(), FDisponibles.end(),
-                                     [&](const TDisponible& d) { return d.Valeur == valeur; });
-    if (trouve != FDisponibles.end()) {
-      const std::uint64_t plaquettes = trouve->Plaquettes;
-      FDisponibles.erase(trouve);
-      return plaquettes;
+  // Takes one of the numbers still available and returns the tiles it is made of (never none);
+  // none (0) and a fault at that position if there is no such number, saying whether the number
+  // was drawn, made by an earlier step (in steps only) or both.
+  std::uint64_t Prendre(const TRationnel& valeur, int position) {
+    for (std::size_t i = 0; i < FNbDisponibles; ++i) {
+      if (FDisponibles[i].Valeur == valeur) {
+        const std::uint64_t plaquettes = FDisponibles[i].Plaquettes;
+        for (--FNbDisponibles; i < FNbDisponibles; ++i) {
+          FDisponibles[i] = FDisponibles[i + 1];
+        }
+        return plaquettes;
+      }
     }
     const bool tiree =
         std::find(FPlaquettes.begin(), FPlaquettes.end(), valeur) != FPlaquettes.end();
@@ -438,7 +534,7 @@ class TLecteur {
                                           : TGenreFaute::PasUnePlaquette;
     FReponse.Faute.Position = position;
     FReponse.Faute.Nombre = valeur;
-    return std::nullopt;
+    return 0;
   }
 
   // The step, added to the answer's if the rules accept it.
@@ -464,9 +560,9 @@ class TLecteur {
   }
 
   // Two numbers of an expression combined: the step their signs make of the operation (the signs
-  // of a sum become a subtraction, those of a product the sign of its result), then judged.
-  std::optional<TTerme> Combiner(const TTerme& gauche, TOperation operation, const TTerme& droite,
-                                 int position) {
+  // of a sum become a subtraction, those of a product the sign of its result), then judged; the
+  // left one becomes the result, if the rules accept it.
+  bool Combiner(TTerme& gauche, TOperation operation, const TTerme& droite, int position) {
     TRationnel x = gauche.Valeur;
     TRationnel y = droite.Valeur;
     TOperation faite = operation;
@@ -489,9 +585,12 @@ class TLecteur {
     }
     const std::optional<TRationnel> valeur = Faire(x, faite, y, position);
     if (!valeur) {
-      return std::nullopt;
+      return false;
     }
-    return TTerme{*valeur, negatif, static_cast<int>(FReponse.Etapes.size()) - 1};
+    gauche.Valeur = *valeur;
+    gauche.Negatif = negatif;
+    gauche.Pas = static_cast<int>(FReponse.Etapes.size()) - 1;
+    return true;
   }
 
   // Whether the number's last step, a subtraction, could be taken the other way round, which
@@ -534,11 +633,11 @@ class TLecteur {
     if (!valeur) {
       return std::nullopt;
     }
-    const std::optional<std::uint64_t> plaquettes = Prendre(*valeur, position);
-    if (!plaquettes) {
+    const std::uint64_t plaquettes = Prendre(*valeur, position);
+    if (plaquettes == 0) {
       return std::nullopt;
     }
-    return TDisponible{*valeur, *plaquettes, false};
+    return TDisponible{*valeur, plaquettes, false};
   }
 
   // "a op b = c", then the line's end. A first operand "n/d" followed by "=" is the step n / d.
@@ -588,7 +687,7 @@ class TLecteur {
       FReponse.Etapes.pop_back();
       return false;
     }
-    FDisponibles.push_back({*valeur, a->Plaquettes | b->Plaquettes, false});
+    FDisponibles[FNbDisponibles++] = {*valeur, a->Plaquettes | b->Plaquettes, false};
     Conclure(*valeur);
     return true;
   }
@@ -602,21 +701,22 @@ class TLecteur {
   // Under every tile, once the answer is read: the first tile it leaves out, in the draw's
   // order, or the first tile of a result it leaves out.
   void VerifierToutesUtilisees() {
-    if (!FReponse.Valide() || FRegles.Usage != TUsagePlaquettes::Toutes || FDisponibles.empty()) {
+    if (!FReponse.Valide() || FRegles.Usage != TUsagePlaquettes::Toutes || FNbDisponibles == 0) {
       return;
     }
-    const auto plaquette = std::find_if(FDisponibles.begin(), FDisponibles.end(),
+    const auto fin = FDisponibles.begin() + static_cast<std::ptrdiff_t>(FNbDisponibles);
+    const auto plaquette = std::find_if(FDisponibles.begin(), fin,
                                         [](const TDisponible& d) { return d.EstPlaquette; });
-    TRationnel oubliee = plaquette != FDisponibles.end() ? plaquette->Valeur : TRationnel();
+    TRationnel oubliee = plaquette != fin ? plaquette->Valeur : TRationnel();
     const TDisponible& reste = FDisponibles.front();
-    if (plaquette == FDisponibles.end() &&
+    if (plaquette == fin &&
         std::find(FPlaquettes.begin(), FPlaquettes.end(), reste.Valeur) != FPlaquettes.end()) {
       // A result of a tile's value, used in its place where the steps name it: the tile is what
       // the answer leaves out.
       oubliee = reste.Valeur;
-    } else if (plaquette == FDisponibles.end()) {
+    } else if (plaquette == fin) {
       const std::uint64_t tuiles = reste.Plaquettes;
-      for (std::size_t i = 0; i < FPlaquettes.size() && i < 64; ++i) {
+      for (std::size_t i = 0; i < FPlaquettes.size(); ++i) {
         if ((tuiles >> i) & 1) {
           oubliee = FPlaquettes[i];
           break;
@@ -624,26 +724,30 @@ class TLecteur {
       }
     }
     FReponse.Faute.Genre = TGenreFaute::PlaquetteInutilisee;
-    FReponse.Faute.Position = FJetons.back().Position;
+    FReponse.Faute.Position = FJetons[FNbJetons - 1].Position;
     FReponse.Faute.Nombre = oubliee;
   }
 
-  TReponseLue Reponse() && { return std::move(FReponse); }
-
  private:
-  std::vector<TJeton> FJetons;
+  std::array<TJeton, MaxJetons> FJetons;  // the first FNbJetons, the last the end
+  std::size_t FNbJetons;
   std::size_t FIndex = 0;
   const TPlaquettes& FPlaquettes;
   const TRegles& FRegles;
   bool FParDefaut;
   bool FEtapes;
-  std::vector<TDisponible> FDisponibles;  // the tiles not yet used, and in steps the results
-  int FPositionDuSigne = 0;               // the first sign read, under negative steps
-  TReponseLue FReponse;
+  // The tiles not yet used, and in steps the results: each step takes two and makes one.
+  std::array<TDisponible, MaxPlaquettes> FDisponibles;
+  std::size_t FNbDisponibles = 0;
+  int FPositionDuSigne = 0;  // the first sign read, under negative steps
+  TReponseLue& FReponse;     // the caller's, written in place
 };
 
 // Whether the text has more than MaxCaracteresReponse characters, counting at most one more.
 bool TropLongue(std::string_view texte) {
+  if (texte.size() <= static_cast<std::size_t>(MaxCaracteresReponse)) {
+    return false;  // no more characters than bytes
+  }
   int nb = 0;
   for (const char c : texte) {
     // A character starts at every byte but UTF-8's continuation bytes.
@@ -661,22 +765,22 @@ TReponseLue LireReponse(std::string_view reponse, const TTirage& tirage) {
 }
 
 TReponseLue LireReponse(std::string_view reponse, const TTirage& tirage, const TRegles& regles) {
+  TReponseLue lue;
   if (TropLongue(reponse)) {
-    TReponseLue lue;
     lue.Faute.Genre = TGenreFaute::Illisible;
     lue.Faute.Position = MaxCaracteresReponse + 1;
     lue.Faute.Lecture = TIllisible::ReponseTropLongue;
     return lue;
   }
   const bool etapes = reponse.find('=') != std::string_view::npos;
-  TLecteur lecteur(reponse, tirage, regles, etapes);
+  TLecteur lecteur(reponse, tirage, regles, etapes, lue);
   if (etapes) {
     lecteur.Etapes();
   } else {
     lecteur.Expression();
   }
   lecteur.VerifierToutesUtilisees();
-  return std::move(lecteur).Reponse();
+  return lue;
 }
 
 std::string TexteOperation(const TPasJoue& pas) {

@@ -29,15 +29,21 @@
 //     A sign still pending when its operand is a subtraction's result takes that subtraction the
 //     other way round; an answer whose sign stays negative at the end is refused
 //     (TIllisible::SigneSansEtape), since no step makes it.
+//
+// A check allocates nothing: a draw has at most MaxPlaquettes tiles, so an answer makes at most
+// one step fewer, and the text read is bounded, so every buffer has a fixed size.
 #pragma once
 
+#include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "search/ODynaSol2.h"
 #include "search/UOperations.h"
+#include "search/UPlaquettes.h"
 #include "search/URationnel.h"
 #include "search/URegles.h"
 
@@ -94,17 +100,46 @@ struct TFaute {
   TPasJoue Etape;
 };
 
+// The steps of one answer, held in place: at most one fewer than the draw's tiles.
+class TPasJoues {
+ public:
+  static constexpr std::size_t Capacite = MaxPlaquettes - 1;
+
+  // The places are left as they are until a step is written there: a check makes one answer
+  // and writes few steps.
+  TPasJoues() {}  // NOLINT(modernize-use-equals-default): = default would fill the places
+
+  std::size_t size() const { return FNombre; }
+  bool empty() const { return FNombre == 0; }
+  const TPasJoue* begin() const { return FPas.data(); }
+  const TPasJoue* end() const { return FPas.data() + FNombre; }
+  const TPasJoue& operator[](std::size_t i) const { return FPas[i]; }
+  TPasJoue& operator[](std::size_t i) { return FPas[i]; }
+  const TPasJoue& back() const { return FPas[FNombre - 1]; }
+  void push_back(const TPasJoue& pas) {
+    assert(FNombre < Capacite);
+    FPas[FNombre++] = pas;
+  }
+  void pop_back() { --FNombre; }
+
+ private:
+  union {
+    std::array<TPasJoue, Capacite> FPas;  // the first FNombre are the steps
+  };
+  std::size_t FNombre = 0;
+};
+
 struct TReponseLue {
   bool Valide() const { return Faute.Genre == TGenreFaute::Aucune; }
 
   std::int64_t Valeur = 0;    // valid answers only, when whole (always but under fractions)
   TRationnel ValeurExacte{};  // valid answers only, under any rules
   // The steps made, in the order they are completed; a lone tile makes none.
-  std::vector<TPasJoue> Etapes;
+  TPasJoues Etapes;
   TFaute Faute;
 };
 
-// Under the default rules.
+// Under the default rules. Precondition, for both: at most MaxPlaquettes tiles.
 TReponseLue LireReponse(std::string_view reponse, const TTirage& tirage);
 // Under those rules (their number of tiles is the draw's: not asked for).
 TReponseLue LireReponse(std::string_view reponse, const TTirage& tirage, const TRegles& regles);

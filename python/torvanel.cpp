@@ -234,7 +234,7 @@ py::object DistancePython(const TDistanceExacte& distance, bool fractions) {
 // One search, and each count made on first need. Under the default search, the game's
 // (TPartie), so that its simplest solution, its distinct count and the checker's best possible
 // are the game's; under other rules, the solver under rules, as the terminal's.
-class TResolution {
+class TResolution : public std::enable_shared_from_this<TResolution> {
  public:
   TResolution(TTirage tirage, const TReglesPython& regles)
       : FTirage(std::move(tirage)), FRegles(regles.Pour(FTirage.Plaquettes.size())) {}
@@ -441,47 +441,53 @@ const char* GenreDeFaute(const TFaute& faute) {
   return "";
 }
 
-// The verdict on one answer: the game's reading under the rules; its distance and points are
-// made from its value when read. The best possible needs the search, made on first request and
-// shared by the answers to the same draw of one call.
+// The verdict on one answer: what the game's reading under the rules found, kept small (a batch
+// holds one per answer); its distance and points are made from its value when read. The best
+// possible needs the search, made on first request and shared by the answers to the same draw of
+// one call.
 struct TControle {
-  TReponseLue Lue;
+  TFaute Faute;         // none for a valid answer
+  TRationnel Valeur{};  // a valid answer's: whole but under fractions
+  // check()'s own; in a batch, a pointer without a count (a copy of it costs no atomic count) to
+  // one the batch keeps.
   std::shared_ptr<TResolution> Resolution;
 
+  bool Valide() const { return Faute.Genre == TGenreFaute::Aucune; }
+
   void Juger(std::string_view reponse) {
-    Lue = LireReponse(reponse, Resolution->Tirage(), Resolution->Regles());
-    // Its steps are not shown: freed here, on the batch's worker, rather than with the results.
-    std::vector<TPasJoue>().swap(Lue.Etapes);
+    const TReponseLue lue = LireReponse(reponse, Resolution->Tirage(), Resolution->Regles());
+    Faute = lue.Faute;
+    Valeur = lue.ValeurExacte;
   }
 
   // Valid answers only.
   TDistanceExacte DistanceExacte() const {
-    return TDistanceExacte(Lue.ValeurExacte, Resolution->Tirage().Cible);
+    return TDistanceExacte(Valeur, Resolution->Tirage().Cible);
   }
-  py::object Valeur() const {
-    if (!Lue.Valide()) {
+  py::object ValeurPython() const {
+    if (!Valide()) {
       return py::none();
     }
-    return Resolution->SousRegles() ? Nombre(Lue.ValeurExacte, Resolution->Fractions())
-                                    : py::int_(Lue.Valeur);
+    return Resolution->SousRegles() ? Nombre(Valeur, Resolution->Fractions())
+                                    : py::int_(Valeur.Numerateur());
   }
   py::object Distance() const {
-    if (!Lue.Valide()) {
+    if (!Valide()) {
       return py::none();
     }
     if (Resolution->SousRegles()) {
       return DistancePython(DistanceExacte(), Resolution->Fractions());
     }
-    return py::int_(torvanel::Distance(Lue.Valeur, Resolution->Tirage().Cible));
+    return py::int_(torvanel::Distance(Valeur.Numerateur(), Resolution->Tirage().Cible));
   }
   int Points() const {
-    if (!Lue.Valide()) {
+    if (!Valide()) {
       return 0;
     }
     if (Resolution->SousRegles()) {
       return PointsDuBareme(TBareme::Points, DistanceExacte());
     }
-    return torvanel::Points(torvanel::Distance(Lue.Valeur, Resolution->Tirage().Cible));
+    return torvanel::Points(torvanel::Distance(Valeur.Numerateur(), Resolution->Tirage().Cible));
   }
 };
 
@@ -606,12 +612,21 @@ const char* DocDeColonne(const char* nom, const char* doc) {
 // field also read for all at once, as a list.
 struct TControles {
   std::vector<TControle> Liste;
+  std::vector<std::shared_ptr<TResolution>> Resolutions;  // those the verdicts point to
+
+  // The verdict's pointer to a resolution the batch keeps.
+  std::shared_ptr<TResolution> Garder(std::shared_ptr<TResolution> resolution) {
+    TResolution* pointeur = resolution.get();
+    Resolutions.push_back(std::move(resolution));
+    return {std::shared_ptr<TResolution>(), pointeur};
+  }
 
   template <typename F>
   py::list Colonne(F champ) const {
     py::list colonne(Liste.size());
     for (std::size_t i = 0; i < Liste.size(); ++i) {
-      colonne[i] = champ(Liste[i]);
+      // Into the new list's empty place, which takes the reference.
+      PyList_SET_ITEM(colonne.ptr(), static_cast<Py_ssize_t>(i), champ(Liste[i]).release().ptr());
     }
     return colonne;
   }
@@ -920,27 +935,26 @@ PYBIND11_MODULE(torvanel, m) {
     const char* Doc;
   };
   static const TChamp champs[] = {
-      {"valid", [](const TControle& c) -> py::object { return py::bool_(c.Lue.Valide()); },
+      {"valid", [](const TControle& c) -> py::object { return py::bool_(c.Valide()); },
        "bool: whether the answer is a calculation of the tiles under the rules."},
       {"fault",
        [](const TControle& c) -> py::object {
-         return c.Lue.Valide() ? py::object(py::none())
-                               : py::str(TexteFaute(c.Lue.Faute, EnAnglais));
+         return c.Valide() ? py::object(py::none()) : py::str(TexteFaute(c.Faute, EnAnglais));
        },
        "str | None: the first fault, in the terminal's words "
        "('character 4: 5 is used more often than it was drawn'); None when valid."},
       {"fault_kind",
        [](const TControle& c) -> py::object {
-         return c.Lue.Valide() ? py::object(py::none()) : py::str(GenreDeFaute(c.Lue.Faute));
+         return c.Valide() ? py::object(py::none()) : py::str(GenreDeFaute(c.Faute));
        },
        "str | None: 'unreadable', 'not_a_tile', 'used_too_often', 'inexact_division',\n"
        "'step_refused' or 'wrong_result'; None when valid."},
       {"position",
        [](const TControle& c) -> py::object {
-         return c.Lue.Valide() ? py::object(py::none()) : py::int_(c.Lue.Faute.Position);
+         return c.Valide() ? py::object(py::none()) : py::int_(c.Faute.Position);
        },
        "int | None: the character where the fault lies, from 1, in Unicode characters."},
-      {"value", [](const TControle& c) { return c.Valeur(); },
+      {"value", [](const TControle& c) { return c.ValeurPython(); },
        "int | Fraction | None: the answer's value (a Fraction under fractions); None when\n"
        "invalid."},
       {"distance", [](const TControle& c) { return c.Distance(); },
@@ -966,14 +980,15 @@ PYBIND11_MODULE(torvanel, m) {
   }
   controle
       .def_property_readonly(
-          "best", [](const TControle& c) { return TMeilleurPython{c.Resolution}; },
+          "best",
+          [](const TControle& c) { return TMeilleurPython{c.Resolution->shared_from_this()}; },
           "Best: the best possible answer, searched on first request.")
       .def("__repr__", [](const TControle& c) {
-        if (!c.Lue.Valide()) {
+        if (!c.Valide()) {
           return "CheckResult(valid=False, fault=" +
-                 std::string(py::repr(py::str(TexteFaute(c.Lue.Faute, EnAnglais)))) + ")";
+                 std::string(py::repr(py::str(TexteFaute(c.Faute, EnAnglais)))) + ")";
         }
-        return "CheckResult(valid=True, value=" + std::string(py::str(c.Valeur())) +
+        return "CheckResult(valid=True, value=" + std::string(py::str(c.ValeurPython())) +
                ", distance=" + std::string(py::str(c.Distance())) +
                ", score=" + std::to_string(c.Points()) + ")";
       });
@@ -985,14 +1000,17 @@ PYBIND11_MODULE(torvanel, m) {
           },
           py::return_value_policy::reference_internal)
       .def("__getitem__",
-           [](const TControles& c, const py::slice& tranche) {
+           [](const py::object& soi, const py::slice& tranche) {
+             const TControles& c = soi.cast<const TControles&>();
              std::size_t debut = 0, fin = 0, pas = 0, longueur = 0;
              if (!tranche.compute(c.Liste.size(), &debut, &fin, &pas, &longueur)) {
                throw py::error_already_set();
              }
+             // Each a view that keeps the batch, whose draws the verdicts point to, alive.
              py::list liste;
              for (std::size_t i = 0; i < longueur; ++i, debut += pas) {
-               liste.append(py::cast(c.Liste[debut]));
+               liste.append(
+                   py::cast(&c.Liste[debut], py::return_value_policy::reference_internal, soi));
              }
              return liste;
            })
@@ -1131,8 +1149,9 @@ PYBIND11_MODULE(torvanel, m) {
             }
           }
           TTirage tirage = LirePuzzle(elements[i], i);
-          controles[i].Resolution = best ? tirages.Pour(std::move(tirage), regles)
-                                         : std::make_shared<TResolution>(std::move(tirage), regles);
+          controles[i].Resolution =
+              resultats.Garder(best ? tirages.Pour(std::move(tirage), regles)
+                                    : std::make_shared<TResolution>(std::move(tirage), regles));
           if (cle) {
             dejaLus.emplace(*cle, controles[i].Resolution);
           }
@@ -1142,6 +1161,18 @@ PYBIND11_MODULE(torvanel, m) {
         EnParallele(nbTaches, NbTravailleurs(jobs, nbTaches), [&](std::size_t t) {
           const std::size_t fin = std::min(controles.size(), (t + 1) * ParTache);
           for (std::size_t i = t * ParTache; i < fin; ++i) {
+            // The answers' texts lie where Python put them and their draws where they were
+            // made: those of the next answers asked for while this one is read, the tiles once
+            // their draw is there.
+            constexpr std::size_t Avance = 8;
+            if (i + Avance < fin) {
+              __builtin_prefetch(textes[i + Avance].data());
+              __builtin_prefetch(&controles[i + Avance].Resolution->Tirage());
+              __builtin_prefetch(&controles[i + Avance].Resolution->Regles());
+            }
+            if (i + Avance / 2 < fin) {
+              __builtin_prefetch(controles[i + Avance / 2].Resolution->Tirage().Plaquettes.data());
+            }
             controles[i].Juger(textes[i]);
           }
         });

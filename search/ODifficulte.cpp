@@ -93,6 +93,10 @@ void Parcourir(const TPlaquettes& plaquettes, std::array<std::int64_t, NbNiveaux
   marche.Commencer(plaquettes);
 }
 
+// The widest window, from one kept value to the other, for which a lone game is rated from a
+// table: its memory grows with the window, the other walk's does not.
+constexpr std::uint64_t MaxFenetreDuneNote = 1 << 16;
+
 }  // namespace
 
 int Difficulte(const TIndicesDifficulte& indices) {
@@ -165,9 +169,17 @@ std::optional<int> NoterDansLaTable(const TTableDesValeurs& table, std::int64_t 
   return indices ? std::optional<int>(Difficulte(*indices)) : std::nullopt;
 }
 
-TIndicesDifficulte IndicesTirage(const TPlaquettes& plaquettes, std::int64_t cible,
-                                 std::int64_t meilleureValeur) {
-  // The kept values: the best one, and the one as far on the other side if it fits in 64 bits.
+namespace {
+
+// The kept values of a game whose best value is that one: it, and the one as far from the target
+// on the other side if it fits in 64 bits.
+struct TGardees {
+  std::int64_t Bas;
+  std::int64_t Haut;  // Bas when one value alone is kept
+  bool Exacte;
+};
+
+TGardees Gardees(std::int64_t cible, std::int64_t meilleureValeur) {
   const std::uint64_t distance = Distance(meilleureValeur, cible);
   const bool deuxCotes =
       distance != 0 &&
@@ -177,10 +189,46 @@ TIndicesDifficulte IndicesTirage(const TPlaquettes& plaquettes, std::int64_t cib
   const auto autre = static_cast<std::int64_t>(meilleureValeur > cible
                                                    ? static_cast<std::uint64_t>(cible) - distance
                                                    : static_cast<std::uint64_t>(cible) + distance);
+  if (!deuxCotes) {
+    return {meilleureValeur, meilleureValeur, distance == 0};
+  }
+  return {std::min(meilleureValeur, autre), std::max(meilleureValeur, autre), false};
+}
+
+}  // namespace
+
+TIndicesDifficulte IndicesTirage(const TPlaquettes& plaquettes, std::int64_t cible,
+                                 std::int64_t meilleureValeur) {
+  const TGardees gardees = Gardees(cible, meilleureValeur);
+  // The table's walk holds each list of numbers once, where the other takes every state: the
+  // table is cheaper whenever its window, from one kept value to the other, is small.
+  if (static_cast<std::uint64_t>(gardees.Haut) - static_cast<std::uint64_t>(gardees.Bas) >=
+      MaxFenetreDuneNote) {
+    return IndicesParChaqueEtat(plaquettes, cible, meilleureValeur);
+  }
   TIndicesDifficulte indices;
-  indices.Exacte = distance == 0;
+  indices.Exacte = gardees.Exacte;
+  const TTableDesValeurs table(plaquettes, gardees.Bas, gardees.Haut, true);
+  indices.Offertes = *table.OffresParEtapes();
+  for (const std::int64_t v : {gardees.Bas, gardees.Haut}) {
+    const TOffresParEtapes& offres = *table.OffresDeLaValeur(v);
+    for (int k = 0; k < NbNiveaux; ++k) {
+      indices.Gardees[k] += offres[k];
+    }
+    if (gardees.Bas == gardees.Haut) {
+      break;
+    }
+  }
+  return indices;
+}
+
+TIndicesDifficulte IndicesParChaqueEtat(const TPlaquettes& plaquettes, std::int64_t cible,
+                                        std::int64_t meilleureValeur) {
+  const TGardees gardees = Gardees(cible, meilleureValeur);
+  TIndicesDifficulte indices;
+  indices.Exacte = gardees.Exacte;
   Parcourir(plaquettes, indices.Offertes, [&](const TNombre& n) {
-    if (n.Valeur == meilleureValeur || (deuxCotes && n.Valeur == autre)) {
+    if (n.Valeur == gardees.Bas || n.Valeur == gardees.Haut) {
       ++indices.Gardees[n.Etapes];
     }
   });

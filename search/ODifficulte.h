@@ -18,7 +18,7 @@
 //
 // A table of a tile set's values (search/OTableDesValeurs), tabulated by steps, answers every
 // target of its window at once, as the batch does with a tile set's games; a lone game takes a
-// walk of its own that tabulates its kept values alone (NoterTirage).
+// table of its own, of the values from one kept value to the other (NoterTirage).
 #pragma once
 
 #include <array>
@@ -63,6 +63,10 @@ std::optional<int> NoterDansLaTable(const TTableDesValeurs& table, std::int64_t 
 // the one as far from the target on the other side, if offered.
 TIndicesDifficulte IndicesTirage(const TPlaquettes& plaquettes, std::int64_t cible,
                                  std::int64_t meilleureValeur);
+// The same indices from a walk of every state, as IndicesTirage counts them when the kept values
+// are too far apart for a table of the values between them; tests hold the table to it.
+TIndicesDifficulte IndicesParChaqueEtat(const TPlaquettes& plaquettes, std::int64_t cible,
+                                        std::int64_t meilleureValeur);
 // Its difficulty.
 int NoterTirage(const TPlaquettes& plaquettes, std::int64_t cible, std::int64_t meilleureValeur);
 

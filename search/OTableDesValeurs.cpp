@@ -135,40 +135,9 @@ class TParcoursDesValeurs {
     niveau->Vider();
     niveau->Ajouter(racine, n, 1, 0);
     for (int profondeur = 0; n - profondeur >= 2; ++profondeur) {
-      const int m = n - profondeur;
       suivant->Vider();
-      const TPosition poids = PoidsDesPas[profondeur];
       for (const TEtat& etat : niveau->Etats) {
-        NbNoeuds += etat.Nombre * NbEnfants(m);
-        TPosition enfant = etat.Premiere;  // one digit step apart
-        PourChaquePaire(m, [&](int i, int j) {
-          TEtat suite;
-          for (int k = 0, l = 0; k < m; ++k) {
-            if (k != j) {
-              suite.Nombres[static_cast<std::size_t>(l)] =
-                  etat.Nombres[static_cast<std::size_t>(k)];
-              suite.Etapes[static_cast<std::size_t>(l++)] =
-                  etat.Etapes[static_cast<std::size_t>(k)];
-            }
-          }
-          const std::int64_t a = etat.Nombres[static_cast<std::size_t>(i)];
-          const std::int64_t b = etat.Nombres[static_cast<std::size_t>(j)];
-          const int etapes = ParEtapes ? etat.Etapes[static_cast<std::size_t>(i)] +
-                                             etat.Etapes[static_cast<std::size_t>(j)] + 1
-                                       : 0;
-          suite.Etapes[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(etapes);
-          PourChaqueOperation([&](auto operation) {
-            enfant += poids;
-            const TCombinaison c = Combinaison<operation()>(a, b);
-            if (c.Acceptee) {
-              FOffrir(c.Valeur, enfant, etat.Nombre, etapes);
-              if (m > 2) {
-                suite.Nombres[static_cast<std::size_t>(i)] = c.Valeur;
-                suivant->Ajouter(suite, m - 1, etat.Nombre, enfant);
-              }
-            }
-          });
-        });
+        Developper(etat, n - profondeur, profondeur, *suivant);
       }
       std::swap(niveau, suivant);
     }
@@ -177,6 +146,63 @@ class TParcoursDesValeurs {
   std::int64_t NbNoeuds = 0;
 
  private:
+  // The children of a list of m numbers, each offered, and those of three numbers or more put in
+  // the next depth's lists; a child of two numbers is developed at once instead. Its four
+  // children offer the same values at the same places from each copy as they would from the one
+  // list (the earliest place, the states summed), and finding it among the last depth's lists,
+  // the largest, costs more than taking its children again.
+  void Developper(const TEtat& etat, int m, int profondeur, TNiveau& suivant) {
+    NbNoeuds += etat.Nombre * NbEnfants(m);
+    const TPosition poids = PoidsDesPas[profondeur];
+    TPosition enfant = etat.Premiere;  // one digit step apart
+    PourChaquePaire(m, [&](int i, int j) {
+      TEtat suite;
+      for (int k = 0, l = 0; k < m; ++k) {
+        if (k != j) {
+          suite.Nombres[static_cast<std::size_t>(l)] = etat.Nombres[static_cast<std::size_t>(k)];
+          suite.Etapes[static_cast<std::size_t>(l++)] = etat.Etapes[static_cast<std::size_t>(k)];
+        }
+      }
+      const std::int64_t a = etat.Nombres[static_cast<std::size_t>(i)];
+      const std::int64_t b = etat.Nombres[static_cast<std::size_t>(j)];
+      const int etapes = ParEtapes ? etat.Etapes[static_cast<std::size_t>(i)] +
+                                         etat.Etapes[static_cast<std::size_t>(j)] + 1
+                                   : 0;
+      suite.Etapes[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(etapes);
+      PourChaqueOperation([&](auto operation) {
+        enfant += poids;
+        const TCombinaison c = Combinaison<operation()>(a, b);
+        if (c.Acceptee) {
+          FOffrir(c.Valeur, enfant, etat.Nombre, etapes);
+          if (m > 3) {
+            suite.Nombres[static_cast<std::size_t>(i)] = c.Valeur;
+            suivant.Ajouter(suite, m - 1, etat.Nombre, enfant);
+          } else if (m == 3) {
+            suite.Nombres[static_cast<std::size_t>(i)] = c.Valeur;
+            DevelopperDeux(suite, etat.Nombre, enfant, profondeur + 1);
+          }
+        }
+      });
+    });
+  }
+
+  // Developper for a list of two numbers, whose children have no children.
+  void DevelopperDeux(const TEtat& etat, std::int64_t nombre, TPosition premiere, int profondeur) {
+    NbNoeuds += nombre * NbEnfants(2);
+    const TPosition poids = PoidsDesPas[profondeur];
+    TPosition enfant = premiere;
+    const std::int64_t a = etat.Nombres[0];
+    const std::int64_t b = etat.Nombres[1];
+    const int etapes = ParEtapes ? etat.Etapes[0] + etat.Etapes[1] + 1 : 0;
+    PourChaqueOperation([&](auto operation) {
+      enfant += poids;
+      const TCombinaison c = Combinaison<operation()>(a, b);
+      if (c.Acceptee) {
+        FOffrir(c.Valeur, enfant, nombre, etapes);
+      }
+    });
+  }
+
   F& FOffrir;
   std::array<TNiveau, 2>& FNiveaux;
 };

@@ -52,6 +52,7 @@ enum class TRefus : std::uint8_t {
   Ordre,        // a subtraction or a division writes the larger operand first
   Inexacte,     // the division leaves a remainder
   Depassement,  // the exact result does not fit in 64 bits
+  ParZero,      // a division by zero where zero takes part (every tile): the game's judge only
 };
 
 // A step under the rules: its value, or why they refuse it.

@@ -40,7 +40,9 @@
 //   proportion (six 7s, 6 different groups of 63: 0.07 ms, against 0.4 ms for reading 1080
 //   kept); the threshold falls in proportion, which leaves most draws with one pair of equal
 //   tiles reading as before.
-// - MinTiragesParTable: a table's walk costs about what 30 to 60 searches do.
+// - MinTiragesParTable: a table's walk costs about what 30 to 60 searches do. Rated, a draw's
+//   own search rates it by a walk of every state, which costs more than a table counted by steps:
+//   one rated draw is worth a table.
 // - MargeDeLaTable: the table reaches this far beyond the run's targets, so that a target whose
 //   nearest value lies that far off, on either side, is still answered from it.
 #pragma once
@@ -83,9 +85,11 @@ constexpr bool LireLesGardeesPourDistinguer(int nbGardes, int nbDifferents, int 
 }
 
 // Whether a run of nbTirages draws of one tile set, whose table would span the values from bas to
-// haut, is answered from a table.
-constexpr bool TabulerLeLot(std::size_t nbTirages, std::int64_t bas, std::int64_t haut) {
-  return nbTirages >= MinTiragesParTable &&
+// haut, is answered from a table; rated (noter), a table for a single draw, since rating a draw on
+// its own takes a walk that costs more than the table's.
+constexpr bool TabulerLeLot(std::size_t nbTirages, std::int64_t bas, std::int64_t haut,
+                            bool noter = false) {
+  return nbTirages >= (noter ? 1 : MinTiragesParTable) &&
          static_cast<std::uint64_t>(haut) - static_cast<std::uint64_t>(bas) <
              TTableDesValeurs::EtendueMax;
 }

@@ -32,6 +32,11 @@ TEST(LigneDeCommandeTest, PrintsTheReportThenEachSolution) {
   EXPECT_NE(r.sortie.find("\nsolution n° 4 sur 4\n"), std::string::npos);
 }
 
+// Everything after the time line, which varies from run to run.
+std::string ApresLeTemps(const std::string& sortie) {
+  return sortie.substr(sortie.find('\n') + 1);
+}
+
 TEST(LigneDeCommandeTest, MaxLimitsTheSolutionsShownAndValuesMayLookLikeOptions) {
   const Resultat r = Executer({"--max", "1", "--", "-5", "$1F", "0x2", "0", "0", "0", "26"});
   EXPECT_EQ(r.statut, 0);
@@ -40,8 +45,9 @@ TEST(LigneDeCommandeTest, MaxLimitsTheSolutionsShownAndValuesMayLookLikeOptions)
       << r.sortie;
 
   // The option's number is read as the values are.
-  EXPECT_EQ(Executer({"--max", "+0x1", "--", "-5", "$1F", "0x2", "0", "0", "0", "26"}).sortie,
-            r.sortie);
+  EXPECT_EQ(ApresLeTemps(
+                Executer({"--max", "+0x1", "--", "-5", "$1F", "0x2", "0", "0", "0", "26"}).sortie),
+            ApresLeTemps(r.sortie));
 
   const Resultat seulRapport = Executer({"--max", "0", "1", "1", "1", "1", "1", "1", "7"});
   EXPECT_EQ(seulRapport.statut, 0);
@@ -128,11 +134,6 @@ TEST(LigneDeCommandeTest, RejectsBadInputWithStatusTwoAndOneLineThatSaysWhatIsAl
     EXPECT_EQ(r.sortie, "");
     EXPECT_EQ(r.erreurs, valeur + tirage.refus + usage);
   }
-}
-
-// Everything after the time line, which varies from run to run.
-std::string ApresLeTemps(const std::string& sortie) {
-  return sortie.substr(sortie.find('\n') + 1);
 }
 
 TEST(LigneDeCommandeTest, DistinctAndSimplestChooseAndOrderTheSolutionsShown) {

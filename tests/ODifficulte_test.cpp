@@ -32,6 +32,12 @@ void VerifierContreLaRecherche(const TTirage& tirage) {
   solveur.Resoudre();
   const TIndicesDifficulte indices =
       IndicesTirage(tirage.Plaquettes, tirage.Cible, solveur.MeilleureValeur());
+  // From a table of the values between the kept ones, or a walk of every state: the same counts.
+  const TIndicesDifficulte parChaqueEtat =
+      IndicesParChaqueEtat(tirage.Plaquettes, tirage.Cible, solveur.MeilleureValeur());
+  EXPECT_EQ(indices.Exacte, parChaqueEtat.Exacte);
+  EXPECT_EQ(indices.Gardees, parChaqueEtat.Gardees);
+  EXPECT_EQ(indices.Offertes, parChaqueEtat.Offertes);
   EXPECT_EQ(indices.Exacte, solveur.MeilleureValeur() == tirage.Cible);
   EXPECT_EQ(Somme(indices.Gardees), solveur.NbSolutions());
   if (solveur.NbSolutions() > 0) {
@@ -55,13 +61,16 @@ TEST(DifficulteTest, CountsTheKeptExpressionsAndTheirFewestStepsAsTheSearchKeeps
     SCOPED_TRACE(k + 100);
     VerifierContreLaRecherche(tirage);
   }
-  // Both sides kept at the same distance, and a target the far side of which does not fit.
+  // Both sides kept at the same distance, a target the far side of which does not fit, and kept
+  // values too far apart for a table.
   VerifierContreLaRecherche({{25, 50, 75, 100, 3, 6}, 4000000});
+  VerifierContreLaRecherche({{1, 1, 2, 2, 3, 3}, 100000});
   VerifierContreLaRecherche({{2, 2}, -9223372036854775807 - 1});
   VerifierContreLaRecherche({{2, 4}, 5});
 }
 
-// Every target of a window, from one walk of the tile set, as a walk of the game alone rates it;
+// Every target of a window, from one walk of the tile set, as a walk of every state of the game
+// alone rates it;
 // reached targets below the others; a tile alone 0 and nothing else.
 void VerifierTable(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t max) {
   const TTableDesValeurs table(plaquettes, min, max, true);
@@ -75,7 +84,8 @@ void VerifierTable(const TPlaquettes& plaquettes, std::int64_t min, std::int64_t
     }
     TSolutionDynamique solveur(plaquettes, cible);
     solveur.Resoudre();
-    const TIndicesDifficulte seule = IndicesTirage(plaquettes, cible, solveur.MeilleureValeur());
+    const TIndicesDifficulte seule =
+        IndicesParChaqueEtat(plaquettes, cible, solveur.MeilleureValeur());
     EXPECT_EQ(indices->Exacte, seule.Exacte);
     EXPECT_EQ(indices->Gardees, seule.Gardees);
     EXPECT_EQ(indices->Offertes, seule.Offertes);

@@ -14,8 +14,8 @@
 namespace torvanel {
 namespace {
 
-// A run of at least 32 draws is answered from one walk, but for the draws it cannot tell, which
-// get a search of their own: `parDesRecherches` of them.
+// A run of at least 32 draws, or of any number rated, is answered from one walk, but for the
+// draws it cannot tell, which get a search of their own: `parDesRecherches` of them.
 void Comparer(const TPlaquettes& plaquettes, const std::vector<std::int64_t>& cibles,
               bool expression, bool noter = false, std::size_t parDesRecherches = 0) {
   TJeux jeux({}, expression, noter);
@@ -26,7 +26,7 @@ void Comparer(const TPlaquettes& plaquettes, const std::vector<std::int64_t>& ci
     const TTirage tirage{plaquettes, cible};
     EXPECT_EQ(jeux.Resultat(tirage), ResultatTirage(tirage, {}, expression, noter));
   }
-  if (cibles.size() < 32) {
+  if (cibles.size() < 32 && !noter) {
     EXPECT_EQ(jeux.NbRepondusParLaTable(), 0u);
   } else {
     EXPECT_EQ(jeux.NbRepondusParLaTable(), cibles.size() - parDesRecherches);
@@ -64,7 +64,9 @@ TEST(JeuxTest, RatesARunOfGamesAsEachDrawsOwnSearch) {
   std::vector<std::int64_t> loin = Cibles(940, 980, 1);
   loin.insert(loin.end(), {5000, -5000, 1000000, 3});
   Comparer({25, 50, 75, 100, 3, 6}, loin, false, true, 1);
+  // A rated draw alone, or two, from a walk all the same.
   Comparer({100, 75, 50, 25, 10, 9}, {100, 101}, false, true);
+  Comparer({1, 1, 2, 2, 3, 3}, {990}, true, true);
 }
 
 }  // namespace

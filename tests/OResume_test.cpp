@@ -170,7 +170,11 @@ TEST(ResumeTest, TellsEachKindOfFaultOnceAndCountsEachGameOnce) {
   EXPECT_EQ(lire(Ligne("1 1 2 2 3 3 9 5 1 9", "x\t50")), L::Comptee);
   EXPECT_EQ(lire(Ligne("1 1 2 2 3 3 21 5 1 9", "x\tfifty")), L::Refusee);
   EXPECT_EQ(lire(Ligne("1 1 2 2 3 3 22 5 1 9", "x\t50"), false), L::Refusee);
-  EXPECT_EQ(resume.NbParties(), 12u);
+  // Tiles written as the start of the last line's are another tile set: its game is new.
+  EXPECT_EQ(lire(Ligne("1 2 2 3 3 10 40 5 1 9", "x\t50")), L::Comptee);
+  EXPECT_EQ(lire(Ligne("1 2 2 3 3 1 40 5 1 9", "x\t50")), L::Comptee);
+  EXPECT_EQ(lire(Ligne("1 2 2 3 3 10 41 5 1 9", "x\t50")), L::Comptee);
+  EXPECT_EQ(resume.NbParties(), 15u);
   EXPECT_EQ(resume.Remarques(),
             (std::vector<std::string>{
                 "1000 lines are not result lines of torvanel-cli --batch, the first at line 15: "

@@ -161,6 +161,10 @@ TEST(LectureReponseTest, ReadsAnyNestingAndRefusesWhatIsTooLong) {
   EXPECT_EQ(lue.Valeur, 318);
   const TReponseLue ouvert = LireReponse(std::string(999, '(') + "3", Tirage952);
   EXPECT_EQ(Texte(ouvert.Faute), "caractère 1001 : « ) » est attendue");
+  // Stray UTF-8 continuation bytes start no character, so any number of them is within the
+  // bound: read up to the first.
+  const TReponseLue octets = LireReponse("3 + " + std::string(200000, '\x80'), Tirage952);
+  EXPECT_EQ(Texte(octets.Faute), "caractère 5 : ce caractère ne peut pas être lu");
 
   // At the bound, counted in characters (× is one), then one beyond it.
   std::string juste = "100 × 3";
@@ -471,11 +475,19 @@ TEST(LectureReponseTest, ReadsAnswersUnderEachRules) {
       // (whole numbers without negative steps divide the larger by the smaller, but 0 by the
       // other)
       {"(8 - 8) / 3 + 3", t3388, Toutes4Entiers, "3"},
+      // ... so that a division by zero is the divisor's fault, not zero's, but where zero takes
+      // part in nothing.
       {"3 / (8 - 8) + 3", t3388, Toutes4Entiers,
+       "caractère 3 : 3 / 0 : les règles ne divisent jamais par zéro"},
+      {"8 - 8 = 0; 3 - 3 = 0; 0 / 0 = 0", t3388, Toutes4Entiers,
+       "caractère 25 : 0 / 0 : les règles ne divisent jamais par zéro"},
+      {"8 - 8 = 0; 3 / 0 = 0", t3388, NegativesToutes,
+       "caractère 14 : 3 / 0 : les règles ne divisent jamais par zéro"},
+      {"3 / (8 - 8) + 3", t3388, Fractions6,
        "caractère 3 : 3 / 0 : zéro ne prend part à aucune étape"},
       {"8 / 3 * 3 + 3", t3388, Toutes4Entiers, "caractère 3 : 8 / 3 n'est pas une division exacte"},
       {"8 * 8 / (3 - 3)", t3388, Toutes4Fractions,
-       "caractère 7 : 64 / 0 : zéro ne prend part à aucune étape"},
+       "caractère 7 : 64 / 0 : les règles ne divisent jamais par zéro"},
       {"(3 - 3) * 8 + 8", t3388, Fractions6,
        "caractère 9 : 0 * 8 : zéro ne prend part à aucune étape"},
       {"4 - 6 + 3 * 1", t1346, Toutes4Entiers,

@@ -1,6 +1,7 @@
 """The module's interface: its type stubs, its help, its rules and its errors."""
 
 import ast
+import gc
 import pathlib
 import pydoc
 import re
@@ -192,3 +193,13 @@ def test_check_results_are_a_sequence_with_columns():
     first = results[0]
     del results
     assert first.value == 118 and first.best.exact  # the item keeps the batch alive
+    # So does each item of a slice, or of an iteration, whose draws the batch holds: were they
+    # freed, other draws would take their place.
+    for part in (lambda r: r[::-2], lambda r: list(iter(r))[::-2]):
+        items = part(torvanel.check_many(answers, [(list(t), g) for t, g in puzzles]))
+        gc.collect()
+        others = torvanel.check_many(["7"] * 64, [([7, 8, 9], 900 + i) for i in range(64)])
+        assert [r.value for r in items] == [21, None, 118]
+        assert [r.distance for r in items] == [0, None, 834]
+        assert items[-1].best.value == 952
+        del others

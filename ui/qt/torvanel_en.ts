@@ -471,6 +471,10 @@ and press the search button.</translation>
         <translation>%1: zero takes part in no step</translation>
     </message>
     <message>
+        <source>%1 : les règles ne divisent jamais par zéro</source>
+        <translation>%1: the rules never divide by zero</translation>
+    </message>
+    <message>
         <source>%1 : le résultat dépasse 64 bits</source>
         <translation>%1: the result does not fit in 64 bits</translation>
     </message>
