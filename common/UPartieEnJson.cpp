@@ -13,7 +13,8 @@ void AjouterValeur(std::string& json, const TRationnel& valeur) {
 void AjouterTextes(std::string& json, const std::vector<std::string>& textes) {
   json += '[';
   for (std::size_t i = 0; i < textes.size(); ++i) {
-    json += (i == 0 ? "" : ",") + ChaineJson(textes[i]);
+    json += i == 0 ? "" : ",";
+    json += ChaineJson(textes[i]);
   }
   json += ']';
 }
@@ -24,7 +25,8 @@ std::string PartieEnJson(const TPartieEtiquetee& partie) {
   const TEtiquettes& etiquettes = partie.Etiquettes;
   std::string json = "{\"nums\":[";
   for (std::size_t i = 0; i < partie.Tirage.Plaquettes.size(); ++i) {
-    json += (i == 0 ? "" : ",") + std::to_string(partie.Tirage.Plaquettes[i]);
+    json += i == 0 ? "" : ",";
+    json += std::to_string(partie.Tirage.Plaquettes[i]);
   }
   json += "],\"target\":" + std::to_string(partie.Tirage.Cible);
   json += etiquettes.Exacte ? ",\"exact\":true,\"best\":[" : ",\"exact\":false,\"best\":[";

@@ -814,7 +814,8 @@ PYBIND11_MODULE(torvanel, m) {
             if (!jeu) {
               std::string noms;
               for (const TDescriptionJeu& description : DescriptionsDesJeux) {
-                noms += (noms.empty() ? "" : ", ") + std::string(description.Nom);
+                noms += noms.empty() ? "" : ", ";
+                noms += description.Nom;
               }
               throw py::value_error("unknown game " + std::string(py::repr(py::str(nom))) +
                                     ": the games are " + noms);

@@ -25,7 +25,8 @@ void TForm1::DefinirTraduction(TTraduction traduction) {
 std::string TForm1::TexteDesReglesEnVigueur() const {
   std::string parties;
   const auto ajouter = [&](const char* partie) {
-    parties += (parties.empty() ? "" : ", ") + FTraduction(partie);
+    parties += parties.empty() ? "" : ", ";
+    parties += FTraduction(partie);
   };
   if (FRegles.Usage == TUsagePlaquettes::Toutes) {
     ajouter(TexteChaquePlaquette);
