@@ -322,6 +322,26 @@ void TRecensementSousRegles::TVoisins::Noter(const TRationnel& valeur, const TRa
   }
 }
 
+void TRecensementSousRegles::TVoisins::Noter(TEntier128 n, TEntier128 d, const TRationnel& w) {
+  // Each product below 2^126: a term below 2^62 times one of 64 bits.
+  const auto comparer = [&](const TRationnel& r) {
+    return n * r.Denominateur() <=> TEntier128{r.Numerateur()} * d;
+  };
+  const std::strong_ordering avecW = comparer(w);
+  const bool dessous = avecW <= 0 && (!Dessous || comparer(*Dessous) > 0);
+  const bool dessus = avecW >= 0 && (!Dessus || comparer(*Dessus) < 0);
+  if (dessous || dessus) {
+    if (const std::optional<TRationnel> valeur = TRationnel::Fraction(n, d)) {
+      if (dessous) {
+        Dessous = valeur;
+      }
+      if (dessus) {
+        Dessus = valeur;
+      }
+    }
+  }
+}
+
 // The values the child makes of the known one x and each of the other part's, nearest to w on
 // either side. The child is monotonic in the other operand on each stretch (the whole line; on
 // either side of x for the larger minus the smaller; on either side of 0 for x / y), so the
@@ -333,11 +353,31 @@ template <typename Pres, typename Bornes>
 void TRecensementSousRegles::Approcher(const TRationnel& x, bool connuPremier, TVariante variante,
                                        const TRationnel& w, TVoisins& voisins, Pres&& pres,
                                        Bornes&& bornes) const {
+  // The child's value from its cross products, reduced only when it is kept: every tile is used,
+  // so a division by 0 is the one refusal, and within the census's bound (SAppliqueA) no term of
+  // the cross products leaves 62 bits.
   const auto noter = [&](const TRationnel& y) {
-    const std::optional<TCombinaisonSousRegles> r =
-        CombinaisonSousRegles(FRegles, variante, connuPremier ? x : y, connuPremier ? y : x);
-    if (r) {
-      voisins.Noter(r->Valeur, w);
+    const TRationnel& a = connuPremier ? x : y;
+    const TRationnel& b = connuPremier ? y : x;
+    const bool inversee = EstInversee(variante, a, b);
+    const TRationnel& g = inversee ? b : a;
+    const TRationnel& d = inversee ? a : b;
+    const TEntier128 gn = g.Numerateur();
+    const TEntier128 gd = g.Denominateur();
+    const TEntier128 dn = d.Numerateur();
+    const TEntier128 dd = d.Denominateur();
+    switch (variante.Operation) {
+      case opAddition:
+        return voisins.Noter(gn * dd + dn * gd, gd * dd, w);
+      case opSoustraction:
+        return voisins.Noter(gn * dd - dn * gd, gd * dd, w);
+      case opMultiplication:
+        return voisins.Noter(gn * dn, gd * dd, w);
+      default:
+        if (dn == 0) {
+          return;
+        }
+        return dn < 0 ? voisins.Noter(-gn * dd, -gd * dn, w) : voisins.Noter(gn * dd, gd * dn, w);
     }
   };
   // Where the child makes w: when it does not fit, every value lies on one side.
