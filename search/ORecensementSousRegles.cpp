@@ -53,6 +53,44 @@ constexpr auto VariantesDuRecensement = [] {
   return variantes;
 }();
 
+// A child's value as its cross products give it, n / d with d > 0, not reduced: every tile is
+// used, so a division by 0 is the one refusal, and within the census's bound (SAppliqueA) no term
+// leaves 62 bits, so that it compares with any value of 64 bits in 128 without finding a common
+// factor.
+struct TNonReduite {
+  TEntier128 N;
+  TEntier128 D;
+};
+
+std::optional<TNonReduite> EnfantNonReduit(TVariante variante, const TRationnel& a,
+                                           const TRationnel& b) {
+  const bool inversee = EstInversee(variante, a, b);
+  const TRationnel& x = inversee ? b : a;
+  const TRationnel& y = inversee ? a : b;
+  const TEntier128 xn = x.Numerateur();
+  const TEntier128 xd = x.Denominateur();
+  const TEntier128 yn = y.Numerateur();
+  const TEntier128 yd = y.Denominateur();
+  switch (variante.Operation) {
+    case opAddition:
+      return TNonReduite{xn * yd + yn * xd, xd * yd};
+    case opSoustraction:
+      return TNonReduite{xn * yd - yn * xd, xd * yd};
+    case opMultiplication:
+      return TNonReduite{xn * yn, xd * yd};
+    default:
+      if (yn == 0) {
+        return std::nullopt;
+      }
+      return yn < 0 ? TNonReduite{-xn * yd, -xd * yn} : TNonReduite{xn * yd, xd * yn};
+  }
+}
+
+// Whether n / d, d > 0, whose terms are below 2^62, is below r, equal to it or above.
+std::strong_ordering Comparer(const TNonReduite& v, const TRationnel& r) {
+  return v.N * r.Denominateur() <=> TEntier128{r.Numerateur()} * v.D;
+}
+
 }  // namespace
 
 // The values of a group with the ways of making each: a list in the order found, and an open
@@ -323,13 +361,10 @@ void TRecensementSousRegles::TVoisins::Noter(const TRationnel& valeur, const TRa
 }
 
 void TRecensementSousRegles::TVoisins::Noter(TEntier128 n, TEntier128 d, const TRationnel& w) {
-  // Each product below 2^126: a term below 2^62 times one of 64 bits.
-  const auto comparer = [&](const TRationnel& r) {
-    return n * r.Denominateur() <=> TEntier128{r.Numerateur()} * d;
-  };
-  const std::strong_ordering avecW = comparer(w);
-  const bool dessous = avecW <= 0 && (!Dessous || comparer(*Dessous) > 0);
-  const bool dessus = avecW >= 0 && (!Dessus || comparer(*Dessus) < 0);
+  const TNonReduite v{n, d};
+  const std::strong_ordering avecW = Comparer(v, w);
+  const bool dessous = avecW <= 0 && (!Dessous || Comparer(v, *Dessous) > 0);
+  const bool dessus = avecW >= 0 && (!Dessus || Comparer(v, *Dessus) < 0);
   if (dessous || dessus) {
     if (const std::optional<TRationnel> valeur = TRationnel::Fraction(n, d)) {
       if (dessous) {
@@ -353,31 +388,11 @@ template <typename Pres, typename Bornes>
 void TRecensementSousRegles::Approcher(const TRationnel& x, bool connuPremier, TVariante variante,
                                        const TRationnel& w, TVoisins& voisins, Pres&& pres,
                                        Bornes&& bornes) const {
-  // The child's value from its cross products, reduced only when it is kept: every tile is used,
-  // so a division by 0 is the one refusal, and within the census's bound (SAppliqueA) no term of
-  // the cross products leaves 62 bits.
   const auto noter = [&](const TRationnel& y) {
-    const TRationnel& a = connuPremier ? x : y;
-    const TRationnel& b = connuPremier ? y : x;
-    const bool inversee = EstInversee(variante, a, b);
-    const TRationnel& g = inversee ? b : a;
-    const TRationnel& d = inversee ? a : b;
-    const TEntier128 gn = g.Numerateur();
-    const TEntier128 gd = g.Denominateur();
-    const TEntier128 dn = d.Numerateur();
-    const TEntier128 dd = d.Denominateur();
-    switch (variante.Operation) {
-      case opAddition:
-        return voisins.Noter(gn * dd + dn * gd, gd * dd, w);
-      case opSoustraction:
-        return voisins.Noter(gn * dd - dn * gd, gd * dd, w);
-      case opMultiplication:
-        return voisins.Noter(gn * dn, gd * dd, w);
-      default:
-        if (dn == 0) {
-          return;
-        }
-        return dn < 0 ? voisins.Noter(-gn * dd, -gd * dn, w) : voisins.Noter(gn * dd, gd * dn, w);
+    const std::optional<TNonReduite> v =
+        EnfantNonReduit(variante, connuPremier ? x : y, connuPremier ? y : x);
+    if (v) {
+      voisins.Noter(v->N, v->D, w);
     }
   };
   // Where the child makes w: when it does not fit, every value lies on one side.
@@ -435,11 +450,22 @@ const std::array<TRationnel, 2>& TRecensementSousRegles::Extremes(unsigned group
         for (const TVariante variante : FVariantes) {
           // On each stretch the child is monotonic: its ends, and where the stretches meet.
           const auto noter = [&](const TRationnel& y) {
-            const std::optional<TCombinaisonSousRegles> r = CombinaisonSousRegles(
-                FRegles, variante, connuPremier ? x.Valeur : y, connuPremier ? y : x.Valeur);
-            if (r) {
-              min = min ? std::min(*min, r->Valeur) : r->Valeur;
-              max = max ? std::max(*max, r->Valeur) : r->Valeur;
+            const std::optional<TNonReduite> v =
+                EnfantNonReduit(variante, connuPremier ? x.Valeur : y, connuPremier ? y : x.Valeur);
+            if (!v) {
+              return;
+            }
+            const bool moindre = !min || Comparer(*v, *min) < 0;
+            const bool plusGrand = !max || Comparer(*v, *max) > 0;
+            if (moindre || plusGrand) {
+              if (const std::optional<TRationnel> valeur = TRationnel::Fraction(v->N, v->D)) {
+                if (moindre) {
+                  min = valeur;
+                }
+                if (plusGrand) {
+                  max = valeur;
+                }
+              }
             }
           };
           noter(ys.front());
