@@ -4,10 +4,21 @@
 Each row times torvanel-cli (and, with --baseline, another torvanel-cli) and the values-only walk
 (values-walk.cpp, built here with g++ -O2 -std=c++17) on one draw, in alternating runs pinned to
 one processor; a run's time is the processor time the kernel accounts to the finished process
-(user + system), and each figure is the median of the runs. The other programs' figures the
-issue gives are printed beside ours as targets: they cannot be run here. Then, from the
-benchmark (build/dev/bench/torvanel_bench), the game's check beside its hint on every draw, and
-the listing of a keep-heavy draw as a process beside the same listing in the benchmark.
+(user + system), and each figure is the median of the runs.
+
+The other programs' figures the issue gives are printed beside ours as targets: they cannot be
+run here. They were measured on another machine, so they are also given as estimated for this
+one: scaled by this machine's speed against that one's, which the values-only walk on
+25 50 75 100 3 6 -> 952 gives. There, 952 took 2 ms, 0.37-0.41 times the walk, so the walk
+took about 5.1 ms; here, the walk on 952 runs in each row's alternation too, since this
+machine's speed drifts with its load, and an other program's figure times (that row's walk on
+952 / 5.1 ms) is the estimate. For counting alone the issue gives
+figures for two draws (about 1 ms) and, for 1 1 2 2 3 3 -> 999, only that ours was 1.2 to 1.7
+times the other's: with --baseline, the estimate there is the baseline's time / 1.7 to / 1.2.
+
+Then, from the benchmark (build/dev/bench/torvanel_bench), the game's check beside its hint on
+every draw, and the listing of a keep-heavy draw as a process beside the same listing in the
+benchmark.
 
 usage: bench/temps-des-processus.py [--runs N] [--cpu K] [--cli PATH] [--baseline PATH]
                                     [--walk SOURCE] [--bench PATH]
@@ -33,8 +44,11 @@ DISTINCTS = [
     ("2 2 2 4 4 4 2", 4),
     ("2 2 2 2 2 2 4", 1),
 ]
-# Counting alone: the issue gives no figure of its own, only that ours was 1.2 to 1.7 times it.
-COMPTES = ["7 7 7 7 7 7 100", "2 2 2 2 2 2 4", "1 1 2 2 3 3 999"]
+# Counting alone: the fastest other's time, or None where the issue says only that ours was 1.2
+# to 1.7 times it.
+COMPTES = [("7 7 7 7 7 7 100", 1), ("2 2 2 2 2 2 4", 1), ("1 1 2 2 3 3 999", None)]
+# The walk's time on the issue's machine on this draw, which scales its figures to this one.
+ECHELLE = ("25 50 75 100 3 6 952", 5.1)
 LISTAGE = ("100 8 8 4 2 2 100", "listing/100-8-8")
 
 
@@ -106,23 +120,45 @@ def main():
     print(f"Medians of {options.runs} alternating runs on processor {options.cpu}, ms of "
           "processor time per process.\n")
     entete(["draw", "--distinct"] + ["baseline"] * len(autres) +
-           ["values walk", "ratio to the walk", "fastest other (issue)", "ratio to it"])
+           ["values walk", "ratio to the walk", "fastest other (issue)", "ratio to it",
+            "fastest other here (est.)", "ratio to it"])
+    etalon = [marche] + ECHELLE[0].split()
+    echelles = []
+
+    def mesurer(commandes):
+        """The medians of the commands, and this machine's scale during their runs."""
+        t = medianes(commandes + [etalon], options.runs)
+        echelles.append(t[-1] / ECHELLE[1])
+        return t[:-1], echelles[-1]
+
     for tirage, autre in DISTINCTS:
         valeurs = tirage.split()
         commandes = [[options.cli, "--distinct"] + valeurs] + \
                     [[b, "--distinct"] + valeurs for b in autres] + [[marche] + valeurs]
-        t = medianes(commandes, options.runs)
+        t, echelle = mesurer(commandes)
+        ici = autre * echelle
         ligne([tirage, f"{t[0]:.2f}"] + [f"{x:.2f}" for x in t[1:-1]] +
-              [f"{t[-1]:.2f}", f"{t[0] / t[-1]:.2f}", f"{autre}", f"{t[0] / autre:.2f}"])
-    print()
-    entete(["draw", "--max 0"] + ["baseline"] * len(autres) + ["values walk", "ratio to the walk"])
-    for tirage in COMPTES:
+              [f"{t[-1]:.2f}", f"{t[0] / t[-1]:.2f}", f"{autre}", f"{t[0] / autre:.2f}",
+               f"{ici:.2f}", f"{t[0] / ici:.2f}"])
+    print(f"\n(this machine against the issue's: the walk on {ECHELLE[0]} takes "
+          f"{min(echelles) * ECHELLE[1]:.2f} to {max(echelles) * ECHELLE[1]:.2f} ms here, "
+          f"{ECHELLE[1]} there: a scale of {min(echelles):.2f} to {max(echelles):.2f})\n")
+    entete(["draw", "--max 0"] + ["baseline"] * len(autres) +
+           ["values walk", "ratio to the walk", "fastest other here (est.)", "ratio to it"])
+    for tirage, autre in COMPTES:
         valeurs = tirage.split()
         commandes = [[options.cli, "--max", "0"] + valeurs] + \
                     [[b, "--max", "0"] + valeurs for b in autres] + [[marche] + valeurs]
-        t = medianes(commandes, options.runs)
+        t, echelle = mesurer(commandes)
+        if autre is not None:
+            estimation = [f"{autre * echelle:.2f}", f"{t[0] / (autre * echelle):.2f}"]
+        elif autres:
+            bas, haut = t[1] / 1.7, t[1] / 1.2
+            estimation = [f"{bas:.2f}-{haut:.2f}", f"{t[0] / haut:.2f}-{t[0] / bas:.2f}"]
+        else:
+            estimation = ["(needs --baseline)", ""]
         ligne([tirage, f"{t[0]:.2f}"] + [f"{x:.2f}" for x in t[1:-1]] +
-              [f"{t[-1]:.2f}", f"{t[0] / t[-1]:.2f}"])
+              [f"{t[-1]:.2f}", f"{t[0] / t[-1]:.2f}"] + estimation)
 
     if not os.path.exists(options.bench):
         print(f"\n(no benchmark at {options.bench}: the check and listing tables are left out)")

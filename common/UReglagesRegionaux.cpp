@@ -1,6 +1,5 @@
 #include "common/UReglagesRegionaux.h"
 
-#include <langinfo.h>
 #include <locale.h>
 
 #include <cstdlib>
@@ -15,8 +14,13 @@ std::string SeparateurDecimalRegional() {
   if (numerique == locale_t{}) {
     return ".";
   }
+  // Read through localeconv under that locale, not nl_langinfo_l: a program linked with the C
+  // library statically loads the categories it names alone, and nl_langinfo_l names none, so
+  // that it would answer the C locale's ".".
   // A separator outside ASCII takes several bytes (U+066B, in Pashto, two).
-  std::string separateur = nl_langinfo_l(RADIXCHAR, numerique);
+  const locale_t avant = uselocale(numerique);
+  std::string separateur = localeconv()->decimal_point;
+  uselocale(avant);
   freelocale(numerique);
   return separateur.empty() ? "." : separateur;
 }

@@ -28,7 +28,10 @@ std::string TexteDesRegles(const TRegles& regles) {
   std::string texte;
   for (const TNomDeRegle& nom : NomsDesRegles) {
     if (nom.Present(regles)) {
-      texte += (texte.empty() ? "" : ",") + std::string(nom.Nom);
+      if (!texte.empty()) {
+        texte += ',';
+      }
+      texte += nom.Nom;
     }
   }
   return texte;

@@ -4,6 +4,11 @@
 set(TORVANEL_DOCUMENTATION ${CMAKE_INSTALL_DATADIR}/doc/torvanel)
 install(FILES packaging/copyright DESTINATION ${TORVANEL_DOCUMENTATION})
 torvanel_compresser(packaging/changelog ${TORVANEL_DOCUMENTATION})
+# What lintian is told to expect: torvanel-cli linked statically, on purpose.
+if(TORVANEL_CLI_AUTONOME AND TORVANEL_CLI_STATIQUE)
+  install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+          RENAME torvanel)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME torvanel)

@@ -121,11 +121,16 @@ std::int64_t TSolutionDynamique::MeilleureValeur() const {
   return FRecensement ? FRecensement->MeilleureValeur() : 0;
 }
 
+bool TSolutionDynamique::LireLesGardees() const {
+  return !FRecensement ||
+         LireLesGardeesPourDistinguer(NbSolutions(), FRecensement->NbGroupesDifferents(),
+                                      FRecensement->NbGroupes());
+}
+
 int TSolutionDynamique::NbCalculsDistincts() const {
   if (!FNbCalculsDistincts) {
-    FNbCalculsDistincts = LireLesGardeesPourDistinguer(NbSolutions())
-                              ? static_cast<int>(CalculsDistincts().size())
-                              : FRecensement->NbCalculsDistincts();
+    FNbCalculsDistincts = LireLesGardees() ? static_cast<int>(CalculsDistincts().size())
+                                           : FRecensement->NbCalculsDistincts();
   }
   return *FNbCalculsDistincts;
 }
@@ -134,7 +139,7 @@ const std::vector<TCalculDistinct>& TSolutionDynamique::CalculsDistincts() const
   if (FCalculsDistincts) {
     return *FCalculsDistincts;
   }
-  if (!LireLesGardeesPourDistinguer(NbSolutions())) {
+  if (!LireLesGardees()) {
     FCalculsDistincts =
         PremiersCalculs(FPlaquettes, FRecensement->ValeursGardees(), NbCalculsDistincts());
     return *FCalculsDistincts;

@@ -197,6 +197,8 @@ class TSolutionDynamique {
   TPosition PositionSolution(int i) const;
   // The replay of kept states, made on the first read.
   TRelecture& Relecture() const;
+  // Whether the different calculations come from reading every kept one (URoutesDeLecture.h).
+  bool LireLesGardees() const;
 
   TPlaquettes FPlaquettes;
   std::int64_t FValeurCible;

@@ -81,8 +81,8 @@ void TValeursDesGroupes::Resumer(TGroupe groupe) {
 // The sum over the pairs of values of the two groups of their ways times the number of
 // operations the rules accept on them.
 std::uint64_t TValeursDesGroupes::FaconsDesPaires(TGroupe premier, TGroupe second) const {
-  const TEnsembleValeurs& a = FValeurs[premier];
-  const TEnsembleValeurs& b = FValeurs[second];
+  const TEnsembleValeurs& a = Valeurs(premier);
+  const TEnsembleValeurs& b = Valeurs(second);
   const TResume& ra = FResumes[premier];
   const TResume& rb = FResumes[second];
   if (ra.Petites && rb.Petites) {
@@ -120,12 +120,21 @@ TValeursDesGroupes::TValeursDesGroupes(std::span<const std::int64_t> plaquettes,
   for (int i = 0; i < FNbPlaquettes; ++i) {
     FPlaquettes[i] = plaquettes[i];
   }
-  // Smaller groups first: a group is made from two smaller ones.
+  TrouverSemblables();
+  // Smaller groups first: a group is made from two smaller ones. A group with a semblable one
+  // before it takes what is known of that one.
   const TGroupe tous = Tous(FNbPlaquettes);
   for (int taille = 1; taille <= FNbPlaquettes; ++taille) {
     for (unsigned g = 1; g <= tous; ++g) {
       const auto groupe = static_cast<TGroupe>(g);
       if (Taille(groupe) != taille) {
+        continue;
+      }
+      if (const TGroupe semblable = FSemblables[groupe]; semblable != groupe) {
+        FListe[groupe] = FListe[semblable];
+        FFacons[groupe] = FFacons[semblable];
+        FResumes[groupe] = FResumes[semblable];
+        FBornes[groupe] = FBornes[semblable];
         continue;
       }
       if (taille <= MaxListe) {
@@ -137,6 +146,27 @@ TValeursDesGroupes::TValeursDesGroupes(std::span<const std::int64_t> plaquettes,
       }
       Borner(groupe);
     }
+  }
+}
+
+// Two groups are semblable when their tiles' values, sorted, are the same; each group's is the
+// first such, the group itself when there is none before it.
+void TValeursDesGroupes::TrouverSemblables() {
+  const TGroupe tous = Tous(FNbPlaquettes);
+  std::array<std::array<std::int64_t, MaxPlaquettes>, 1 << MaxPlaquettes> triees{};
+  for (unsigned g = 1; g <= tous; ++g) {
+    std::array<std::int64_t, MaxPlaquettes>& valeurs = triees[g];
+    int n = 0;
+    for (unsigned reste = g; reste != 0; reste &= reste - 1) {
+      valeurs[n++] = FPlaquettes[std::countr_zero(reste)];
+    }
+    std::sort(valeurs.begin(), valeurs.begin() + n);
+    unsigned h = 1;
+    while (Taille(static_cast<TGroupe>(h)) != n || triees[h] != valeurs) {
+      ++h;
+    }
+    FSemblables[g] = static_cast<TGroupe>(h);
+    FNbDifferents += h == g ? 1 : 0;
   }
 }
 
@@ -152,12 +182,12 @@ void TValeursDesGroupes::Composer(TGroupe groupe) {
   }
   std::size_t resultats = 0;
   PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
-    resultats += static_cast<std::size_t>(FValeurs[premier].Taille() * FValeurs[second].Taille());
+    resultats += static_cast<std::size_t>(Valeurs(premier).Taille() * Valeurs(second).Taille());
   });
   valeurs.Reserver(resultats * 2);  // a guess: most pairs give two or three values, many shared
   PourChaqueCoupure(groupe, [&](TGroupe premier, TGroupe second) {
-    const TEnsembleValeurs& a = FValeurs[premier];
-    const TEnsembleValeurs& b = FValeurs[second];
+    const TEnsembleValeurs& a = Valeurs(premier);
+    const TEnsembleValeurs& b = Valeurs(second);
     const std::uint64_t ordres = Entrelacements(Taille(premier) - 1, Taille(second) - 1);
     for (int i = 0; i < a.Taille(); ++i) {
       for (int j = 0; j < b.Taille(); ++j) {
@@ -182,8 +212,8 @@ void TValeursDesGroupes::CompterFacons(TGroupe groupe) {
 }
 
 TCoupureOrientee TValeursDesGroupes::Orienter(TGroupe premier, TGroupe second) const {
-  const bool parLePremier = !FListe[second] || (FListe[premier] && FValeurs[premier].Taille() <=
-                                                                       FValeurs[second].Taille());
+  const bool parLePremier =
+      !FListe[second] || (FListe[premier] && Valeurs(premier).Taille() <= Valeurs(second).Taille());
   return parLePremier ? TCoupureOrientee{premier, second, true}
                       : TCoupureOrientee{second, premier, false};
 }

@@ -117,10 +117,17 @@ class TValeursDesGroupes {
   std::int64_t Plaquette(int i) const { return FPlaquettes[i]; }
 
   bool EstListe(TGroupe groupe) const { return FListe[groupe]; }
+  // The first group whose tiles have the same values, in any order: as an operation's value and
+  // acceptance do not depend on its operands' order, it can be made into the same values, each
+  // in as many ways, within the same bounds. Where tiles repeat, what is known of a group is
+  // worked out for that one alone.
+  TGroupe Semblable(TGroupe groupe) const { return FSemblables[groupe]; }
+  // The groups that are their own semblable: one for each set of values that tiles make.
+  int NbDifferents() const { return FNbDifferents; }
   // Precondition: EstListe(groupe).
   const TEnsembleValeurs& Valeurs(TGroupe groupe) const {
     assert(EstListe(groupe));
-    return FValeurs[groupe];
+    return FValeurs[FSemblables[groupe]];
   }
   // The ways of making the group into one number, whatever its value: the number of sequences
   // of accepted steps that do it. Known for groups of up to MaxListe + 1 tiles.
@@ -138,6 +145,7 @@ class TValeursDesGroupes {
     bool Petites = true;           // every value small enough that no +, - or * overflows
   };
 
+  void TrouverSemblables();
   void Resumer(TGroupe groupe);
   void Composer(TGroupe groupe);
   void CompterFacons(TGroupe groupe);
@@ -147,6 +155,8 @@ class TValeursDesGroupes {
   int FNbPlaquettes;
   std::array<std::int64_t, MaxPlaquettes> FPlaquettes{};
   pmr::vector<TEnsembleValeurs> FValeurs;
+  std::array<TGroupe, 1 << MaxPlaquettes> FSemblables{};
+  int FNbDifferents = 0;
   std::array<bool, 1 << MaxPlaquettes> FListe{};
   std::array<std::uint64_t, 1 << MaxPlaquettes> FFacons{};
   std::array<TResume, 1 << MaxPlaquettes> FResumes{};

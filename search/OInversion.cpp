@@ -6,10 +6,13 @@
 
 namespace torvanel {
 
+// What a group can be made into, and in how many ways, is its semblable group's: found, and
+// remembered, for that one.
 bool TInversion::Contient(TGroupe groupe, std::int64_t valeur) {
   if (FGroupes.EstListe(groupe)) {
     return FGroupes.Valeurs(groupe).Contient(valeur);
   }
+  groupe = FGroupes.Semblable(groupe);
   return FGroupes.Bornes(groupe).Contiennent(valeur) && !Decompositions(groupe, valeur).empty();
 }
 
@@ -17,6 +20,7 @@ std::uint64_t TInversion::Facons(TGroupe groupe, std::int64_t valeur) {
   if (FGroupes.EstListe(groupe)) {
     return FGroupes.Valeurs(groupe).Facons(valeur);
   }
+  groupe = FGroupes.Semblable(groupe);
   if (!FGroupes.Bornes(groupe).Contiennent(valeur)) {
     return 0;
   }

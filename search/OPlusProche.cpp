@@ -148,7 +148,7 @@ void TPlusProche::ParcourirListe(TGroupe groupe, TIntervalle intervalle, F&& voi
 }
 
 const std::vector<std::int64_t>& TPlusProche::Triees(TGroupe groupe) {
-  std::vector<std::int64_t>& triees = FTriees[groupe];
+  std::vector<std::int64_t>& triees = FTriees[FGroupes.Semblable(groupe)];
   if (triees.empty()) {
     const auto valeurs = FGroupes.Valeurs(groupe).Valeurs();
     triees.assign(valeurs.begin(), valeurs.end());

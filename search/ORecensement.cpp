@@ -66,6 +66,9 @@ std::uint64_t MeilleureDistance(const TValeursDesGroupes& groupes, TInversion& i
   std::vector<TGroupe> grands;
   for (unsigned g = 1; g <= Tous(groupes.NbPlaquettes()); ++g) {
     const auto groupe = static_cast<TGroupe>(g);
+    if (groupes.Semblable(groupe) != groupe) {
+      continue;  // the same values as a group already seen
+    }
     if (groupes.EstListe(groupe)) {
       meilleure = std::min(meilleure, PlusPetiteDistance(groupes.Valeurs(groupe), cible));
     } else {

@@ -47,6 +47,10 @@ class TRecensement {
   // first; none when nothing is.
   const std::vector<std::int64_t>& ValeursGardees() const { return FValeursGardees; }
 
+  // The groups of tiles, those of the same values counted once, and all of them.
+  int NbGroupesDifferents() const { return FGroupes.NbDifferents(); }
+  int NbGroupes() const { return Tous(FGroupes.NbPlaquettes()); }
+
   // The place of every kept state, in the walk's order.
   std::vector<TPosition> Positions();
   // The different calculations of the kept states (search/OCalculsDistincts.h).

@@ -35,7 +35,11 @@
 //   each one's path again costs, per kept state, about what the walk costs for a hundred states.
 // - MaxGardesLuesParCalcul: reading a kept expression and making its form costs about a
 //   microsecond; the walk over lists of forms costs about what reading a few thousand does,
-//   whatever the number kept.
+//   whatever the number kept, when the tiles differ. It makes the forms of tiles of the same
+//   values once, so that its cost falls with the share of different groups, faster than in
+//   proportion (six 7s, 6 different groups of 63: 0.07 ms, against 0.4 ms for reading 1080
+//   kept); the threshold falls in proportion, which leaves most draws with one pair of equal
+//   tiles reading as before.
 // - MinTiragesParTable: a table's walk costs about what 30 to 60 searches do. Rated, a draw's
 //   own search rates it by a walk of every state, which costs more than a table counted by steps:
 //   one rated draw is worth a table.
@@ -73,9 +77,11 @@ inline TRouteDeLecture RouteDeLecture(const TDemande& demande, int nbGardes, int
   return TRouteDeLecture::Marche;
 }
 
-// Whether the different calculations of nbGardes kept expressions are found by reading them all.
-constexpr bool LireLesGardeesPourDistinguer(int nbGardes) {
-  return nbGardes <= MaxGardesLuesParCalcul;
+// Whether the different calculations of nbGardes kept expressions are found by reading them all,
+// of tiles that make nbGroupes groups, nbDifferents of them different (those whose tiles have
+// the same values counted once).
+constexpr bool LireLesGardeesPourDistinguer(int nbGardes, int nbDifferents, int nbGroupes) {
+  return std::int64_t{nbGardes} * nbGroupes <= std::int64_t{MaxGardesLuesParCalcul} * nbDifferents;
 }
 
 // Whether a run of nbTirages draws of one tile set, whose table would span the values from bas to
