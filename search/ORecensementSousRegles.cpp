@@ -53,6 +53,44 @@ constexpr auto VariantesDuRecensement = [] {
   return variantes;
 }();
 
+// A child's value as its cross products give it, n / d with d > 0, not reduced: every tile is
+// used, so a division by 0 is the one refusal, and within the census's bound (SAppliqueA) no term
+// leaves 62 bits, so that it compares with any value of 64 bits in 128 without finding a common
+// factor.
+struct TNonReduite {
+  TEntier128 N;
+  TEntier128 D;
+};
+
+std::optional<TNonReduite> EnfantNonReduit(TVariante variante, const TRationnel& a,
+                                           const TRationnel& b) {
+  const bool inversee = EstInversee(variante, a, b);
+  const TRationnel& x = inversee ? b : a;
+  const TRationnel& y = inversee ? a : b;
+  const TEntier128 xn = x.Numerateur();
+  const TEntier128 xd = x.Denominateur();
+  const TEntier128 yn = y.Numerateur();
+  const TEntier128 yd = y.Denominateur();
+  switch (variante.Operation) {
+    case opAddition:
+      return TNonReduite{xn * yd + yn * xd, xd * yd};
+    case opSoustraction:
+      return TNonReduite{xn * yd - yn * xd, xd * yd};
+    case opMultiplication:
+      return TNonReduite{xn * yn, xd * yd};
+    default:
+      if (yn == 0) {
+        return std::nullopt;
+      }
+      return yn < 0 ? TNonReduite{-xn * yd, -xd * yn} : TNonReduite{xn * yd, xd * yn};
+  }
+}
+
+// Whether n / d, d > 0, whose terms are below 2^62, is below r, equal to it or above.
+std::strong_ordering Comparer(const TNonReduite& v, const TRationnel& r) {
+  return v.N * r.Denominateur() <=> TEntier128{r.Numerateur()} * v.D;
+}
+
 }  // namespace
 
 // The values of a group with the ways of making each: a list in the order found, and an open
@@ -322,6 +360,23 @@ void TRecensementSousRegles::TVoisins::Noter(const TRationnel& valeur, const TRa
   }
 }
 
+void TRecensementSousRegles::TVoisins::Noter(TEntier128 n, TEntier128 d, const TRationnel& w) {
+  const TNonReduite v{n, d};
+  const std::strong_ordering avecW = Comparer(v, w);
+  const bool dessous = avecW <= 0 && (!Dessous || Comparer(v, *Dessous) > 0);
+  const bool dessus = avecW >= 0 && (!Dessus || Comparer(v, *Dessus) < 0);
+  if (dessous || dessus) {
+    if (const std::optional<TRationnel> valeur = TRationnel::Fraction(n, d)) {
+      if (dessous) {
+        Dessous = valeur;
+      }
+      if (dessus) {
+        Dessus = valeur;
+      }
+    }
+  }
+}
+
 // The values the child makes of the known one x and each of the other part's, nearest to w on
 // either side. The child is monotonic in the other operand on each stretch (the whole line; on
 // either side of x for the larger minus the smaller; on either side of 0 for x / y), so the
@@ -334,10 +389,10 @@ void TRecensementSousRegles::Approcher(const TRationnel& x, bool connuPremier, T
                                        const TRationnel& w, TVoisins& voisins, Pres&& pres,
                                        Bornes&& bornes) const {
   const auto noter = [&](const TRationnel& y) {
-    const std::optional<TCombinaisonSousRegles> r =
-        CombinaisonSousRegles(FRegles, variante, connuPremier ? x : y, connuPremier ? y : x);
-    if (r) {
-      voisins.Noter(r->Valeur, w);
+    const std::optional<TNonReduite> v =
+        EnfantNonReduit(variante, connuPremier ? x : y, connuPremier ? y : x);
+    if (v) {
+      voisins.Noter(v->N, v->D, w);
     }
   };
   // Where the child makes w: when it does not fit, every value lies on one side.
@@ -395,11 +450,22 @@ const std::array<TRationnel, 2>& TRecensementSousRegles::Extremes(unsigned group
         for (const TVariante variante : FVariantes) {
           // On each stretch the child is monotonic: its ends, and where the stretches meet.
           const auto noter = [&](const TRationnel& y) {
-            const std::optional<TCombinaisonSousRegles> r = CombinaisonSousRegles(
-                FRegles, variante, connuPremier ? x.Valeur : y, connuPremier ? y : x.Valeur);
-            if (r) {
-              min = min ? std::min(*min, r->Valeur) : r->Valeur;
-              max = max ? std::max(*max, r->Valeur) : r->Valeur;
+            const std::optional<TNonReduite> v =
+                EnfantNonReduit(variante, connuPremier ? x.Valeur : y, connuPremier ? y : x.Valeur);
+            if (!v) {
+              return;
+            }
+            const bool moindre = !min || Comparer(*v, *min) < 0;
+            const bool plusGrand = !max || Comparer(*v, *max) > 0;
+            if (moindre || plusGrand) {
+              if (const std::optional<TRationnel> valeur = TRationnel::Fraction(v->N, v->D)) {
+                if (moindre) {
+                  min = valeur;
+                }
+                if (plusGrand) {
+                  max = valeur;
+                }
+              }
             }
           };
           noter(ys.front());

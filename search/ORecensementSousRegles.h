@@ -72,6 +72,8 @@ class TRecensementSousRegles {
     std::optional<TRationnel> Dessous;  // the largest value found at or below w
     std::optional<TRationnel> Dessus;   // the smallest at or above
     void Noter(const TRationnel& valeur, const TRationnel& w);
+    // The same of n / d, d > 0, whose terms are below 2^62: reduced only when kept.
+    void Noter(TEntier128 n, TEntier128 d, const TRationnel& w);
   };
 
   void ListerLeGroupe(unsigned groupe);

@@ -56,7 +56,7 @@ std::optional<TRationnel> TRationnel::Fraction(TEntier128 n, TEntier128 d) {
     // Most values of a search are small: 64-bit divisions, far cheaper than 128-bit ones.
     auto n64 = static_cast<std::uint64_t>(numerateur);
     auto d64 = static_cast<std::uint64_t>(denominateur);
-    const std::uint64_t pgcd = std::gcd(n64, d64);
+    const std::uint64_t pgcd = d64 == 1 ? 1 : std::gcd(n64, d64);
     if (pgcd != 1) {  // most often: two divisions saved
       n64 /= pgcd;
       d64 /= pgcd;
@@ -80,6 +80,36 @@ std::optional<TRationnel> TRationnel::Fraction(TEntier128 n, TEntier128 d) {
   TRationnel r;
   r.FNumerateur = static_cast<std::int64_t>(negatif ? -static_cast<TEntier128>(numerateur)
                                                     : static_cast<TEntier128>(numerateur));
+  r.FDenominateur = static_cast<std::int64_t>(denominateur);
+  return r;
+}
+
+std::optional<TRationnel> TRationnel::ProduitDeReduites(bool negatif, std::uint64_t p1,
+                                                        std::uint64_t q1, std::uint64_t p2,
+                                                        std::uint64_t q2) {
+  if (q2 != 1) {
+    const std::uint64_t g = std::gcd(p1, q2);
+    if (g != 1) {
+      p1 /= g;
+      q2 /= g;
+    }
+  }
+  if (q1 != 1) {
+    const std::uint64_t g = std::gcd(p2, q1);
+    if (g != 1) {
+      p2 /= g;
+      q1 /= g;
+    }
+  }
+  const TNaturel128 numerateur = TNaturel128{p1} * p2;
+  const TNaturel128 denominateur = TNaturel128{q1} * q2;
+  constexpr TNaturel128 Max = std::numeric_limits<std::int64_t>::max();
+  if (denominateur > Max || numerateur > (negatif ? Max + 1 : Max)) {
+    return std::nullopt;
+  }
+  TRationnel r;
+  r.FNumerateur = static_cast<std::int64_t>(negatif ? 0 - static_cast<std::uint64_t>(numerateur)
+                                                    : static_cast<std::uint64_t>(numerateur));
   r.FDenominateur = static_cast<std::int64_t>(denominateur);
   return r;
 }

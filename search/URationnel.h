@@ -44,6 +44,17 @@ class TRationnel {
  private:
   friend std::optional<TRationnel> Somme(const TRationnel&, const TRationnel&);
   friend std::optional<TRationnel> Difference(const TRationnel&, const TRationnel&);
+  friend std::optional<TRationnel> Produit(const TRationnel&, const TRationnel&);
+  friend std::optional<TRationnel> Quotient(const TRationnel&, const TRationnel&);
+  static constexpr std::uint64_t ValeurAbsolue(std::int64_t v) {
+    return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  }
+  // ±(p1 / q1) (p2 / q2), each reduced with q1, q2 > 0, when it fits. Each numerator's common
+  // factor with the other's denominator is the only one the product can have, and each is found
+  // on numbers of 64 bits at most: none when a denominator is 1.
+  static std::optional<TRationnel> ProduitDeReduites(bool negatif, std::uint64_t p1,
+                                                     std::uint64_t q1, std::uint64_t p2,
+                                                     std::uint64_t q2);
   // n / d with d > 0 already reduced, when it fits.
   static constexpr std::optional<TRationnel> Reduite(TEntier128 n, std::int64_t d) {
     if (n < std::numeric_limits<std::int64_t>::min() ||
@@ -117,8 +128,10 @@ inline std::optional<TRationnel> Produit(const TRationnel& x, const TRationnel& 
                ? std::nullopt
                : std::optional(TRationnel(v));
   }
-  return TRationnel::Fraction(TEntier128{x.Numerateur()} * y.Numerateur(),
-                              TEntier128{x.Denominateur()} * y.Denominateur());
+  return TRationnel::ProduitDeReduites(
+      (x.Numerateur() < 0) != (y.Numerateur() < 0), TRationnel::ValeurAbsolue(x.Numerateur()),
+      static_cast<std::uint64_t>(x.Denominateur()), TRationnel::ValeurAbsolue(y.Numerateur()),
+      static_cast<std::uint64_t>(y.Denominateur()));
 }
 
 inline std::optional<TRationnel> Quotient(const TRationnel& x, const TRationnel& y) {
@@ -128,8 +141,14 @@ inline std::optional<TRationnel> Quotient(const TRationnel& x, const TRationnel&
       x.Numerateur() % y.Numerateur() == 0) {
     return TRationnel(x.Numerateur() / y.Numerateur());
   }
-  return TRationnel::Fraction(TEntier128{x.Numerateur()} * y.Denominateur(),
-                              TEntier128{x.Denominateur()} * y.Numerateur());
+  if (y.Numerateur() == 0) {
+    return std::nullopt;
+  }
+  // x times y's inverse, whose sign goes to its numerator.
+  return TRationnel::ProduitDeReduites(
+      (x.Numerateur() < 0) != (y.Numerateur() < 0), TRationnel::ValeurAbsolue(x.Numerateur()),
+      static_cast<std::uint64_t>(x.Denominateur()), static_cast<std::uint64_t>(y.Denominateur()),
+      TRationnel::ValeurAbsolue(y.Numerateur()));
 }
 
 // How far a value is from a whole target, exactly: |x - cible| as a reduced fraction whose

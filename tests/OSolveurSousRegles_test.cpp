@@ -145,6 +145,8 @@ TEST(SolveurSousReglesTest, EveryTileFractionsCountedAsTheWalk) {
       ComparerAuParcours(plaquettes, cible, regles);
     }
     ComparerAuParcours({2, 2, 3, 3, 4, 4}, 24, regles);
+    // Nearest only through x / y, x of the smaller part: 3150/13 = (31 + 59) / (1 - 44 / 70).
+    ComparerAuParcours({1, 31, 70, 44, 59}, 242, regles);
     // Five tiles of 1 to 100 and targets of 100 to 999, as the labelled sets draw them: most miss,
     // and each nearest value must be found on the split and the side that makes it.
     for (int essai = 0; essai < 150; ++essai) {
