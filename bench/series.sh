@@ -44,10 +44,10 @@ mesurer "$n solvable, 4 tiles 1-13, target 24" \
   --generate "$n" --seed 1 --jsonl --exact --jobs 2
 mesurer "$n of the 24 game (every tile, fractions)" \
   --generate "$n" --seed 1 --jsonl --game 24 --jobs 2
-# A hundredth of the count: six tiles under every tile and fractions take tens of
-# milliseconds each, so the whole count would take many minutes; the time scales with the count.
-mesurer "$((n / 100)) of 4-6 tiles 1-100, targets 100-999, every tile, fractions" \
-  --generate "$((n / 100))" --seed 1 --jsonl --tiles 4-6 --values 1-100 --targets 100-999 \
+# A tenth of the count: a six-tile draw under every tile and fractions takes about a
+# millisecond (several when its target is missed); the time scales with the count.
+mesurer "$((n / 10)) of 4-6 tiles 1-100, targets 100-999, every tile, fractions" \
+  --generate "$((n / 10))" --seed 1 --jsonl --tiles 4-6 --values 1-100 --targets 100-999 \
   --every-tile --fractions --jobs 2
 mesurer "$((n / 10)) of 4-6 tiles 1-100, targets 100-999, default rules" \
   --generate "$((n / 10))" --seed 1 --jsonl --tiles 4-6 --values 1-100 --targets 100-999 --jobs 2
